@@ -1,0 +1,43 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string_view>
+
+namespace qv {
+
+class GlTexture;
+
+/// Sprites whose picture is rendered in 3D. Reach it with `Engine::Get<RenderedSprites>()`.
+///
+///     model:NAME[:PALETTE][#RANK]   an icon of a model, rendered once on first use
+///     camera:NAME                   what the enabled camera whose `m_Target` is NAME sees in this frame
+class RenderedSprites {
+public:
+    static constexpr int ICON_SIZE = 192;
+
+    RenderedSprites();
+    ~RenderedSprites();
+
+    /// Whether the name has one of the two prefixes.
+    static bool IsRendered(std::string_view name);
+
+    /// Whether the name stands for something that can be drawn. Needs no GL.
+    static bool Exists(std::string_view name);
+
+    /// The size in pixels that the picture has. Needs no GL.
+    static glm::ivec2 SizeOf(std::string_view name);
+
+    /// The picture (premultiplied alpha, top row at v = 0), or null. Safe in the middle of other drawing.
+    const GlTexture* Find(std::string_view name);
+
+    /// Marks the cameras' pictures as out of date.
+    void BeginFrame();
+
+private:
+    struct Cache;
+
+    std::unique_ptr<Cache> m_Cache;
+};
+
+}  // namespace qv
