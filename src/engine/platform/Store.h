@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace qv {
+
+class StoreWriter;
+
+using StoreValue = std::variant<std::int64_t, std::string>;
+using StoreEntries = std::map<std::string, StoreValue, std::less<>>;
+
+/// The persistent key-value store: `Engine::Get<Store>()`. Reads and writes touch memory only; all that one frame
+/// wrote reaches the disk as one transaction on another thread. Until it is opened it keeps nothing beyond the run.
+class Store {
+public:
+    Store();
+    ~Store();
+
+    bool Has(std::string_view key) const;
+    /// The fallback also answers for an entry of the other kind.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, std::string_view value);
+    void Delete(std::string_view key);
+    void DeleteAll();
+
+    /// Reads the file, making it when it is missing and setting it aside when it is damaged. Throws when the file can
+    /// be neither read nor replaced.
+    void Open(const std::string& path);
+    /// Hands the frame's changes to the writer, and logs the writer's failures.
+    void EndFrame();
+    /// Waits for the last write. What a failing disk still refuses then is logged as lost.
+    void Close();
+
+private:
+    void Set(std::string_view key, StoreValue value);
+
+    StoreEntries m_Entries;
+    std::unique_ptr<StoreWriter> m_Writer;
+};
+
+}  // namespace qv
