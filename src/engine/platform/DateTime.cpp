@@ -161,4 +161,15 @@ std::optional<DateTime> DateTime::ParseHttp(std::string_view text) {
     return moment;
 }
 
+void Codec<DateTime>::Read(const Json& json, DateTime& value, const DataContext&) {
+    if (json.IsNull()) return;
+    const auto moment = DateTime::Parse(json.AsString());
+    if (!moment) throw DataError("expected a date and time, as MM/dd/yyyy HH:mm:ss");
+    value = *moment;
+}
+
+Json Codec<DateTime>::Write(const DateTime& value, const DataContext&) {
+    return value.ToString();
+}
+
 }  // namespace qv

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/Fields.h"
+
 namespace qv {
 
 enum class DayOfWeek { SUNDAY, MONDAY, TUESDAY, WEDNESDAY, THURSDAY, FRIDAY, SATURDAY };
@@ -60,5 +62,7 @@ public:
 private:
     std::int64_t m_Microseconds = 0;
 };
+
+DECLARE_CODEC(DateTime);
 
 }  // namespace qv

@@ -7,18 +7,17 @@
 
 #include <filesystem>
 
-#include "engine/scene/Log.h"
+#include "engine/platform/Log.h"
 
 namespace qv {
 namespace {
 
-constexpr const char* VERSION_NAME = "1.0.0";
 constexpr int VERSION_CODE = 1;
 
 }  // namespace
 
 std::string Device::VersionName() {
-    return VERSION_NAME;
+    return QUORVANE_VERSION;
 }
 
 int Device::VersionCode() {
@@ -62,7 +61,7 @@ void Device::OpenAddress(const std::string& address) const {
         Log::Info("No web address is set for this page");
         return;
     }
-    Log::Info("Opening " + address);
+    Log::Info("Opening {}", address);
     if (m_OpenAddress) m_OpenAddress(address);
 }
 

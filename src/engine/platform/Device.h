@@ -34,13 +34,6 @@ public:
     void OpenAddress(const std::string& address) const;
     /// Rumbles the gamepad, when there is one.
     void Vibrate() const;
-
-    /// Ends the app after this frame, as closing the window does.
-    void RequestQuit() { m_IsQuitRequested = true; }
-    bool IsQuitRequested() const { return m_IsQuitRequested; }
-
-private:
-    bool m_IsQuitRequested = false;
 };
 
 }  // namespace qv

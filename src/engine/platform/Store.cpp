@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "engine/platform/Database.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/StoreWriter.h"
-#include "engine/scene/Log.h"
 
 namespace qv {
 namespace {
@@ -50,7 +50,9 @@ const T* FindValue(const StoreEntries& entries, std::string_view key) {
 
 Store::Store() = default;
 
-Store::~Store() = default;
+Store::~Store() {
+    Close();
+}
 
 bool Store::Has(std::string_view key) const {
     return m_Entries.contains(key);
@@ -92,7 +94,7 @@ void Store::Open(const std::string& path) {
     } catch (const DatabaseError& error) {
         if (!error.IsDamage()) throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
         const std::string aside = SetAside(path);
-        Log::Error(fmt::format("{} is damaged ({}) and was set aside as {}", path, error.what(), aside));
+        Log::Error("{} is damaged ({}) and was set aside as {}", path, error.what(), aside);
         m_Entries.clear();
     }
     m_Writer = std::make_unique<StoreWriter>(Database(path));
@@ -101,7 +103,7 @@ void Store::Open(const std::string& path) {
 void Store::EndFrame() {
     if (!m_Writer) return;
     m_Writer->EndFrame();
-    for (const std::string& failure : m_Writer->TakeFailures()) Log::Error(failure);
+    for (const std::string& failure : m_Writer->TakeFailures()) Log::Error("{}", failure);
 }
 
 void Store::Close() {

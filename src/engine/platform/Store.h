@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/scene/Engine.h"
+
 namespace qv {
 
 class StoreWriter;
@@ -17,10 +19,10 @@ using StoreEntries = std::map<std::string, StoreValue, std::less<>>;
 
 /// The persistent key-value store: `Engine::Get<Store>()`. Reads and writes touch memory only; all that one frame
 /// wrote reaches the disk as one transaction on another thread. Until it is opened it keeps nothing beyond the run.
-class Store {
+class Store final : public System {
 public:
     Store();
-    ~Store();
+    ~Store() override;
 
     bool Has(std::string_view key) const;
     /// The fallback also answers for an entry of the other kind.
@@ -35,7 +37,7 @@ public:
     /// be neither read nor replaced.
     void Open(const std::string& path);
     /// Hands the frame's changes to the writer, and logs the writer's failures.
-    void EndFrame();
+    void EndFrame() override;
     /// Waits for the last write. What a failing disk still refuses then is logged as lost.
     void Close();
 

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "engine/platform/Input.h"
-#include "engine/scene/Log.h"
+#include "engine/platform/Log.h"
 
 namespace qv {
 namespace {
@@ -180,7 +180,7 @@ double Window::AwaitFrame(int framesPerSecond) {
 }
 
 void Window::OpenAddress(const std::string& address) {
-    if (SDL_OpenURL(address.c_str()) != 0) Log::Error(fmt::format("Cannot open {}: {}", address, SDL_GetError()));
+    if (SDL_OpenURL(address.c_str()) != 0) Log::Error("Cannot open {}: {}", address, SDL_GetError());
 }
 
 void Window::Vibrate() {
