@@ -1,0 +1,116 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/scene/Callback.h"
+#include "engine/scene/Component.h"
+#include "profile/PlayerProfile.h"
+#include "profile/account/SavingMachine.h"
+
+namespace qv {
+
+class Image;
+struct RankingProfile;
+struct UserDataObject;
+
+/// Owns the profile in use: loads or creates it, advances and saves it, grants rewards to it, and keeps it in step
+/// with the server's copy for the player's account.
+class ProfileManager final : public Component {
+public:
+    /// Gets the name of a sprite, which is empty when the download failed.
+    using PictureCallback = Callback<std::string>;
+    /// Gets the account id and the name of a sprite; both are empty when the download failed.
+    using AccountPictureCallback = Callback<std::string, std::string>;
+
+    static Ref<ProfileManager> Instance();
+    /// Ask again rather than keep the answer: a login can replace the profile.
+    static std::shared_ptr<PlayerProfile> MyProfile();
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+
+    // The device's profile.
+    void InitProfile() { CreateOrLoadLocalProfile(); }
+    void CreateOrLoadLocalProfile();
+    void LoadDataFromPref();
+    void CreateNewPlayer();
+    /// False when the text is no usable profile; the one in use then stays.
+    bool LoadDataToPlayerProfile(const std::string& text);
+    void SaveData(bool isCheckCooldown = true);
+    static void SaveDataText(const std::string& text);
+    void UpdateRemoteConfigs();
+    void ResetEndlessMode();
+
+    // Rewards.
+    /// Grants the package, and answers what was granted.
+    static ItemPackage ProcessItemPack(const ItemPackage& pack);
+    void OnBuyIAPSuccess(const std::string& productID);
+
+    // The account.
+    void LoginFB(Action onLoggedIn = {});
+    void LogoutFB();
+    static bool IsLoggedInFB();
+    static bool IsFacebookLogin() { return IsLoggedInFB(); }
+    void ShowFBLoading() {}
+    void SynchronizeUserData();
+    static bool IsConnectedToData();
+    static void SetConnectedToData(int value);
+    std::shared_ptr<PlayerProfile> GetCloudUser() const { return m_CloudProfile; }
+    void ConfirmCloudAccount();
+    void ConfirmLocalProfile();
+    void ConfirmNewAccount();
+
+    // The server's copy and the leaderboard.
+    bool IsReadyToCloudSave() const;
+    void SaveUserDataToCloud();
+    void ForceSaveData();
+    void SaveDataToServer();
+    /// Null while the profile belongs to no account.
+    std::shared_ptr<RankingProfile> GetRankingProfile() const;
+    static void OnLoadRankingComplete(const std::vector<RankingProfile>& entries, int rank);
+
+    // The pictures of accounts.
+    void GetProfilePictureById(const std::string& id, Ref<Image> image);
+    void GetProfilePictureById(const std::string& id, Ref<Image> image, PictureCallback callback);
+    void GetProfilePictureById(const std::string& id, AccountPictureCallback callback);
+    void GetProfilePictureCore(const std::string& address, Ref<Image> image);
+    void GetProfilePictureCore(const std::string& address, Ref<Image> image, PictureCallback callback);
+    void GetProfilePictureCore(const std::string& address, const std::string& id, AccountPictureCallback callback);
+
+    // Places in the player's folder.
+    static std::string CachePath();
+    static std::string DataPath();
+    static std::string PlayerInfoPath();
+    static std::string MatchInfoPath();
+
+    Action m_OnBuySuccess;
+    std::shared_ptr<PlayerProfile> m_CloudProfile;  ///< The last copy received from the server.
+
+private:
+    bool TakeIntoUse(std::shared_ptr<PlayerProfile> profile);
+    void KeepReplacedProfile();
+
+    void OnAccountInitialised();
+    void OnLoginAnswered();
+    void Authenticate();
+    void OnAccountInfo(const std::optional<std::string>& rawResult);
+    void OnLoadPlayerProfileSuccess(const UserDataObject* record);
+    void TakeOverServerCopy(const std::string& text);
+    void ContinueWithoutServerCopy();
+    void BindToAccount();
+    void DownloadPicture(const std::string& address, PictureCallback callback);
+
+    SavingMachine m_SavingMachine;
+    std::shared_ptr<PlayerProfile> m_LocalProfile;
+    std::string m_CurrentRegion;
+    Action m_LoginCallback;
+    std::string m_FacebookID;
+    std::string m_NewUserName;
+};
+
+}  // namespace qv

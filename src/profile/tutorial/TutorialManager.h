@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "profile/tutorial/TutorialType.h"
+
+namespace qv {
+
+class TutorialElement;
+
+/// Opens the pointer overlay on the control that is marked for a step. Each scene brings its own.
+class TutorialManager final : public Component {
+public:
+    static Ref<TutorialManager> Instance();
+
+    void OnCreate() override;
+
+    /// Shows the step, unless it has been passed or nothing on screen is marked for it.
+    void TryTriggerTutorial(TutorialType type);
+    void LoadAllTutorial(TutorialType type);
+
+private:
+    std::vector<Ref<TutorialElement>> m_TutorialElements;
+};
+
+}  // namespace qv
