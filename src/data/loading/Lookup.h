@@ -1,0 +1,41 @@
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+/// The record under a key, or null.
+template <class Key, class Record>
+const Record* FindRecord(const std::map<Key, Record>& table, Key key) {
+    const auto found = table.find(key);
+    return found == table.end() ? nullptr : &found->second;
+}
+
+/// The first record of a list that matches, or null.
+template <class Record, class Test>
+const Record* FindFirst(const std::vector<Record>& table, Test matches) {
+    const auto found = std::find_if(table.begin(), table.end(), matches);
+    return found == table.end() ? nullptr : &*found;
+}
+
+/// The record under a key that must be there; `what` names the record in the error.
+template <class Key, class Record>
+const Record& RequireRecord(const std::map<Key, Record>& table, Key key, std::string_view what) {
+    if (const Record* record = FindRecord(table, key)) return *record;
+    throw std::out_of_range("there is no " + std::string(what) + " " + std::to_string(static_cast<int>(key)));
+}
+
+/// Throws for a key that the table already holds, which fails the row being read.
+template <class Record>
+const Record& AddRecord(std::map<int, Record>& table, int key, Record record) {
+    const auto [place, isNew] = table.try_emplace(key, std::move(record));
+    if (!isNew) throw std::invalid_argument("the key " + std::to_string(key) + " is already taken");
+    return place->second;
+}
+
+}  // namespace qv
