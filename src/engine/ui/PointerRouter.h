@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace qv {
+
+/// Turns one finger's movements into the calls of PointerHandler. Points are in canvas units.
+class PointerRouter {
+public:
+    /// The topmost node that catches the pointer at a point, or null.
+    static const ShownNode* HitTest(const std::vector<ShownNode>& shown, Vec2 point);
+    /// The node that a press on `hit` goes to.
+    static Node* PressTarget(Node* hit);
+
+    void Press(Node* hit, Vec2 point);
+    void Move(Vec2 point);
+    void Release(Vec2 point);
+    static void TurnWheel(Node* hit, Vec2 notches);
+
+private:
+    void BeginDrag();
+    void EndPress();
+
+    Pointer m_Pointer;
+    Ref<Node> m_Hit;
+    Ref<Node> m_Pressed;
+    Ref<Node> m_Dragged;
+};
+
+}  // namespace qv
