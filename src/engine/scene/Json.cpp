@@ -1,0 +1,306 @@
+#include "engine/scene/Json.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace qv {
+namespace {
+
+constexpr size_t DEEPEST = 64;
+
+std::string Joined(const std::string& head, const std::string& tail) {
+    return head.empty() ? tail : head + ": " + tail;
+}
+
+/// Builds a Json from the parser's events.
+class JsonBuilder final : public nlohmann::json::json_sax_t {
+public:
+    Json root;
+
+    bool null() override { return Add({}); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(int64_t value) override { return Add(value); }
+    bool number_unsigned(uint64_t value) override {
+        return value > std::numeric_limits<int64_t>::max() ? Add(static_cast<double>(value)) : Add(value);
+    }
+    bool number_float(double value, const std::string&) override { return Add(value); }
+    bool string(std::string& value) override { return Add(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Open(Json::MakeObject()); }
+    bool start_array(size_t) override { return Open(Json::MakeArray()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(std::string& key) override {
+        m_Open.back()->Members().push_back({std::move(key), {}});
+        return true;
+    }
+    bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
+        const std::string_view text = error.what();
+        throw DataError(std::string(text.substr(text.find("] ") + 2)));
+    }
+
+private:
+    Json& Next() {
+        if (m_Open.empty()) return root;
+        Json& parent = *m_Open.back();
+        return parent.IsArray() ? parent.Items().emplace_back() : parent.Members().back().value;
+    }
+    bool Add(Json value) {
+        Next() = std::move(value);
+        return true;
+    }
+    bool Open(Json value) {
+        if (m_Open.size() >= DEEPEST) throw DataError("nested too deeply");
+        m_Open.push_back(&(Next() = std::move(value)));
+        return true;
+    }
+    bool Close() {
+        m_Open.pop_back();
+        return true;
+    }
+
+    std::vector<Json*> m_Open;
+};
+
+void AppendString(std::string& out, const std::string& text) {
+    const auto isPlain = [](unsigned char c) { return c >= ' ' && c < 0x80 && c != '"' && c != '\\'; };
+    if (std::ranges::all_of(text, isPlain)) {
+        out.append(1, '"').append(text).append(1, '"');
+    } else {
+        // Broken UTF-8 is replaced, or the text could not be read back.
+        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+}
+
+void AppendReal(std::string& out, double value) {
+    const std::string text = fmt::format("{}", std::isfinite(value) ? value : 0);
+    out += text;
+    if (text.find_first_of(".e") == std::string::npos) out += ".0";
+}
+
+void Append(std::string& out, const Json& json) {
+    const char* separator = "";
+    switch (json.GetKind()) {
+        case Json::Kind::NONE: out += "null"; break;
+        case Json::Kind::BOOL: out += json.AsBool() ? "true" : "false"; break;
+        case Json::Kind::INTEGER: out += std::to_string(json.AsInt64()); break;
+        case Json::Kind::REAL: AppendReal(out, json.AsDouble()); break;
+        case Json::Kind::STRING: AppendString(out, json.AsString()); break;
+        case Json::Kind::ARRAY:
+            out += '[';
+            for (const Json& item : json.Items()) Append(out += std::exchange(separator, ","), item);
+            out += ']';
+            break;
+        case Json::Kind::OBJECT:
+            out += '{';
+            for (const auto& [key, value] : json.Members()) {
+                AppendString(out += std::exchange(separator, ","), key);
+                Append(out += ':', value);
+            }
+            out += '}';
+            break;
+    }
+}
+
+double ShortestDouble(float value) {
+    char text[32];
+    double shortest = value;
+    std::from_chars(text, std::to_chars(text, std::end(text), value).ptr, shortest);
+    return shortest;
+}
+
+}  // namespace
+
+DataError::DataError(std::string file, std::string place, std::string problem)
+    : std::runtime_error(Joined(file, Joined(place, problem))),
+      m_File(std::move(file)),
+      m_Place(std::move(place)),
+      m_Problem(std::move(problem)) {}
+
+DataError DataError::Under(std::string_view step) const {
+    if (!m_File.empty() || step.empty()) return *this;
+    const bool needsDot = !m_Place.empty() && m_Place.front() != '[';
+    return {"", std::string(step) + (needsDot ? "." : "") + m_Place, m_Problem};
+}
+
+DataError DataError::InFile(std::string_view file) const {
+    return m_File.empty() ? DataError(std::string(file), m_Place, m_Problem) : *this;
+}
+
+Json::Json() = default;
+Json::Json(std::nullptr_t) {}
+Json::Json(Kind kind) : m_Kind(kind) {}
+Json::Json(bool value) : m_Kind(Kind::BOOL), m_Integer(value) {}
+Json::Json(float value) : Json(ShortestDouble(value)) {}
+Json::Json(double value) : m_Kind(Kind::REAL), m_Real(value) {}
+Json::Json(std::string value) : m_Kind(Kind::STRING), m_String(std::move(value)) {}
+Json::Json(std::string_view value) : Json(std::string(value)) {}
+Json::Json(const char* value) : Json(std::string(value)) {}
+Json::Json(const Json&) = default;
+Json::Json(Json&&) noexcept = default;
+Json& Json::operator=(Json&&) noexcept = default;
+Json::~Json() = default;
+
+// Through a copy, since `other` may lie inside this value.
+Json& Json::operator=(const Json& other) {
+    return *this = Json(other);
+}
+
+Json Json::MakeArray() {
+    return Json(Kind::ARRAY);
+}
+Json Json::MakeObject() {
+    return Json(Kind::OBJECT);
+}
+
+Json Json::MakeArray(std::vector<Json> items) {
+    Json json(Kind::ARRAY);
+    json.m_Items = std::move(items);
+    return json;
+}
+
+Json Json::MakeObject(std::vector<Member> members) {
+    Json json(Kind::OBJECT);
+    json.m_Members = std::move(members);
+    return json;
+}
+
+Json Json::Parse(std::string_view text) {
+    JsonBuilder builder;
+    nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true);
+    return std::move(builder.root);
+}
+
+std::string Json::Dump() const {
+    std::string text;
+    Append(text, *this);
+    return text;
+}
+
+void Json::Expect(Kind kind, const char* what) const {
+    constexpr size_t LONGEST_QUOTE = 60;
+    if (m_Kind != kind) throw DataError(fmt::format("expected {}, found {:.{}}", what, Dump(), LONGEST_QUOTE));
+}
+
+bool Json::AsBool() const {
+    Expect(Kind::BOOL, "true or false");
+    return m_Integer != 0;
+}
+
+int Json::AsInt() const {
+    const int64_t value = AsInt64();
+    if (!std::in_range<int>(value)) throw DataError(fmt::format("{} is out of range", value));
+    return static_cast<int>(value);
+}
+
+int64_t Json::AsInt64() const {
+    Expect(Kind::INTEGER, "a whole number");
+    return m_Integer;
+}
+
+float Json::AsFloat() const {
+    const double value = AsDouble();
+    if (std::abs(value) > std::numeric_limits<float>::max()) throw DataError(fmt::format("{} is out of range", value));
+    return static_cast<float>(value);
+}
+
+double Json::AsDouble() const {
+    if (IsInteger()) return static_cast<double>(m_Integer);
+    Expect(Kind::REAL, "a number");
+    return m_Real;
+}
+
+const std::string& Json::AsString() const {
+    Expect(Kind::STRING, "a text");
+    return m_String;
+}
+
+const std::vector<Json>& Json::Items() const {
+    Expect(Kind::ARRAY, "a list");
+    return m_Items;
+}
+
+const std::vector<Json::Member>& Json::Members() const {
+    Expect(Kind::OBJECT, "an object");
+    return m_Members;
+}
+
+std::vector<Json>& Json::Items() {
+    return const_cast<std::vector<Json>&>(std::as_const(*this).Items());
+}
+std::vector<Json::Member>& Json::Members() {
+    return const_cast<std::vector<Member>&>(std::as_const(*this).Members());
+}
+size_t Json::Size() const {
+    return m_Items.size() + m_Members.size();
+}
+
+const Json* Json::Find(std::string_view key) const {
+    for (const Member& member : m_Members) {
+        if (member.key == key) return &member.value;
+    }
+    return nullptr;
+}
+
+Json* Json::Find(std::string_view key) {
+    return const_cast<Json*>(std::as_const(*this).Find(key));
+}
+
+const Json& Json::operator[](std::string_view key) const {
+    static const Json NONE;
+    const Json* found = Find(key);
+    return found ? *found : NONE;
+}
+
+const Json& Json::At(size_t index) const {
+    if (index >= Items().size()) throw DataError(fmt::format("expected at least {} items", index + 1));
+    return m_Items[index];
+}
+
+Json& Json::Slot(std::string_view key) {
+    if (IsNull()) m_Kind = Kind::OBJECT;
+    if (Json* found = Find(key)) return *found;
+    Members().push_back({std::string(key), {}});
+    return m_Members.back().value;
+}
+
+Json& Json::Set(std::string_view key, Json value) {
+    Slot(key) = std::move(value);
+    return *this;
+}
+
+void Json::Erase(std::string_view key) {
+    std::erase_if(m_Members, [wanted = std::string(key)](const Member& member) { return member.key == wanted; });
+}
+
+void Json::Push(Json value) {
+    if (IsNull()) m_Kind = Kind::ARRAY;
+    Items().push_back(std::move(value));
+}
+
+void Json::Merge(const Json& over) {
+    if (!over.IsObject()) {
+        *this = over;
+        return;
+    }
+    if (!IsObject()) *this = MakeObject();
+    for (const auto& [key, value] : over.m_Members) {
+        if (value.IsNull()) {
+            Erase(key);
+        } else {
+            Slot(key).Merge(value);
+        }
+    }
+}
+
+bool Json::operator==(const Json& other) const {
+    if (IsNumber() && other.IsNumber() && m_Kind != other.m_Kind) return AsDouble() == other.AsDouble();
+    return m_Kind == other.m_Kind && m_Integer == other.m_Integer && m_Real == other.m_Real &&
+           m_String == other.m_String && m_Items == other.m_Items && m_Members == other.m_Members;
+}
+
+}  // namespace qv

@@ -1,0 +1,73 @@
+#include "engine/scene/Scenes.h"
+
+#include <algorithm>
+
+#include "engine/scene/Assets.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/detail/SceneGraph.h"
+#include "engine/scene/detail/TemplateBuilder.h"
+
+namespace qv {
+namespace {
+
+constexpr const char* SCENES_FILE = "scenes.json";
+
+}  // namespace
+
+Scenes::Scenes() {
+    try {
+        if (Assets::Exists(SCENES_FILE)) FromJson(Assets::ReadJson(SCENES_FILE), m_Names);
+    } catch (const DataError& error) {
+        throw error.InFile(Assets::Describe(SCENES_FILE));
+    }
+}
+
+void Scenes::Load(const std::string& name) {
+    LoadInBackground(name)->progress = SceneLoad::READY;
+}
+
+void Scenes::Load(int index) {
+    Load(m_Names.at(index));
+}
+
+std::shared_ptr<SceneLoad> Scenes::LoadInBackground(const std::string& name) {
+    return m_Loads.emplace_back(std::make_shared<SceneLoad>(SceneLoad{name}));
+}
+
+int Scenes::ActiveIndex() const {
+    const auto found = std::ranges::find(m_Names, m_ActiveName);
+    return found == m_Names.end() ? -1 : static_cast<int>(found - m_Names.begin());
+}
+
+void Scenes::Advance() {
+    for (const std::shared_ptr<SceneLoad>& load : std::vector(m_Loads)) {
+        if (load->progress < SceneLoad::READY) {
+            load->progress = SceneLoad::READY;
+        } else if (load->allowActivation) {
+            // The others were asked for by a scene that is now going.
+            m_Loads.clear();
+            load->progress = 1;
+            load->isDone = true;
+            return LoadNow(load->name);
+        }
+    }
+}
+
+void Scenes::LoadNow(const std::string& name) {
+    const Template listed = Template::Find("scenes/" + name);
+    const Template scene = listed ? listed : Template::Require(name);
+    SceneGraph& graph = Engine::Get<SceneGraph>();
+
+    // Built first, so that a scene with bad content leaves the old one standing.
+    Node& holder = TemplateBuilder::Build(scene.Entry());
+    graph.DestroyScene(false);
+    m_ActiveName = name;
+    graph.Wake(std::vector(holder.ChildList()), nullptr);
+    holder.DestroyNow();
+
+    loaded(ActiveIndex());
+    activeChanged(name);
+}
+
+}  // namespace qv

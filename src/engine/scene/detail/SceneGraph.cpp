@@ -1,0 +1,165 @@
+#include "engine/scene/detail/SceneGraph.h"
+
+#include <algorithm>
+
+#include "engine/scene/Callback.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/detail/FrameClock.h"
+
+namespace qv {
+namespace {
+
+struct HookInfo {
+    Component::Hook flag;
+    void (Component::*call)();
+    const char* name;
+};
+
+constexpr HookInfo HOOKS[] = {
+    {Component::FIXED_UPDATE, &Component::OnFixedUpdate, "the fixed update"},
+    {Component::UPDATE, &Component::OnUpdate, "the update"},
+    {Component::LATE_UPDATE, &Component::OnLateUpdate, "the late update"},
+};
+
+}  // namespace
+
+Node& SceneGraph::MakeDormant(std::string name, Node* parent) {
+    Node& node = *new Node(std::move(name));
+    node.m_Parent = parent;
+    node.m_IsDormant = !parent;
+    node.Siblings().push_back(&node);
+    return node;
+}
+
+void SceneGraph::Wake(const std::vector<Node*>& nodes, Node* parent) {
+    std::vector<Component*> changed;
+    for (Node* node : nodes) {
+        std::erase(node->Siblings(), node);
+        node->m_IsDormant = false;
+        node->m_Parent = parent;
+        node->Siblings().push_back(node);
+        node->MarkWorldStale();
+        node->SpreadActive(!parent || parent->m_IsActive, changed);
+    }
+    for (Component* component : changed) component->SyncHooks();
+}
+
+void SceneGraph::Enlist(Component& component) {
+    if (!component.m_IsStarted) m_Starting.emplace_back(&component);
+    for (int hook = 0; hook < Component::FRAME_HOOKS; ++hook) {
+        if (!component.HasHook(HOOKS[hook].flag)) continue;
+        component.m_HookSlots[hook] = static_cast<int>(m_Hooked[hook].size());
+        m_Hooked[hook].push_back(&component);
+    }
+}
+
+void SceneGraph::Delist(Component& component) {
+    for (int hook = 0; hook < Component::FRAME_HOOKS; ++hook) {
+        const int slot = std::exchange(component.m_HookSlots[hook], -1);
+        if (slot >= 0) m_Hooked[hook][slot] = nullptr;
+    }
+}
+
+void SceneGraph::RunStarts() {
+    // By index: a start may add more.
+    for (size_t i = 0; i < m_Starting.size(); ++i) {
+        Component* component = m_Starting[i].Get();
+        if (!component || !component->m_IsLive || component->m_IsStarted) continue;
+        component->m_IsStarted = true;
+        Guarded("the start", component, [component] { component->OnFirstFrame(); });
+    }
+    m_Starting.clear();
+}
+
+void SceneGraph::Run(FrameHook hook) {
+    RunStarts();
+    std::vector<Component*>& components = m_Hooked[hook];
+    int kept = 0;
+    for (Component* component : components) {
+        if (!component) continue;
+        component->m_HookSlots[hook] = kept;
+        components[kept++] = component;
+    }
+    components.resize(kept);
+
+    const HookInfo& info = HOOKS[hook];
+    for (int i = 0; i < kept; ++i) {
+        Component* component = components[i];
+        if (component) Guarded(info.name, component, [&] { (component->*info.call)(); });
+    }
+}
+
+void SceneGraph::Broadcast(const char* hookName, const std::function<void(Component&)>& tell) {
+    for (Component* component : Node::AllActiveComponents()) {
+        if (component->m_IsLive) Guarded(hookName, component, [&] { tell(*component); });
+    }
+}
+
+void SceneGraph::DestroyAt(Node& node, double time) {
+    m_Doomed.push_back({&node, time});
+}
+
+void SceneGraph::Destroy(Node& node) {
+    if (node.m_IsDying) return;
+    node.m_IsDying = true;
+    node.RefreshActive();
+    EndLives(node);
+    // One of those hooks may have destroyed an ancestor, and this node with it.
+    if (!node.IsAlive()) return;
+    std::erase(node.Siblings(), &node);
+    Bury(node);
+}
+
+void SceneGraph::EndLives(Node& node) {
+    node.m_IsDying = true;
+    for (Component* component : node.ComponentList(false, true)) component->EndLife();
+    for (Node* child : std::vector(node.m_Children)) {
+        if (child->m_Parent == &node) EndLives(*child);
+    }
+}
+
+void SceneGraph::Bury(Node& node) {
+    for (Node* child : node.m_Children) Bury(*child);
+    for (const auto& component : node.m_Components) component->Expire();
+    node.m_IsDying = true;
+    node.Expire();
+    m_Destroyed.emplace_back(&node);
+}
+
+void SceneGraph::Destroy(Component& component) {
+    if (component.m_IsDying) return;
+    component.EndLife();
+    component.Expire();
+    auto& siblings = component.m_Node->m_Components;
+    const auto owner = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
+    m_Destroyed.push_back(std::move(*owner));
+    siblings.erase(owner);
+}
+
+void SceneGraph::DestroyScene(bool withPersistent) {
+    // Destruction hooks may make nodes, which go in a further pass.
+    constexpr int MOST_PASSES = 16;
+    const auto goes = [withPersistent](const Node* root) { return withPersistent || !root->m_IsPersistent; };
+    for (int pass = 0; pass < MOST_PASSES && std::ranges::any_of(roots, goes); ++pass) {
+        // Newest first, so that the managers outlast what uses them.
+        for (Node* root : std::vector(roots.rbegin(), roots.rend())) {
+            if (!root->m_Parent && goes(root)) Destroy(*root);
+        }
+    }
+    while (withPersistent && !dormantRoots.empty()) Destroy(*dormantRoots.back());
+}
+
+void SceneGraph::DestroyDue() {
+    const double now = Time::Now() + FrameClock::TOLERANCE;
+    for (size_t i = 0; i < m_Doomed.size(); ++i) {
+        const Doomed doomed = m_Doomed[i];
+        if (doomed.node && doomed.time <= now) Destroy(*doomed.node);
+    }
+    std::erase_if(m_Doomed, [](const Doomed& doomed) { return !doomed.node; });
+}
+
+void SceneGraph::FreeDestroyed() {
+    while (!m_Destroyed.empty()) std::exchange(m_Destroyed, {});
+}
+
+}  // namespace qv

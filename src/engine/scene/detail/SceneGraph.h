@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace qv {
+
+/// Owns the nodes, and runs the components' frame hooks in the order in which they were enabled.
+class SceneGraph {
+public:
+    enum FrameHook { FIXED_UPDATE, UPDATE, LATE_UPDATE };
+
+    std::vector<Node*> roots;
+    std::vector<Node*> dormantRoots;
+
+    /// A node in no scene, or a child of one; no hook runs on it until it is woken.
+    Node& MakeDormant(std::string name, Node* parent);
+    /// Puts dormant roots into the scene. All count as active before the first hook runs.
+    void Wake(const std::vector<Node*>& nodes, Node* parent);
+
+    void Enlist(Component& component);
+    void Delist(Component& component);
+    void RunStarts();
+    void Run(FrameHook hook);
+    /// Calls `tell` on each enabled component, in tree order.
+    void Broadcast(const char* hookName, const std::function<void(Component&)>& tell);
+
+    void DestroyAt(Node& node, double time);
+    void Destroy(Node& node);
+    void Destroy(Component& component);
+    void DestroyScene(bool withPersistent);
+    void DestroyDue();
+    void FreeDestroyed();
+
+private:
+    struct Doomed {
+        Ref<Node> node;
+        double time;
+    };
+
+    void EndLives(Node& node);
+    void Bury(Node& node);
+
+    /// Delisting leaves a null, so that a hook may do it while the list is walked.
+    std::array<std::vector<Component*>, Component::FRAME_HOOKS> m_Hooked;
+    std::vector<Ref<Component>> m_Starting;
+    std::vector<Doomed> m_Doomed;
+    std::vector<std::unique_ptr<Object>> m_Destroyed;
+};
+
+}  // namespace qv
