@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/text/NumberText.h"
+#include "engine/scene/Math.h"
 
 namespace qv {
 namespace {
@@ -51,13 +52,12 @@ double RoundToDecimals(double value, int decimals) {
     return std::isfinite(rounded) ? rounded : value;
 }
 
-template <class Integer>
-Integer Saturate(double value) {
-    using Limits = std::numeric_limits<Integer>;
+std::int64_t SaturateToLong(double value) {
+    using Limits = std::numeric_limits<std::int64_t>;
     if (std::isnan(value)) return 0;
     if (value >= static_cast<double>(Limits::max())) return Limits::max();
     if (value <= static_cast<double>(Limits::min())) return Limits::min();
-    return static_cast<Integer>(value);
+    return static_cast<std::int64_t>(value);
 }
 
 /// The mantissa's first digits and the suffix: "1.234", "12.34" or "123" for three decimals.
@@ -170,11 +170,11 @@ BigNumber BigNumber::RoundToInt() const {
 }
 
 int BigNumber::ToInt() const {
-    return Saturate<int>(ToDouble());
+    return qv::ToInt(ToDouble());
 }
 
 std::int64_t BigNumber::ToLong() const {
-    return Saturate<std::int64_t>(ToDouble());
+    return SaturateToLong(ToDouble());
 }
 
 double BigNumber::ToDouble() const {
@@ -198,6 +198,16 @@ std::string BigNumber::ToString3() const {
 
 std::string BigNumber::ToCharacterFormat() const {
     return Abbreviate(*this, 2, " ");
+}
+
+void Codec<BigNumber>::Read(const Json& json, BigNumber& value, const DataContext&) {
+    const auto parsed = json.IsNumber() ? BigNumber(json.AsDouble()) : BigNumber::Parse(json.AsString());
+    if (!parsed) throw DataError("\"" + json.AsString() + "\" is not a number");
+    value = *parsed;
+}
+
+Json Codec<BigNumber>::Write(const BigNumber& value, const DataContext&) {
+    return value.ToString();
 }
 
 }  // namespace qv

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/Fields.h"
+
 namespace qv {
 
 /// A quantity that grows without bound (gold, health, damage): `v` times 1000 to the power `m`. Arithmetic
@@ -88,5 +90,8 @@ public:
     /// "1.23 K"
     std::string ToCharacterFormat() const;
 };
+
+/// Written as its text form; read from that or from a plain number.
+DECLARE_CODEC(BigNumber);
 
 }  // namespace qv
