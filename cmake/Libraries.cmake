@@ -24,3 +24,6 @@ endforeach()
 set(ENGINE_LIBRARIES
     PkgConfig::SDL PkgConfig::GLES PkgConfig::TEXT spdlog::spdlog nlohmann_json::nlohmann_json box2d::box2d
     ${NAVIGATION_LIBRARIES} SQLite::SQLite3 CURL::libcurl)
+
+# SDL's packages pass on feature macros of their own dependencies, which clash with the precompiled header.
+set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
