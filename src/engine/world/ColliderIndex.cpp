@@ -1,0 +1,98 @@
+#include "engine/world/ColliderIndex.h"
+
+#include <cmath>
+
+namespace qv {
+namespace {
+
+/// Nothing flies this far in one step: it was put there, and met nothing on the way.
+constexpr float LONGEST_SWEEP = 3;
+
+/// A node that has been sent to no number at all must not spoil the trees, so its collider is left out of reach.
+Shape FiniteShapeOf(const Collider& collider) {
+    constexpr Vec3 OUT_OF_REACH{0, 1e9f, 0};
+    const Shape shape = collider.WorldShape();
+    const float sum = shape.center.x + shape.center.y + shape.center.z + shape.radius + shape.half.x + shape.half.y;
+    return std::isfinite(sum) ? shape : Shape{.center = OUT_OF_REACH};
+}
+
+}  // namespace
+
+b2AABB ColliderIndex::BoundsOf(const Shape& shape, Vec3 travel) {
+    const Vec2 end = Flat(shape.center), start = end - Flat(travel), reach = shape.Reach();
+    const Vec2 low = glm::min(start, end) - reach, high = glm::max(start, end) + reach;
+    return {{low.x, low.y}, {high.x, high.y}};
+}
+
+void ColliderIndex::Add(Collider& collider) {
+    collider.m_IndexLayer = collider.Layer();
+    std::vector<Entry>& entries = m_Layers[collider.m_IndexLayer].entries;
+    collider.m_IndexSlot = static_cast<int>(entries.size());
+    entries.push_back({&collider, ++m_LastSerial});
+    Reshape(collider);
+}
+
+void ColliderIndex::Remove(Collider& collider) {
+    Layer& layer = m_Layers[collider.m_IndexLayer];
+    const int slot = collider.m_IndexSlot;
+    if (layer.entries[slot].proxy != b2_nullNode) layer.tree.DestroyProxy(layer.entries[slot].proxy);
+
+    const Entry& moved = layer.entries[slot] = layer.entries.back();
+    moved.collider->m_IndexSlot = slot;
+    if (moved.proxy != b2_nullNode) layer.slotOfProxy[moved.proxy] = slot;
+    layer.entries.pop_back();
+    collider.m_IndexSlot = -1;
+}
+
+void ColliderIndex::Reshape(Collider& collider) {
+    Layer& layer = m_Layers[collider.m_IndexLayer];
+    Entry& entry = layer.entries[collider.m_IndexSlot];
+    entry.shape = FiniteShapeOf(collider);
+    entry.travel = Vec3(0);
+    entry.bounds = BoundsOf(entry.shape);
+    entry.transformVersion = collider.Self().TransformVersion();
+    entry.isSolid = collider.IsSolid();
+    if (entry.isSolid) m_SolidLayers.bits |= 1u << collider.m_IndexLayer;
+    layer.isTreeStale = true;
+}
+
+void ColliderIndex::FollowNodes() {
+    for (Layer& layer : m_Layers) {
+        for (Entry& entry : layer.entries) {
+            const uint32_t version = entry.collider->Self().TransformVersion();
+            entry.travel = Vec3(0);
+            if (version != entry.transformVersion) {
+                const Vec3 before = entry.shape.center;
+                entry.transformVersion = version;
+                entry.shape = FiniteShapeOf(*entry.collider);
+                const Vec3 travel = entry.shape.center - before;
+                if (glm::dot(travel, travel) <= LONGEST_SWEEP * LONGEST_SWEEP) entry.travel = travel;
+                entry.bounds = BoundsOf(entry.shape, entry.travel);
+                layer.isTreeStale = true;
+            }
+            const bool isBelowGround = entry.shape.center.y < 0;
+            entry.hasSunk = isBelowGround && !entry.isBelowGround;
+            entry.isBelowGround = isBelowGround;
+        }
+    }
+}
+
+uint64_t ColliderIndex::SerialOf(const Collider& collider) const {
+    return collider.m_IndexSlot < 0 ? 0 : m_Layers[collider.m_IndexLayer].entries[collider.m_IndexSlot].serial;
+}
+
+void ColliderIndex::RefreshTree(Layer& layer) {
+    for (size_t slot = 0; slot < layer.entries.size(); ++slot) {
+        Entry& entry = layer.entries[slot];
+        if (entry.proxy != b2_nullNode) {
+            layer.tree.MoveProxy(entry.proxy, entry.bounds, {entry.travel.x, entry.travel.z});
+            continue;
+        }
+        entry.proxy = layer.tree.CreateProxy(entry.bounds, nullptr);
+        if (entry.proxy >= layer.slotOfProxy.size()) layer.slotOfProxy.resize(entry.proxy + 1);
+        layer.slotOfProxy[entry.proxy] = static_cast<int>(slot);
+    }
+    layer.isTreeStale = false;
+}
+
+}  // namespace qv

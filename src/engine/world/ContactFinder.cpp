@@ -1,0 +1,91 @@
+#include "engine/world/ContactFinder.h"
+
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+// Times that sort exits before all enters, and stays after them.
+constexpr float BEFORE_THE_STEP = -1;
+constexpr float AFTER_THE_STEP = 2;
+
+}  // namespace
+
+ContactFinder::ContactFinder(const std::map<std::string, LayerMask>& meets) : m_GroundLayer(Layers::IndexOf("Ground")) {
+    for (const auto& [name, mask] : meets) {
+        const int layer = Layers::IndexOf(name);
+        for (int other = 0; other < Layers::MOST; ++other) {
+            if (mask.Has(other)) m_MeetingLayers.emplace_back(std::min(layer, other), std::max(layer, other));
+        }
+    }
+    std::ranges::sort(m_MeetingLayers);
+    m_MeetingLayers.erase(std::ranges::unique(m_MeetingLayers).begin(), m_MeetingLayers.end());
+}
+
+const std::vector<Contact>& ContactFinder::Find(ColliderIndex& index) {
+    m_Touches.clear();
+    m_Contacts.clear();
+    for (const auto& [layer, other] : m_MeetingLayers) {
+        if (layer == m_GroundLayer || other == m_GroundLayer) {
+            FindGroundContacts(index, layer == m_GroundLayer ? other : layer);
+        } else if (index.Entries(layer).size() >= index.Entries(other).size()) {
+            FindTouches(index, layer, other);
+        } else {
+            FindTouches(index, other, layer);
+        }
+    }
+    std::ranges::sort(m_Touches, {}, &Touch::serials);
+    CompareWithLastStep();
+    std::ranges::sort(m_Contacts, {}, [](const Contact& contact) { return std::pair(contact.time, contact.serials); });
+    return m_Contacts;
+}
+
+void ContactFinder::FindTouches(ColliderIndex& index, int layer, int otherLayer) {
+    if (index.Entries(otherLayer).empty()) return;
+    for (const Entry& entry : index.Entries(layer)) {
+        index.Search(otherLayer, entry.bounds, [&](const Entry& other) {
+            if (layer == otherLayer && entry.serial >= other.serial) return;
+            if ((entry.isSolid && other.isSolid) || !b2TestOverlap(entry.bounds, other.bounds)) return;
+            if (!TouchedOnTheWay(entry.shape, entry.travel - other.travel, other.shape)) return;
+            if (&entry.collider->Self() == &other.collider->Self()) return;
+            const auto [first, second] =
+                entry.serial < other.serial ? std::pair(&entry, &other) : std::pair(&other, &entry);
+            m_Touches.push_back({{first->serial, second->serial}, first, second});
+        });
+    }
+}
+
+void ContactFinder::CompareWithLastStep() {
+    std::swap(m_Open, m_WasOpen);
+    m_Open.clear();
+    const auto report = [this](Contact contact, Contact::Kind kind, float time) {
+        contact.kind = kind;
+        contact.time = time;
+        m_Contacts.push_back(contact);
+        if (kind != Contact::Kind::EXIT) m_Open.push_back(contact);
+    };
+
+    auto old = m_WasOpen.begin();
+    for (const auto& [serials, first, second] : m_Touches) {
+        while (old != m_WasOpen.end() && old->serials < serials) report(*old++, Contact::Kind::EXIT, BEFORE_THE_STEP);
+        if (old == m_WasOpen.end() || old->serials != serials) {
+            report({.serials = serials, .first = first->collider, .second = second->collider}, Contact::Kind::ENTER,
+                   TimeOfTouch(first->shape, first->travel - second->travel, second->shape));
+        } else if (Overlap(first->shape, second->shape)) {
+            report(*old++, Contact::Kind::STAY, AFTER_THE_STEP);
+        } else {
+            report(*old++, Contact::Kind::EXIT, BEFORE_THE_STEP);
+        }
+    }
+    while (old != m_WasOpen.end()) report(*old++, Contact::Kind::EXIT, BEFORE_THE_STEP);
+}
+
+void ContactFinder::FindGroundContacts(const ColliderIndex& index, int layer) {
+    for (const Entry& entry : index.Entries(layer)) {
+        if (!entry.hasSunk) continue;
+        const float time = entry.travel.y < 0 ? Clamp01(1 - entry.shape.center.y / entry.travel.y) : 1;
+        m_Contacts.push_back({.serials = {entry.serial, 0}, .first = entry.collider, .time = time});
+    }
+}
+
+}  // namespace qv
