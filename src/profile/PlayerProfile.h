@@ -770,6 +770,7 @@ private:
     float m_SaveCooldownTime = 0;
     float m_RateTime = 0;
     bool m_WasRepaired = false;
+    bool m_IsDrawingSale = false;
 
     int m_Remote_Attack = 100;
     int m_Remote_Attack1 = 100;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/managers/SingleInstance.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 #include "profile/PlayerProfile.h"
@@ -17,14 +18,13 @@ struct UserDataObject;
 
 /// Owns the profile in use: loads or creates it, advances and saves it, grants rewards to it, and keeps it in step
 /// with the server's copy for the player's account.
-class ProfileManager final : public Component {
+class ProfileManager final : public Component, public SingleInstance<ProfileManager> {
 public:
     /// Gets the name of a sprite, which is empty when the download failed.
     using PictureCallback = Callback<std::string>;
     /// Gets the account id and the name of a sprite; both are empty when the download failed.
     using AccountPictureCallback = Callback<std::string, std::string>;
 
-    static Ref<ProfileManager> Instance();
     /// Ask again rather than keep the answer: a login can replace the profile.
     static std::shared_ptr<PlayerProfile> MyProfile();
 
@@ -93,13 +93,16 @@ public:
 
 private:
     bool TakeIntoUse(std::shared_ptr<PlayerProfile> profile);
-    void KeepReplacedProfile();
+    void FinishReplacing(PlayerProfile& replaced);
+    static void KeepReplacedProfile(PlayerProfile& profile);
+    static void KeepDamagedText(const std::string& text);
 
     void OnAccountInitialised();
     void OnLoginAnswered();
+    void OnLoggedIn();
     void Authenticate();
     void OnAccountInfo(const std::optional<std::string>& rawResult);
-    void OnLoadPlayerProfileSuccess(const UserDataObject* record);
+    void OnLoadPlayerProfileSuccess(const std::optional<UserDataObject>& record);
     void TakeOverServerCopy(const std::string& text);
     void ContinueWithoutServerCopy();
     void BindToAccount();
@@ -107,6 +110,7 @@ private:
 
     SavingMachine m_SavingMachine;
     std::shared_ptr<PlayerProfile> m_LocalProfile;
+    bool m_HasRemoteValues = false;
     std::string m_CurrentRegion;
     Action m_LoginCallback;
     std::string m_FacebookID;

@@ -16,6 +16,7 @@ class PlayerProfile;
 class DailyQuestManager final : public Subject, public Object {
 public:
     using QuestList = std::vector<std::shared_ptr<DailyQuest>>;
+    using RewardTable = ChanceTable<std::shared_ptr<ItemPackage>>;
     using PickTable = ChanceTable<std::shared_ptr<DailyQuest>>;
 
     /// The quests from this position on are open to high VIP ranks only.
@@ -53,10 +54,10 @@ private:
     void AppendVideoQuest(int gems);
 
     PlayerProfile& m_Profile;
-    ChanceTable<ItemPackage> m_NormalRewards;
-    ChanceTable<ItemPackage> m_HardRewards;
-    ChanceTable<ItemPackage> m_CrazyRewards;
-    ChanceTable<ItemPackage> m_BonusRewards;
+    RewardTable m_NormalRewards;
+    RewardTable m_HardRewards;
+    RewardTable m_CrazyRewards;
+    RewardTable m_BonusRewards;
     QuestList m_CurrentDailyQuests;
     size_t m_CommonQuestCount = 8;
     size_t m_EpicQuestCount = 8;

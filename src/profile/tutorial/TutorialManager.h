@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/managers/SingleInstance.h"
 #include "engine/scene/Component.h"
 #include "profile/tutorial/TutorialType.h"
 
@@ -10,10 +11,8 @@ namespace qv {
 class TutorialElement;
 
 /// Opens the pointer overlay on the control that is marked for a step. Each scene brings its own.
-class TutorialManager final : public Component {
+class TutorialManager final : public Component, public SingleInstance<TutorialManager> {
 public:
-    static Ref<TutorialManager> Instance();
-
     void OnCreate() override;
 
     /// Shows the step, unless it has been passed or nothing on screen is marked for it.

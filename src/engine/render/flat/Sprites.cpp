@@ -17,8 +17,18 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-std::unique_ptr<GlTexture> LoadPicture(const std::filesystem::path& file) {
-    const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+/// Only the two formats of the web are tried, since the bytes come from outside.
+Surface DecodePicture(const std::string& bytes) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    SDL_Surface* decoded = nullptr;
+    if (source && IMG_isPNG(source.get())) decoded = IMG_LoadPNG_RW(source.get());
+    if (source && !decoded && IMG_isJPG(source.get())) decoded = IMG_LoadJPG_RW(source.get());
+    return {decoded, SDL_FreeSurface};
+}
+
+std::unique_ptr<GlTexture> LoadPicture(const std::filesystem::path& file, const std::string& bytes) {
+    const Surface loaded = bytes.empty() ? Surface(IMG_Load(file.c_str()), SDL_FreeSurface) : DecodePicture(bytes);
     const Surface picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!picture) {
         Log::Error("{}: cannot read the picture", file.string());
@@ -71,6 +81,15 @@ std::vector<std::string> Sprites::Names(std::string_view prefix) const {
     return names;
 }
 
+bool Sprites::AddPicture(const std::string& name, std::string bytes) {
+    if (!DecodePicture(bytes)) return false;
+    Entry& entry = m_Entries[name];
+    entry.picture = name;
+    entry.bytes = std::move(bytes);
+    m_Textures.erase(name);
+    return true;
+}
+
 const PanelStyle* Sprites::Panel(std::string_view name) const {
     const auto found = m_Entries.find(name);
     return found != m_Entries.end() && found->second.panel ? &*found->second.panel : nullptr;
@@ -83,7 +102,7 @@ const GlTexture* Sprites::Texture(std::string_view name) {
     const Entry& entry = found->second;
     if (!entry.rendered.empty()) return Texture(entry.rendered);
     const auto [slot, isNew] = m_Textures.try_emplace(entry.picture);
-    if (isNew) slot->second = LoadPicture(Assets::DerivedFolder() / "sprites" / entry.picture);
+    if (isNew) slot->second = LoadPicture(Assets::DerivedFolder() / "sprites" / entry.picture, entry.bytes);
     return slot->second.get();
 }
 

@@ -24,6 +24,9 @@ public:
     /// In alphabetical order.
     std::vector<std::string> Names(std::string_view prefix = {}) const;
 
+    /// Makes a sprite of a PNG or JPEG file that arrived at run time. False when the bytes are no such picture.
+    bool AddPicture(const std::string& name, std::string bytes);
+
     /// Null unless the name stands for a panel.
     const PanelStyle* Panel(std::string_view name) const;
     /// Premultiplied, top row at v = 0. Null for a panel or an unknown name.
@@ -34,6 +37,8 @@ private:
         std::string picture;
         std::string rendered;
         std::optional<PanelStyle> panel;
+        /// The whole file, for a picture that is not on disk.
+        std::string bytes;
 
         void Describe(Fields& fields);
     };

@@ -32,7 +32,7 @@ struct RankingProfile {
     int pc = 0;
     int spc = 0;
     /// The owned couriers and the equipped one.
-    std::vector<std::shared_ptr<CourierData>> cu;
+    std::vector<CourierData> cu;
     int cce = -1;
     /// The endless high scores, heroic and normal.
     int hres = 0;

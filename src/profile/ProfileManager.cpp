@@ -1,0 +1,149 @@
+#include <fmt/format.h>
+
+#include "core/events/EventManager.h"
+#include "data/GameData.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Store.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
+#include "profile/ProfileManager.h"
+
+namespace qv {
+namespace {
+
+constexpr const char* PROFILE_KEY = "SuperFetch";
+constexpr float SERVER_SAVE_SECONDS = 10;
+
+}  // namespace
+
+REGISTER_COMPONENT(ProfileManager);
+
+std::shared_ptr<PlayerProfile> ProfileManager::MyProfile() {
+    return Instance()->m_LocalProfile;
+}
+
+void ProfileManager::OnCreate() {
+    if (ClaimInstance()) {
+        InitProfile();
+        m_SavingMachine.Setup(SERVER_SAVE_SECONDS, [this] { SaveDataToServer(); });
+        Log::Info("INIT ProfileManager");
+        EventManager::StartListening(Event::UPDATE_REMOTE_CONFIGS, this, &ProfileManager::UpdateRemoteConfigs);
+    }
+    m_CurrentRegion = Engine::Get<Device>().Region();
+    Log::Info("Region {}", m_CurrentRegion);
+}
+
+void ProfileManager::OnUpdate() {
+    if (const auto profile = m_LocalProfile) profile->Update();
+    m_SavingMachine.Update(Time::Delta());
+}
+
+// The process may not get another frame, so these two cannot wait for the save cooldown.
+void ProfileManager::OnAppPause(bool paused) {
+    if (paused) SaveData(false);
+}
+
+void ProfileManager::OnAppQuit() {
+    SaveData(false);
+}
+
+void ProfileManager::CreateOrLoadLocalProfile() {
+    Log::Info("Create Or Load Data");
+    LoadDataFromPref();
+}
+
+void ProfileManager::LoadDataFromPref() {
+    Log::Info("Load Data");
+    const std::string text = Engine::Get<Store>().GetString(PROFILE_KEY);
+    if (text.empty()) return CreateNewPlayer();
+
+    const bool isLoaded = LoadDataToPlayerProfile(text);
+    if (!isLoaded || m_LocalProfile->WasRepaired()) KeepDamagedText(text);
+    if (!isLoaded) CreateNewPlayer();
+}
+
+void ProfileManager::CreateNewPlayer() {
+    m_LocalProfile = std::make_shared<PlayerProfile>();
+    m_LocalProfile->CreateNewPlayer();
+    SaveData(false);
+}
+
+bool ProfileManager::LoadDataToPlayerProfile(const std::string& text) {
+    try {
+        return TakeIntoUse(PlayerProfile::FromJsonString(text));
+    } catch (const DataError& error) {
+        Log::Error("The profile cannot be read: {}", error.what());
+        return false;
+    }
+}
+
+// The load steps reach the profile through `MyProfile`, so it is in use before they run, and taken back if they fail.
+bool ProfileManager::TakeIntoUse(std::shared_ptr<PlayerProfile> profile) {
+    const auto previous = std::exchange(m_LocalProfile, std::move(profile));
+    try {
+        m_LocalProfile->LoadLocalProfile();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("The profile cannot be loaded: {}", error.what());
+    }
+    m_LocalProfile = previous;
+    if (previous) {
+        GameData::Instance()->LoadDailyGiftPack(previous->cm);
+        SaveData(false);
+    }
+    return false;
+}
+
+void ProfileManager::KeepDamagedText(const std::string& text) {
+    Store& store = Engine::Get<Store>();
+    for (int number = 1;; ++number) {
+        const std::string key = fmt::format("{}.damaged.{}", PROFILE_KEY, number);
+        if (store.Has(key) && store.GetString(key) != text) continue;
+        store.SetString(key, text);
+        Log::Error("The saved profile was damaged; its text is kept under \"{}\"", key);
+        return;
+    }
+}
+
+// A linked profile is replaced by its own server copy at every start. That must not push out the profile which the
+// device had before, so each account has a key of its own.
+void ProfileManager::KeepReplacedProfile(PlayerProfile& profile) {
+    Engine::Get<Store>().SetString(fmt::format("{}.replaced.{}", PROFILE_KEY, profile.fbid), profile.ToJsonString());
+}
+
+void ProfileManager::SaveData(bool isCheckCooldown) {
+    if (m_LocalProfile) m_LocalProfile->SaveDataToLocal(isCheckCooldown);
+}
+
+void ProfileManager::SaveDataText(const std::string& text) {
+    if (!text.empty()) Engine::Get<Store>().SetString(PROFILE_KEY, text);
+}
+
+void ProfileManager::UpdateRemoteConfigs() {
+    m_HasRemoteValues = true;
+    m_LocalProfile->UpdateRemoteConfig();
+}
+
+void ProfileManager::ResetEndlessMode() {
+    Log::Info("ADVANTURE SEASON RESETED");
+    m_LocalProfile->ResetEndless();
+}
+
+std::string ProfileManager::CachePath() {
+    return Engine::Get<Device>().DataPath("cache");
+}
+
+std::string ProfileManager::DataPath() {
+    return Engine::Get<Device>().DataPath("atad");
+}
+
+std::string ProfileManager::PlayerInfoPath() {
+    return Engine::Get<Device>().DataPath("pi.txt");
+}
+
+std::string ProfileManager::MatchInfoPath() {
+    return Engine::Get<Device>().DataPath("atad/mi.dat");
+}
+
+}  // namespace qv

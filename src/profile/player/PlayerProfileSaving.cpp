@@ -1,0 +1,154 @@
+#include "core/text/NumberText.h"
+#include "data/heroes/SkillConfig.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Json.h"
+#include "profile/ProfileManager.h"
+#include "profile/adverts/AdsPackage.h"
+#include "profile/adverts/AdsQuest.h"
+#include "profile/mail/Mail.h"
+#include "profile/quests/DailyQuest.h"
+#include "profile/quests/EndlessQuest.h"
+
+namespace qv {
+namespace {
+
+constexpr float SAVE_COOLDOWN = 5;
+
+}  // namespace
+
+void PlayerProfile::Describe(Fields& fields) {
+    fields("v", v);
+    fields("cc", cc);
+    fields("ic", ic);
+    fields("nivt", nivt);
+    fields("lv", lv);
+    fields("sldc", sldc);
+    fields("slv", slv);
+    fields("cot", cot);
+    fields("cod", cod);
+    fields("tk", tk);
+    fields("tkb", tkb);
+    fields("hwr", hwr);
+    fields("har", har);
+    fields("hhr", hhr);
+    fields("hwgr", hwgr);
+    fields("onb", onb);
+    fields("oeb", oeb);
+    fields("tuw", tuw);
+    fields("tuh", tuh);
+    fields("tua", tua);
+    fields("tuwg", tuwg);
+    fields("tcw", tcw);
+    fields("tch", tch);
+    fields("tca", tca);
+    fields("tcwg", tcwg);
+    fields("nb", nb);
+    fields("eb", eb);
+    fields("lb", lb);
+    fields("lbk", lbk);
+    fields("prw", prw);
+    fields("prm", prm);
+    fields("prq", prq);
+    fields("wb", wb);
+    fields("tut", tut);
+    fields("ra", ra);
+    fields("vp", vp);
+    fields("dst", dst);
+    fields("vrwd", vrwd);
+    fields("cor", cor);
+    fields("mls", mls);
+    fields("ucpd", ucpd);
+    fields("eqi", eqi);
+    fields("CoA", CoA);
+    fields("LvA", LvA);
+    fields("cf", cf);
+    fields("RG", RG);
+    fields("rcp", rcp);
+    fields("CDGI", CDGI);
+    fields("cm", cm);
+    fields("CaDG", CaDG);
+    fields("CSR", CSR);
+    fields("STL", STL);
+    fields("bp", bp);
+    fields("SID", SID);
+    fields("SSPID", SSPID);
+    fields("SIDL", SIDL);
+    fields("OLT", OLT);
+    fields("COLR", COLR);
+    fields("elq", elq);
+    fields("dlq", dlq);
+    fields("SSTRU", SSTRU);
+    fields("JSTRU", JSTRU);
+    fields("LBT", LBT);
+    fields("ET", ET);
+    fields("AG", AG);
+    fields("ER", ER);
+    fields("EL", EL);
+    fields("WTHEL", WTHEL);
+    fields("TWH", TWH);
+    fields("pcrw", pcrw);
+    fields("spcrw", spcrw);
+    fields("ml", ml);
+    fields("ugrd", ugrd);
+    fields("wld", wld);
+    fields("sltb", sltb);
+    fields("td", td);
+    fields("cu", cu);
+    fields("cce", cce);
+    fields("fw", fw);
+    fields("ga", ga);
+    fields("fa", fa);
+    fields("sa", sa);
+    fields("aqe", aqe);
+    fields("aqn", aqn);
+    fields("aqg", aqg);
+    fields("mpc", mpc);
+    fields("rf", rf);
+    fields("sp", sp);
+    fields("sds", sds);
+    fields("fbid", fbid);
+    fields("fbnm", fbnm);
+    fields("fbc", fbc);
+    fields("plrRank", plrRank);
+    fields("stlvl", stlvl);
+    fields("nelh", nelh);
+    fields("helh", helh);
+    fields("elrw", elrw);
+    fields("io", io);
+    fields("tt", tt);
+    fields("dt", dt);
+    fields("ebo", ebo);
+}
+
+std::string PlayerProfile::ToJsonString() {
+    return ToJson(*this).Dump();
+}
+
+std::shared_ptr<PlayerProfile> PlayerProfile::FromJsonString(const std::string& text) {
+    const Json json = Json::Parse(text);
+    if (!json.IsObject()) throw DataError("expected an object");
+    const auto profile = std::make_shared<PlayerProfile>();
+    FromJson(json, *profile, DataForm::SAVED);
+    return profile;
+}
+
+void PlayerProfile::SaveDataToLocal(bool checkCooldown) {
+    if (checkCooldown && m_SaveCooldownTime > 0) return;
+    // A screen may still hold a profile that a login has replaced.
+    if (ProfileManager::MyProfile().get() != this) return;
+    m_SaveCooldownTime = SAVE_COOLDOWN;
+    PrepareDataToSave();
+    ProfileManager::SaveDataText(ToJsonString());
+}
+
+void PlayerProfile::PrepareDataToSave() {
+    tt = ToText(m_TotalPlayedTime);
+    SaveMatchData();
+    StoreStars();
+}
+
+void PlayerProfile::LoadTotalPlayedTime() {
+    m_TotalPlayedTime = ParseDouble(tt).value_or(0);
+}
+
+}  // namespace qv
