@@ -21,7 +21,7 @@ FolderLock::FolderLock(const std::string& folder) {
     // A file system that has no locks fails in another way, and is used without one.
     if (flock(m_Descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(m_Descriptor);
-        throw std::runtime_error("Another copy of the game is already running on " + folder);
+        throw std::runtime_error("Another copy is already running on the folder " + folder);
     }
 }
 

@@ -1,0 +1,159 @@
+#include "server/GameService.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/MessagePack.h"
+#include "server/HttpStatus.h"
+#include "services/account/Credentials.h"
+
+namespace qv {
+namespace {
+
+constexpr int MAX_PAGE_SIZE = 100;
+constexpr std::size_t MAX_ENTRY_BYTES = 2048;
+constexpr std::size_t MAX_COUNTRY_BYTES = 16;
+
+constexpr std::array<std::string_view, Leaderboard::SCORES> RANKED_FIELDS{"p1", "p2", "p3", "p4"};
+constexpr std::array ENTRY_TEXTS{"fid", "fn", "cc"};
+constexpr std::array ENTRY_COUNTS{"st", "vip", "lv", "sc", "ek", "bk", "pc", "spc", "cce", "hres", "nres"};
+constexpr std::array ENTRY_LISTS{"ucpd", "eqi", "cu"};
+constexpr std::array ENTRY_SCORES{"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10"};
+
+struct Refusal {
+    int status;
+    const char* reason;
+};
+
+Database OpenDatabase(const std::string& dataFolder) {
+    Database database(dataFolder + "/server.sqlite");
+    database.Execute(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+        "CREATE TABLE IF NOT EXISTS backups(id TEXT PRIMARY KEY, record BLOB NOT NULL)");
+    return database;
+}
+
+void Authorise(const Json& id, std::string_view token) {
+    const std::string& account = id.AsString();
+    if (!Credentials::IsWellFormedToken(token)) throw Refusal{HttpStatus::UNAUTHORIZED, "sign in first"};
+    if (Credentials::AccountId(token) != account) throw Refusal{HttpStatus::FORBIDDEN, "not your account"};
+}
+
+std::string TextOrEmpty(const Json& value) { return value.IsNull() ? std::string() : value.AsString(); }
+
+bool IsCount(const Json& value) { return value.IsInteger() && std::in_range<int>(value.AsInt64()); }
+
+bool IsListOfCounts(const Json& value) {
+    const auto holdsCounts = [](const Json& item) {
+        return item.IsObject() && std::ranges::all_of(item.Members(), IsCount, &Json::Member::value);
+    };
+    return value.IsArray() && std::ranges::all_of(value.Items(), holdsCounts);
+}
+
+/// Every other player's game will read this entry, and one member of the wrong kind would cost them the whole page.
+void CheckEntry(const Json& entry) {
+    for (const auto& [key, value] : entry.Members()) {
+        const auto isOneOf = [&key](const auto& names) { return std::ranges::find(names, key) != names.end(); };
+        const bool fits = isOneOf(ENTRY_TEXTS)    ? value.IsString() || value.IsNull()
+                          : isOneOf(ENTRY_COUNTS) ? IsCount(value)
+                          : isOneOf(ENTRY_LISTS)  ? IsListOfCounts(value) || value.IsNull()
+                                                  : isOneOf(ENTRY_SCORES) && value.IsInteger();
+        if (!fits) throw DataError("not a member of a leaderboard entry").Under(key);
+    }
+}
+
+Json Success() { return Json::MakeObject({{"status", 0}}); }
+
+}  // namespace
+
+GameService::GameService(const std::string& dataFolder)
+    : m_Lock(dataFolder), m_Database(OpenDatabase(dataFolder)), m_Leaderboard(m_Database) {}
+
+GameService::Answer GameService::Handle(std::string_view request, std::string_view token) {
+    try {
+        return {HttpStatus::OK, MessagePack::Encode(Dispatch(MessagePack::Decode(request), token))};
+    } catch (const Refusal& refusal) {
+        return {refusal.status, refusal.reason};
+    } catch (const DataError& error) {
+        return {HttpStatus::BAD_REQUEST, error.what()};
+    } catch (const std::exception& error) {
+        Log::Error("The server could not answer: {}", error.what());
+        return {HttpStatus::INTERNAL_ERROR, "storage failure"};
+    }
+}
+
+Json GameService::Dispatch(const Json& request, std::string_view token) {
+    const std::string& type = request["type"].AsString();
+    const std::lock_guard lock(m_Mutex);
+    if (type == "SAVE_GAME2") {
+        Authorise(request["data"]["id"], token);
+        return SaveGame(request["data"]);
+    }
+    if (type == "LOAD_GAME2") {
+        Authorise(request["id"], token);
+        return LoadGame(request["id"].AsString());
+    }
+    if (type == "PUSH_LEADERBOARD2") {
+        Authorise(request["data"]["fid"], token);
+        return PushLeaderboard(request["data"]);
+    }
+    if (type == "READ_LEADERBOARD2") return ReadLeaderboard(request);
+    throw DataError("unknown type of request");
+}
+
+Json GameService::SaveGame(const Json& backup) {
+    const std::string& id = backup["id"].AsString();
+    const float playTime = backup["playTime"].IsNull() ? 0.0f : backup["playTime"].AsFloat();
+    const Json record = Json::MakeObject({{"id", id}, {"data", backup["data"].AsString()}, {"playTime", playTime}});
+    m_Database.Prepare("INSERT OR REPLACE INTO backups VALUES(?, ?)")
+        .Bind(id)
+        .BindBytes(MessagePack::Encode(record))
+        .Step();
+    return Success();
+}
+
+Json GameService::LoadGame(const std::string& id) {
+    Statement row = m_Database.Prepare("SELECT record FROM backups WHERE id = ?");
+    try {
+        return Json::MakeObject({{"data", row.Bind(id).Step() ? MessagePack::Decode(row.Text(0)) : Json()}, {"status", 0}});
+    } catch (const DataError&) {
+        throw std::runtime_error("the backup of " + id + " is damaged");
+    }
+}
+
+Json GameService::PushLeaderboard(const Json& entry) {
+    CheckEntry(entry);
+    Leaderboard::Entry row{entry["fid"].AsString(), TextOrEmpty(entry["cc"]), {}, MessagePack::Encode(entry)};
+    if (row.record.size() > MAX_ENTRY_BYTES || row.country.size() > MAX_COUNTRY_BYTES) {
+        throw Refusal{HttpStatus::TOO_LARGE, "the entry is too large"};
+    }
+    for (int score = 0; score < Leaderboard::SCORES; ++score) {
+        if (const Json* value = entry.Find(RANKED_FIELDS[score])) row.scores[score] = value->AsInt64();
+    }
+    m_Leaderboard.Submit({row});
+    return Success();
+}
+
+Json GameService::ReadLeaderboard(const Json& request) {
+    const auto field = std::ranges::find(RANKED_FIELDS, request["field"].AsString());
+    if (field == RANKED_FIELDS.end()) throw DataError("no leaderboard is ranked by this field");
+    if (!IsCount(request["size"]) || request["size"].AsInt() < 0) throw DataError("the size is not a count");
+
+    Leaderboard::Board board{static_cast<int>(field - RANKED_FIELDS.begin())};
+    if (!request["global"].AsBool()) board.country = TextOrEmpty(request["cc"]);
+
+    Json records = Json::MakeArray();
+    for (const std::string& record : m_Leaderboard.Page(board, std::min(request["size"].AsInt(), MAX_PAGE_SIZE))) {
+        records.Push(MessagePack::Decode(record));
+    }
+    const auto rank = m_Leaderboard.RankOf(board, TextOrEmpty(request["id"]));
+
+    Json reply = Json::MakeObject();
+    reply.Set("records", std::move(records));
+    reply.Set("status", 0);
+    reply.Set("rank", rank ? std::to_string(*rank) : "");
+    return reply;
+}
+
+}  // namespace qv
