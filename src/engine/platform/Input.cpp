@@ -27,11 +27,11 @@ bool Input::WasPointerReleased() const {
 
 bool Input::IsKeyHeld(std::string_view key) const {
     // A key that went down and up between two frames still counts for one.
-    return Contains(m_HeldKeys, key) || WasKeyPressed(key);
+    return (!m_KeyOwner && Contains(m_HeldKeys, key)) || WasKeyPressed(key);
 }
 
 bool Input::WasKeyPressed(std::string_view key) const {
-    return Contains(m_PressedKeys, key);
+    return !m_KeyOwner && Contains(m_PressedKeys, key);
 }
 
 bool Input::WasKeyReleased(std::string_view key) const {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Ref.h"
+
 namespace qv {
 
 /// One thing that the finger (or the mouse's left button) did. Positions are window pixels from the top left corner.
@@ -39,6 +41,9 @@ public:
     bool WasKeyPressed(std::string_view key) const;
     bool WasKeyReleased(std::string_view key) const;
     const std::vector<Keystroke>& Keystrokes() const { return m_Keystrokes; }
+    /// For a dialog that lies over the whole game: while `owner` lives, keys show only among the keystrokes.
+    void ReserveKeys(Ref<const Object> owner) { m_KeyOwner = owner; }
+    bool WasKeyStruck(std::string_view key) const;
 
     /// The arrow keys, WASD and the stick together, no longer than 1: x to the right, y up the screen.
     glm::vec2 Axes() const;
@@ -67,6 +72,7 @@ private:
     std::vector<std::string> m_PressedKeys;
     std::vector<std::string> m_ReleasedKeys;
     std::vector<Keystroke> m_Keystrokes;
+    Ref<const Object> m_KeyOwner;
     glm::vec2 m_Stick{0};
 };
 
