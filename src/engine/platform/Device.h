@@ -19,6 +19,8 @@ public:
     std::string m_DataFolder;
     /// "de_DE", or only the language.
     std::string m_Locale = "en_US";
+    /// A phone or a tablet.
+    bool m_IsHandheld = false;
     /// Set by the window. Without one, an address is only logged and nothing shakes.
     std::function<void(const std::string&)> m_OpenAddress;
     std::function<void()> m_Vibrate;

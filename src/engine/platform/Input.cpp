@@ -35,8 +35,9 @@ bool Input::WasKeyPressed(std::string_view key) const {
 }
 
 bool Input::WasKeyReleased(std::string_view key) const {
-    return Contains(m_ReleasedKeys, key);
-}
+    return !m_KeyOwner && Contains(m_ReleasedKeys, key); }
+
+bool Input::WasKeyStruck(std::string_view key) const { return Contains(m_PressedKeys, key); }
 
 glm::vec2 Input::Axes() const {
     const auto push = [this](std::string_view arrow, std::string_view letter) {

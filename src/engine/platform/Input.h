@@ -43,6 +43,7 @@ public:
     const std::vector<Keystroke>& Keystrokes() const { return m_Keystrokes; }
     /// For a dialog that lies over the whole game: while `owner` lives, keys show only among the keystrokes.
     void ReserveKeys(Ref<const Object> owner) { m_KeyOwner = owner; }
+    /// `WasKeyPressed` for whoever has reserved the keys.
     bool WasKeyStruck(std::string_view key) const;
 
     /// The arrow keys, WASD and the stick together, no longer than 1: x to the right, y up the screen.

@@ -187,6 +187,8 @@ void Window::Vibrate() {
     if (m_Gamepad) SDL_GameControllerRumble(m_Gamepad, RUMBLE_STRENGTH, RUMBLE_STRENGTH, RUMBLE_MILLISECONDS);
 }
 
+std::string Window::KeyName(const std::string& name) { return SDL_GetKeyName(SDL_GetKeyFromName(name.c_str())); }
+
 std::string Window::PreferenceFolder(const std::string& appName) {
     char* path = SDL_GetPrefPath(nullptr, appName.c_str());
     if (!path) Fail("There is no folder to keep the player's files in");

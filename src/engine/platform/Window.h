@@ -43,6 +43,8 @@ public:
     void OpenAddress(const std::string& address);
     void Vibrate();
 
+    /// The spelling that `Input` knows a key by, from its name in any case; empty when there is no such key.
+    static std::string KeyName(const std::string& name);
     /// Where the platform keeps the files of the app of that name. The folder is made when it is missing.
     static std::string PreferenceFolder(const std::string& appName);
     /// The player's first choice, as "de_DE".

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/managers/SingleInstance.h"
 #include "engine/scene/Callback.h"
-#include "engine/scene/Component.h"
 
 namespace qv {
 
@@ -24,10 +24,8 @@ struct AdsConfig {
 };
 
 /// Owns the advert network's adapter: starts it, shows its adverts, and asks for new ones after a failure or a close.
-class AdsManager final : public Component {
+class AdsManager final : public Component, public SingleInstance<AdsManager> {
 public:
-    static Ref<AdsManager> Instance() { return m_Instance; }
-
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnUpdate() override;
@@ -80,8 +78,6 @@ public:
 
 private:
     void StartAdapter();
-
-    static inline Ref<AdsManager> m_Instance;
 
     Action m_InterstitialAdsClosedCallback;
     Ref<IronSourceMediationController> m_IronsourceMediationController;

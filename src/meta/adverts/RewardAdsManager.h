@@ -1,16 +1,15 @@
 #pragma once
 
+#include "core/managers/SingleInstance.h"
 #include "engine/scene/Callback.h"
-#include "engine/scene/Component.h"
 #include "meta/adverts/WatchVideoRewardType.h"
 
 namespace qv {
 
 /// Where the game asks for adverts: rewarded videos with their pay-out, and the pacing of interstitials.
-class RewardAdsManager final : public Component {
+class RewardAdsManager final : public Component, public SingleInstance<RewardAdsManager> {
 public:
-    /// Made on first use.
-    static Ref<RewardAdsManager> Instance();
+    static Ref<RewardAdsManager> Instance() { return InstanceOrCreate("RewardAdsManager"); }
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -39,8 +38,6 @@ public:
 
 private:
     static constexpr double FIRST_INTERSTITIAL_COOLDOWN = 300;
-
-    static inline Ref<RewardAdsManager> m_Instance;
 
     double m_RewardCooldownTime = 120;
     double m_InterstitialCooldownTime = 180;

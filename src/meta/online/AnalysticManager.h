@@ -2,20 +2,19 @@
 
 #include <string>
 
+#include "core/managers/SingleInstance.h"
 #include "core/kinds/CharacterType.h"
 #include "core/kinds/EquipmentType.h"
 #include "core/kinds/Rarity.h"
 #include "data/items/BoxType.h"
-#include "engine/scene/Component.h"
 #include "meta/adverts/WatchVideoRewardType.h"
 
 namespace qv {
 
 /// What the game reports to the analytics service: one operation for each event. Times are in seconds.
-class AnalysticManager final : public Component {
+class AnalysticManager final : public Component, public SingleInstance<AnalysticManager> {
 public:
-    /// Made on first use.
-    static Ref<AnalysticManager> Instance();
+    static Ref<AnalysticManager> Instance() { return InstanceOrCreate("Analystic Manager"); }
 
     void OnCreate() override;
 
@@ -55,9 +54,6 @@ public:
     void LogShowInterstital();
     void LogWatchAdsPackage(const std::string& packageName, int adsIndex);
     void LogClaimAdsEpicBox();
-
-private:
-    static inline Ref<AnalysticManager> m_Instance;
 };
 
 }  // namespace qv

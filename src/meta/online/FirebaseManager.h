@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/managers/SingleInstance.h"
 #include "engine/scene/Callback.h"
-#include "engine/scene/Component.h"
 #include "meta/online/analytics/FirebaseAnalyticsManager.h"
 #include "meta/online/analytics/FirebaseRemoteConfigManager.h"
 
@@ -11,10 +11,8 @@ namespace qv {
 
 /// Starts the analytics and remote-value services, announces the fetched values with "UpdateRemoteConfigs", and drops
 /// analytics events until the services are ready.
-class FirebaseManager final : public Component {
+class FirebaseManager final : public Component, public SingleInstance<FirebaseManager> {
 public:
-    static Ref<FirebaseManager> Instance() { return m_Instance; }
-
     void OnCreate() override;
 
     bool IsFirebaseReady() const { return IsLoaded; }
@@ -30,8 +28,6 @@ public:
 
 private:
     void OnDependenciesChecked(DependencyStatus status);
-
-    static inline Ref<FirebaseManager> m_Instance;
 
     FirebaseAnalyticsManager m_FirebaseAnalyticsManager;
     FirebaseRemoteConfigManager m_FirebaseRemoteConfigManager;

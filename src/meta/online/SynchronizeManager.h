@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/managers/SingleInstance.h"
 #include "engine/scene/Callback.h"
-#include "engine/scene/Component.h"
 #include "meta/online/RankType.h"
 #include "meta/online/server/RankingProfile.h"
 #include "meta/online/server/ServerRecords.h"
@@ -16,14 +16,12 @@ class ServerConnector;
 
 /// The game's way to the game server: backs the profile up, restores it, and writes and reads the leaderboards. A
 /// request that fails is logged, and its callback is not called.
-class SynchronizeManager final : public Component {
+class SynchronizeManager final : public Component, public SingleInstance<SynchronizeManager> {
 public:
     using BackupCallback = Callback<const std::optional<UserDataObject>&>;
     using PushCallback = Callback<const std::optional<TamselClient::Response>&>;
     /// A page, and the player's own rank.
     using RankingCallback = Callback<const std::vector<RankingProfile>&, int>;
-
-    static Ref<SynchronizeManager> Instance() { return m_sInstnace; }
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
@@ -41,8 +39,6 @@ public:
 private:
     Routine UploadThenFetch(BackupCallback callback, std::string id);
     void Fetch(BackupCallback callback, const std::string& id);
-
-    static inline Ref<SynchronizeManager> m_sInstnace;
 
     RoutineHandle m_Upload;
 };

@@ -1,6 +1,6 @@
 #include "meta/online/server/ServerConnector.h"
 
-#include "core/text/Format.h"
+#include "core/text/NumberText.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MessagePack.h"

@@ -1,0 +1,124 @@
+#include "drive/Driver.h"
+
+#include <cmath>
+
+#include "drive/GameState.h"
+#include "drive/Harness.h"
+#include "engine/platform/CommandLine.h"
+
+namespace qv {
+namespace {
+
+/// A command reads all of its arguments before it acts, and may add members to the answer.
+using Command = void (*)(Harness& game, CommandArguments& arguments, Json& answer);
+
+double OnlyDuration(CommandArguments& arguments) {
+    const double seconds = arguments.Number();
+    arguments.End();
+    if (seconds < 0) throw std::invalid_argument("time only moves on");
+    return seconds;
+}
+
+Vec2 Pair(CommandArguments& arguments) {
+    const double x = arguments.Number();
+    return {x, arguments.Number()};
+}
+
+Vec2 LastPair(CommandArguments& arguments) {
+    const Vec2 pair = Pair(arguments);
+    arguments.End();
+    return pair;
+}
+
+void RunWait(Harness& game, CommandArguments& arguments, Json&) {
+    const double seconds = OnlyDuration(arguments);
+    game.Wait(seconds > 0 ? std::max(seconds, 1.0 / Harness::FRAME_RATE) : 0);
+}
+
+void RunSkip(Harness& game, CommandArguments& arguments, Json&) { game.Skip(OnlyDuration(arguments)); }
+
+void RunTap(Harness& game, CommandArguments& arguments, Json&) { game.TapAt(LastPair(arguments)); }
+
+void RunPress(Harness& game, CommandArguments& arguments, Json&) { game.Tap(arguments.Rest()); }
+
+void RunDrag(Harness& game, CommandArguments& arguments, Json&) {
+    const Vec2 from = Pair(arguments);
+    game.Drag(from, LastPair(arguments));
+}
+
+void RunKey(Harness& game, CommandArguments& arguments, Json&) { game.PressKey(arguments.Rest()); }
+
+void RunType(Harness& game, CommandArguments& arguments, Json&) { game.Type(arguments.Rest()); }
+
+void RunStick(Harness& game, CommandArguments& arguments, Json&) { game.HoldStick(LastPair(arguments)); }
+
+void RunUi(Harness& game, CommandArguments& arguments, Json& answer) {
+    arguments.End();
+    answer.Set("nodes", ToJson(game.Ui()));
+}
+
+void RunState(Harness&, CommandArguments& arguments, Json& answer) {
+    arguments.End();
+    const Json state = GameState();
+    for (const auto& [key, value] : state.Members()) answer.Set(key, value);
+}
+
+void RunShot(Harness& game, CommandArguments& arguments, Json&) { game.SaveShot(arguments.Rest()); }
+
+void RunQuit(Harness& game, CommandArguments& arguments, Json&) {
+    arguments.End();
+    game.Quit();
+}
+
+const std::map<std::string, Command> COMMANDS{
+    {"wait", RunWait}, {"skip", RunSkip},   {"tap", RunTap}, {"press", RunPress}, {"drag", RunDrag}, {"key", RunKey},
+    {"type", RunType}, {"stick", RunStick}, {"ui", RunUi},   {"state", RunState}, {"shot", RunShot}, {"quit", RunQuit},
+};
+
+}  // namespace
+
+std::string CommandArguments::Word() {
+    if (IsEmpty()) throw std::invalid_argument("a word is missing");
+    m_Text.remove_prefix(m_Text.find_first_not_of(' '));
+    const std::string word(m_Text.substr(0, m_Text.find(' ')));
+    m_Text.remove_prefix(std::min(word.size() + 1, m_Text.size()));
+    return word;
+}
+
+double CommandArguments::Number() {
+    const auto number = CommandLine::Number<double>(Word());
+    if (!std::isfinite(static_cast<float>(number))) throw std::invalid_argument("a number is out of range");
+    return number;
+}
+
+std::string CommandArguments::Rest() {
+    if (m_Text.empty()) throw std::invalid_argument("a word is missing");
+    return std::string(std::exchange(m_Text, {}));
+}
+
+void CommandArguments::End() const {
+    if (!IsEmpty()) throw std::invalid_argument(fmt::format("\"{}\" is too much", m_Text));
+}
+
+Json RunCommand(Harness& game, std::string_view line) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    Json answer = Json::MakeObject({{"ok", true}, {"log", Json::MakeArray()}});
+    try {
+        CommandArguments arguments(line);
+        const std::string name = arguments.Word();
+        const auto command = COMMANDS.find(name);
+        if (command == COMMANDS.end()) throw std::invalid_argument(fmt::format("there is no command \"{}\"", name));
+        command->second(game, arguments, answer);
+    } catch (const std::exception& error) {
+        answer.Set("ok", false);
+        answer.Set("error", error.what());
+    }
+
+    if (!game.IsRunning()) game.Quit();
+    for (const LogLine& logged : game.TakeLog()) {
+        answer.Slot("log").Push(Json::MakeObject({{"level", Log::NameOf(logged.level)}, {"text", logged.text}}));
+    }
+    return answer;
+}
+
+}  // namespace qv

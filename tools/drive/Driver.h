@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Json.h"
+
+namespace qv {
+
+class Harness;
+
+/// The rest of a command's line, taken word by word. Asking for what is not there throws.
+class CommandArguments {
+public:
+    explicit CommandArguments(std::string_view text) : m_Text(text) {}
+
+    bool IsEmpty() const { return m_Text.find_first_not_of(' ') == std::string_view::npos; }
+    std::string Word();
+    double Number();
+    /// All that is left, blanks included.
+    std::string Rest();
+    /// Throws when something is left.
+    void End() const;
+
+private:
+    std::string_view m_Text;
+};
+
+/// Carries out one line of the driver's language (docs/driver.md), and answers it.
+Json RunCommand(Harness& game, std::string_view line);
+
+}  // namespace qv
