@@ -11,6 +11,10 @@ file(MAKE_DIRECTORY ${DERIVED_FOLDER}/fonts)
 file(COPY_FILE ${MAIN_FONT} ${DERIVED_FOLDER}/fonts/main.ttf ONLY_IF_DIFFERENT)
 file(COPY_FILE ${FALLBACK_FONT} ${DERIVED_FOLDER}/fonts/fallback.ttc ONLY_IF_DIFFERENT)
 
+file(MAKE_DIRECTORY ${DERIVED_FOLDER}/Flag/Data)
+file(COPY_FILE ${PROJECT_SOURCE_DIR}/node_modules/flag-icons/country.json ${DERIVED_FOLDER}/Flag/Data/dataFlag.json
+    ONLY_IF_DIFFERENT)
+
 # The script knows what is out of date, so it runs with every build.
 add_custom_target(sprites
     COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/tools/art/build.mjs ${PROJECT_SOURCE_DIR}/assets/icons ${DERIVED_FOLDER}

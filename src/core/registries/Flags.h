@@ -13,6 +13,11 @@ public:
     std::vector<std::string> sprites;
 
     void Describe(Fields& fields) override;
+    /// Takes every installed flag unless the template lists its own.
+    void OnBuild() override;
+
+    /// The country code in a flag's name.
+    static std::string CodeOf(const std::string& sprite);
 };
 
 }  // namespace qv

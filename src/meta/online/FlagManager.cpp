@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/registries/Flags.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
@@ -10,7 +11,6 @@
 #include "engine/platform/Store.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
-#include "meta/online/Flags.h"
 
 namespace qv {
 namespace {
@@ -52,7 +52,12 @@ std::string CodeFrom(const HttpResponse& response) {
 
 REGISTER_COMPONENT(FlagManager);
 
-void FlagManager::OnCreate() { url = Engine::Get<Settings>().country; }
+void FlagManager::OnCreate() {
+    // Taking over a server copy loads the managers' scene again.
+    if (Instance() != this) return Self().DestroyNow();
+    Self().MakePersistent();
+    url = Engine::Get<Settings>().country;
+}
 
 void FlagManager::LoadData(const std::string& address) {
     if (!address.empty()) url = address;
@@ -70,11 +75,17 @@ std::string FlagManager::GetCountryNane(const std::string& code) const {
     return country == cachedData.end() ? UNKNOWN : country->second.countryName;
 }
 
-std::string FlagManager::GetSaveCountryCode() { return Engine::Get<Store>().GetString(COUNTRY_KEY, UNKNOWN); }
+std::string FlagManager::GetSaveCountryCode() {
+    return Engine::Get<Store>().GetString(COUNTRY_KEY, UNKNOWN);
+}
 
-void FlagManager::SaveCountryCode(const std::string& code) { Engine::Get<Store>().SetString(COUNTRY_KEY, code); }
+void FlagManager::SaveCountryCode(const std::string& code) {
+    Engine::Get<Store>().SetString(COUNTRY_KEY, code);
+}
 
-bool FlagManager::IsNetworkAvailable() { return Device::IsNetworkReachable(); }
+bool FlagManager::IsNetworkAvailable() {
+    return Device::IsNetworkReachable();
+}
 
 void FlagManager::LoadResourceData() {
     LoadSpriteArray();
@@ -90,7 +101,9 @@ void FlagManager::LoadResourceData() {
     }
 }
 
-void FlagManager::LoadSpriteArray() { sprites = Template::Require("flags").Read<Flags>()->sprites; }
+void FlagManager::LoadSpriteArray() {
+    sprites = Template::Require("flags").Read<Flags>()->sprites;
+}
 
 Routine FlagManager::GetCountryCode(std::string address) {
     std::string code = GetSaveCountryCode();
