@@ -137,13 +137,15 @@ const AnimationState* Animator::Named(std::string_view name) const {
 }
 
 const AnimationState* Animator::Match(std::string_view name) const {
-    // A base state's conditions say when it comes by itself; it can be asked for at any time.
     const AnimationState* best = nullptr;
     for (const AnimationState& state : m_Controller->states) {
-        if (state.name != name || !(state.IsBase() || Holds(state))) continue;
+        if (state.name != name || !Holds(state)) continue;
         if (!best || state.conditions.size() >= best->conditions.size()) best = &state;
     }
-    return best;
+    if (best) return best;
+    // A base state's conditions say when it comes by itself; it can be asked for at any time.
+    const AnimationState* named = Named(name);
+    return named && named->IsBase() ? named : nullptr;
 }
 
 void Animator::TakeTriggers() {

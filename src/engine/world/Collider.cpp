@@ -10,6 +10,8 @@ namespace {
 /// A radius, [radius, height] or [width, height, depth]. The last two stand on the node.
 void ExpandCollider(const Json& value, Json& node) {
     Json& collider = node.Slot("Collider");
+    // Whatever form it inherits is replaced whole.
+    for (const char* field : {"m_Height", "m_Size", "m_Center"}) collider.Set(field, nullptr);
     if (value.IsNumber()) {
         collider.Set("m_Radius", value);
         return;

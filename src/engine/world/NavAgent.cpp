@@ -13,8 +13,10 @@ constexpr float PLAN_SLACK = 0.5f;
 constexpr float CORNER_REACHED = 0.02f;
 constexpr float OFF_THE_SURFACE = 0.02f;
 /// The share of an overlap with other agents that is undone in a second, and the most of its speed it gives to that.
-constexpr float CROWDING_RATE = 8;
-constexpr float CROWDING_SHARE = 0.8f;
+constexpr float CROWDING_RATE = 4;
+constexpr float CROWDING_SHARE = 0.5f;
+/// At this overlap it no longer presses into the others at all.
+constexpr float FULL_CROWDING = 0.5f;
 
 Vec2 Limited(Vec2 vector, float longest) {
     const float length = Length(vector);
@@ -85,7 +87,10 @@ void NavAgent::Advance(const NavMesh* mesh, Vec2 crowding, float seconds) {
         if (!m_IsShoved) {
             const Vec2 wanted = IsWalking() ? Steer(start, seconds) : Vec2(0);
             m_Velocity += Limited(wanted - m_Velocity, m_Acceleration * seconds);
-            sidestep = Limited(crowding * CROWDING_RATE, speed * CROWDING_SHARE);
+            const Vec2 away = Normalized(crowding);
+            const float pressing = std::max(-glm::dot(m_Velocity, away), 0.0f);
+            sidestep = Limited(crowding * CROWDING_RATE, speed * CROWDING_SHARE) +
+                       away * (pressing * Clamp01(Length(crowding) / FULL_CROWDING));
         }
         end = start + (m_Velocity + sidestep) * seconds;
         if (mesh && end != start) {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace qv {
@@ -117,6 +116,8 @@ std::unique_ptr<NavMesh> NavMesh::Bake(Vec2 floorMin, Vec2 floorMax, std::span<c
     const auto field = Owned(rcAllocHeightfield(), rcFreeHeightField);
     const auto polygons = Owned(rcAllocPolyMesh(), rcFreePolyMesh);
     auto baked = std::make_unique<NavMesh>();
+    baked->m_FloorMin = floorMin;
+    baked->m_FloorMax = floorMax;
     baked->m_Mesh = Owned(dtAllocNavMesh(), dtFreeNavMesh);
     baked->m_Query = Owned(dtAllocNavMeshQuery(), dtFreeNavMeshQuery);
     const bool built = LayFloor(context, *field, floorMin, floorMax, solids) &&
@@ -135,7 +136,9 @@ std::optional<NavMesh::Spot> NavMesh::Snap(Vec2 point, float reach) const {
 }
 
 NavMesh::Spot NavMesh::Nearest(Vec2 point) const {
-    for (const float reach : {0.5f, 4.0f, 1e6f}) {
+    // A search costs as much as the area it covers, also outside the floor.
+    point = glm::clamp(point, m_FloorMin, m_FloorMax);
+    for (const float reach : {0.5f, 4.0f, Distance(m_FloorMin, m_FloorMax)}) {
         if (const auto spot = Snap(point, reach)) return *spot;
     }
     return {point};

@@ -37,6 +37,7 @@ public:
     bool FindPath(Spot from, Spot to, std::vector<Vec2>& corners) const;
 
 private:
+    Vec2 m_FloorMin, m_FloorMax;
     std::shared_ptr<dtNavMesh> m_Mesh;
     std::shared_ptr<dtNavMeshQuery> m_Query;
 };

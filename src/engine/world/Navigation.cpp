@@ -87,16 +87,18 @@ void Navigation::Update() {
     struct Walker {
         Vec2 position;
         float radius;
+        /// One that stands is no obstacle, or it could block a gap for good.
+        bool isWalking;
         Vec2 crowding;
     };
     std::vector<Walker> walkers;
     walkers.reserve(m_Agents.size());
     for (const NavAgent* agent : m_Agents) {
-        Walker walker{Flat(agent->Position()), agent->m_Radius};
+        Walker walker{Flat(agent->Position()), agent->m_Radius, agent->IsWalking()};
         for (Walker& other : walkers) {
             const Vec2 apart = walker.position - other.position;
             const float room = walker.radius + other.radius;
-            if (glm::dot(apart, apart) >= room * room) continue;
+            if (!walker.isWalking || !other.isWalking || glm::dot(apart, apart) >= room * room) continue;
             const Vec2 push = (apart == Vec2(0) ? Vec2(1, 0) : Normalized(apart)) * (room - Length(apart));
             walker.crowding += push;
             other.crowding -= push;
