@@ -11,6 +11,7 @@
 #include "core/BigNumber.h"
 #include "core/collections/ChanceTable.h"
 #include "core/collections/OrderedMap.h"
+#include "core/managers/SingleInstance.h"
 #include "data/Text.h"
 #include "data/companions/CourierDataConfig.h"
 #include "data/companions/DroneDataConfig.h"
@@ -49,7 +50,7 @@ struct TextAsset {
 /// A look-up that answers a pointer gives null for a key that its table lacks. One that answers a reference or a number
 /// is meant for keys taken from loaded data and throws `std::out_of_range` for any other, unless it says otherwise.
 /// Records keep their addresses for the whole run.
-class GameData final : public Component {
+class GameData final : public Component, public SingleInstance<GameData> {
 public:
     using WeaponList = std::vector<const WeaponConfigData*>;
     using HelmetList = std::vector<const HelmetConfigData*>;
@@ -97,8 +98,7 @@ public:
     GameData();
     ~GameData() override;
 
-    static Ref<GameData> Instance();
-
+    /// A table that is missing or is no array of rows stops the game.
     void OnCreate() override;
     const TextAsset* GetDataAssets(std::string_view name) const;
 
@@ -125,7 +125,7 @@ public:
     static ItemPackage GetUnlockPrice(CharacterType hero);
     static std::string GetCharacterName(CharacterType hero);
     int GetLevelRequireEXP(int level) const;
-    /// The last level that the experience table has a row for.
+    /// The highest level that a hero can reach. The experience table has one more row, for the bar shown there.
     int GetTopHeroLevel() const;
     const SkillConfig* GetSkillConfig(int id) const;
     const std::vector<SkillOnBoard>& GetCharacterSkill() const { return m_TalenSkillBoard; }

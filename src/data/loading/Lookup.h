@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/collections/OrderedMap.h"
+
 namespace qv {
 
 /// The record under a key, or null.
@@ -30,12 +32,21 @@ const Record& RequireRecord(const std::map<Key, Record>& table, Key key, std::st
     throw std::out_of_range("there is no " + std::string(what) + " " + std::to_string(static_cast<int>(key)));
 }
 
+[[noreturn]] inline void ThrowRepeatedKey(int key) {
+    throw std::invalid_argument("the key " + std::to_string(key) + " is already taken");
+}
+
 /// Throws for a key that the table already holds, which fails the row being read.
 template <class Record>
 const Record& AddRecord(std::map<int, Record>& table, int key, Record record) {
     const auto [place, isNew] = table.try_emplace(key, std::move(record));
-    if (!isNew) throw std::invalid_argument("the key " + std::to_string(key) + " is already taken");
+    if (!isNew) ThrowRepeatedKey(key);
     return place->second;
+}
+
+template <class Record>
+void AddRecord(OrderedMap<int, Record>& table, int key, Record record) {
+    if (!table.Add(key, std::move(record))) ThrowRepeatedKey(key);
 }
 
 }  // namespace qv

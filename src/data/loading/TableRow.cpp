@@ -1,0 +1,149 @@
+#include "data/loading/TableRow.h"
+
+#include <fmt/format.h>
+
+#include "core/text/NumberText.h"
+#include "data/GameData.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Json.h"
+
+namespace qv {
+
+namespace {
+
+template <class Number>
+Number Expect(const std::optional<Number>& parsed, std::string_view text, const char* expected) {
+    if (!parsed) throw DataError(fmt::format("\"{}\" is not {}", text, expected));
+    return *parsed;
+}
+
+BigNumber ParseBigCell(std::string_view text) {
+    return Expect(BigNumber::Parse(text), text, "an amount");
+}
+
+std::string DescribeRowError(const TextAsset& table, const TableRow& row, const std::exception& error) {
+    return fmt::format("table \"{}\", row {}: {}", table.name, row.Index(), error.what());
+}
+
+void ForEachRow(const TextAsset& table, const RowReader& read) {
+    Json rows;
+    try {
+        rows = Json::Parse(table.text);
+        if (!rows.IsArray()) throw DataError("expected an array of rows");
+    } catch (const DataError& error) {
+        throw DataError(fmt::format("table \"{}\": {}", table.name, error.what()));
+    }
+    int index = 0;
+    for (const Json& cells : rows.Items()) read(TableRow(cells, index++));
+}
+
+}  // namespace
+
+int ParseIntCell(std::string_view text) {
+    return Expect(ParseInt(text), text, "a whole number");
+}
+
+float ParseFloatCell(std::string_view text) {
+    return Expect(ParseFloat(text), text, "a number");
+}
+
+std::vector<std::string> SplitCell(std::string_view text, char separator) {
+    std::vector<std::string> pieces(1);
+    for (char letter : text) {
+        if (letter == separator) {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += letter;
+        }
+    }
+    return pieces;
+}
+
+std::string TableRow::Cell(std::string_view column) const {
+    if (!m_Cells.IsObject()) throw DataError("the row is not an object");
+    const Json& cell = m_Cells[column];
+    if (cell.IsNull()) return {};
+    if (cell.IsArray() || cell.IsObject()) throw DataError("expected a text or a number");
+    return cell.IsString() ? cell.AsString() : cell.Dump();
+}
+
+template <class T>
+T TableRow::Read(std::string_view column, const std::optional<T>& fallback, T (*parse)(std::string_view)) const {
+    try {
+        const std::string cell = Cell(column);
+        if (!cell.empty()) return parse(cell);
+        if (!fallback) throw DataError("the cell is required");
+        return *fallback;
+    } catch (const DataError& error) {
+        throw error.Under(column);
+    }
+}
+
+int TableRow::Int(std::string_view column, std::optional<int> fallback) const {
+    return Read(column, fallback, ParseIntCell);
+}
+
+float TableRow::Float(std::string_view column, std::optional<float> fallback) const {
+    return Read(column, fallback, ParseFloatCell);
+}
+
+BigNumber TableRow::Big(std::string_view column, std::optional<int> fallback) const {
+    return Read(column, fallback ? std::optional(BigNumber(*fallback)) : std::nullopt, ParseBigCell);
+}
+
+std::string TableRow::Text(std::string_view column, std::optional<std::string_view> fallback) const {
+    return Read<std::string>(column, std::optional<std::string>(fallback),
+                             [](std::string_view cell) { return std::string(cell); });
+}
+
+std::vector<float> TableRow::LevelValues(int count) const {
+    std::vector<float> values;
+    for (int level = 1; level <= count; ++level) values.push_back(Float(fmt::format("Lv{}", level)));
+    return values;
+}
+
+std::vector<int> TableRow::IntList(std::string_view column, char separator) const {
+    std::vector<int> items;
+    for (const std::string& item : SplitCell(Text(column), separator)) items.push_back(ParseIntCell(item));
+    return items;
+}
+
+std::vector<int> TableRow::GuardedIntList(std::string_view column) const {
+    std::vector<int> items;
+    ForEachGuardedItem(column, [&](size_t, const std::string& item) { items.push_back(ParseIntCell(item)); });
+    return items;
+}
+
+void TableRow::ForEachGuardedItem(std::string_view column,
+                                  const std::function<void(size_t, const std::string&)>& read) const {
+    const std::vector<std::string> items = SplitCell(Text(column), ',');
+    for (size_t position = 0; position < items.size(); ++position) {
+        try {
+            read(position, items[position]);
+        } catch (const std::exception& error) {
+            Log::Info("Errr {} e {}", m_Index, error.what());
+        }
+    }
+}
+
+void ReadRowsUnguarded(const TextAsset& table, const RowReader& read) {
+    ForEachRow(table, [&](const TableRow& row) {
+        try {
+            read(row);
+        } catch (const std::exception& error) {
+            throw DataError(DescribeRowError(table, row, error));
+        }
+    });
+}
+
+void ReadRows(const TextAsset& table, const RowReader& read) {
+    ForEachRow(table, [&](const TableRow& row) {
+        try {
+            read(row);
+        } catch (const std::exception& error) {
+            Log::Info("Erro  {}", DescribeRowError(table, row, error));
+        }
+    });
+}
+
+}  // namespace qv
