@@ -1,0 +1,169 @@
+#include "core/events/EventManager.h"
+#include "core/pools/SimplePool.h"
+#include "core/registries/SoundManager.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "match/IngameManager.h"
+#include "match/entities/IngameEntityManager.h"
+#include "meta/online/AnalysticManager.h"
+#include "profile/PlayerProfile.h"
+#include "profile/ProfileManager.h"
+#include "ui/shell/GUIManager.h"
+#include "ui/shell/GameManager.h"
+#include "ui/shell/SceneNames.h"
+#include "ui/shell/title/PopupLoading.h"
+
+namespace qv {
+namespace {
+
+constexpr float TIP_SECONDS = 1;
+constexpr float SETTLE_SECONDS = 0.1f;
+constexpr int FIRST_BATTLE_SCENE = 4;
+
+}  // namespace
+
+void GameManager::ChangeScene(const std::string& name, Action onArrival) {
+    if (IsChanging) return;
+    OnArrivalIn(name, std::move(onArrival));
+    IsChanging = true;
+    Time::SetScale(1);
+    IngameEntityManager::Instance()->ClearMap();
+    GUIManager::Instance()->ClearAllOpenedPanelList();
+    GUIManager::Instance()->ClearAllOpenedPopupList();
+    m_SceneChange = StartRoutine(RunSceneChange());
+}
+
+void GameManager::OnArrivalIn(const std::string& name, Action onArrival) {
+    m_NextScene = name;
+    m_ChangeSceneCallback = std::move(onArrival);
+}
+
+Routine GameManager::RunSceneChange() {
+    Log::Info("Start Change {}", m_NextScene);
+    SoundManager::Instance()->PauseBGM();
+    EventManager::TriggerEvent(Event::STOP_FIRE);
+    Time::SetScale(1);
+
+    const bool wantsTip = m_NextScene.find(SceneName::TITLE) == std::string::npos;
+    if (const Ref<PopupLoading> loading = wantsTip ? GUIManager::Instance()->GetPopupLoading() : nullptr) {
+        loading->Setup();
+        GUIManager::Instance()->ShowUIPopup(loading, true);
+        // Real time, here and below: a battle running on behind the popup may still stop the game's clock.
+        co_await RealSeconds(TIP_SECONDS);
+    }
+
+    const std::shared_ptr<SceneLoad> load = Engine::Get<Scenes>().LoadInBackground(m_NextScene);
+    load->allowActivation = false;
+    co_await Until([load] { return load->progress >= SceneLoad::READY; });
+    SimplePool::Release();
+    co_await RealSeconds(SETTLE_SECONDS);
+    Time::SetScale(1);
+    load->allowActivation = true;
+}
+
+// Any scene that arrives ends the change, so that one loaded past the shell does not inherit its action.
+void GameManager::OnSceneLoaded(int index) {
+    m_SceneChange.Stop();
+    IsChanging = false;
+    if (Engine::Get<Scenes>().ActiveName() != m_NextScene) m_ChangeSceneCallback = nullptr;
+    SoundManager::Instance()->PlayBGM(index >= FIRST_BATTLE_SCENE ? BGMType::INGAME : BGMType::MENU);
+}
+
+void GameManager::OnActiveSceneChanged(const std::string& name) {
+    // On the way back to the title, the start-up scene has already asked for the next change.
+    if (IsChanging) return;
+    GUIManager::Instance()->FindMainCanvas();
+    Log::Info("Finish Change Scene");
+    m_CurrentSceneName = name;
+    std::exchange(m_ChangeSceneCallback, nullptr)();
+    Log::Info("Finish Change Scene 2");
+    // The action may itself have asked for another scene.
+    if (!IsChanging) GUIManager::Instance()->HideLoading();
+}
+
+void GameManager::ChangeToStartMenu() {
+    ChangeScene(SceneName::TITLE, {this, [] { GUIManager::Instance()->HideLoading(); }});
+}
+
+void GameManager::ChangeToMainMenu() {
+    const auto showMenu = [] {
+        Log::Info("Show Panel MainMenu");
+        GUIManager::Instance()->ShowUIPanel(UIID::PANEL_MAINMENU);
+        SimplePool::Release();
+    };
+    ChangeScene(SceneName::MENU, {this, showMenu});
+}
+
+void GameManager::ChangeToBattle(GameMode mode) {
+    ChangeScene(SceneOf(mode), {this, [this, mode] { EnterBattle(mode); }});
+}
+
+const char* GameManager::SceneOf(GameMode mode) {
+    switch (mode) {
+        case GameMode::ENDLESS: return SceneName::ENDLESS;
+        case GameMode::BOSS: return SceneName::BOSS;
+        case GameMode::TOWER: return SceneName::TOWER;
+        default: return SceneName::CAMPAIGN;
+    }
+}
+
+void GameManager::EnterBattle(GameMode mode) {
+    GUIManager::Instance()->ShowUIPanel(UIID::PANEL_INGAME);
+    switch (mode) {
+        case GameMode::ENDLESS: return StartEndlessBattle();
+        case GameMode::BOSS: return StartBossBattle();
+        case GameMode::TOWER: return StartTowerBattle();
+        default: return StartBattle();
+    }
+}
+
+void GameManager::Restart() {
+    OnArrivalIn(SceneName::CAMPAIGN, {this, [this] { EnterBattle(GameMode::CAMPAIGN); }});
+    IngameEntityManager::Instance()->ClearMap();
+    Engine::Get<Scenes>().Load(m_NextScene);
+}
+
+std::shared_ptr<MatchData> GameManager::PayForMatch(GameMode mode) {
+    gameMode = mode;
+    const std::shared_ptr<PlayerProfile> profile = ProfileManager::MyProfile();
+    const std::shared_ptr<MatchData> match = profile->GetMatchData();
+    if (match->IsNewMatch()) {
+        // Paying saves the profile; a match saved as new would be charged again after a crash.
+        match->SetIsNewMatch(false);
+        profile->ConsumeEnergy(MATCH_ENERGY);
+    }
+    return match;
+}
+
+void GameManager::StartBattle() {
+    Log::Info("Play Campaign");
+    const std::shared_ptr<MatchData> match = PayForMatch(GameMode::CAMPAIGN);
+    m_Diff = match->GetLevelDifficulty();
+    IngameManager::Instance()->StartGame(match);
+    if (ProfileManager::MyProfile()->GetCurrentEnergy() < MATCH_ENERGY) {
+        AnalysticManager::Instance()->LogOutOfEnergy(match->lv);
+    }
+}
+
+void GameManager::StartEndlessBattle() {
+    Log::Info("Play Endless");
+    ProfileManager::MyProfile()->NotifyMission(MissionTargetID::ENDLESS_PLAY_TIME, "1");
+    const std::shared_ptr<MatchData> match = PayForMatch(GameMode::ENDLESS);
+    m_EndlessDiff = match->edf;
+    IngameManager::Instance()->StartEndlessGame(match);
+}
+
+void GameManager::StartTowerBattle() {
+    Log::Info("Play Tower");
+    const std::shared_ptr<MatchData> match = PayForMatch(GameMode::TOWER);
+    m_TowerDiff = match->GetTowerDifficulty();
+    IngameManager::Instance()->StartTowerGame(match);
+}
+
+void GameManager::StartBossBattle() {
+    Log::Info("Play Boss");
+    IngameManager::Instance()->StartBossMode(PayForMatch(GameMode::BOSS));
+}
+
+}  // namespace qv

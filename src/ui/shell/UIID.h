@@ -1,0 +1,62 @@
+#pragma once
+
+namespace qv {
+
+/// Names every screen.
+enum class UIID {
+    PANEL_INGAME = 0,
+    PANEL_MAINMENU = 1,
+    POPUP_LOADING = 2,
+    POPUP_BOX = 3,
+    POPUP_INVENTORY = 4,
+    POPUP_LEVEL = 5,
+    POPUP_CRAFT = 6,
+    POPUP_MISSION = 7,
+    POPUP_SHOP = 8,
+    POPUP_FUSE = 9,
+    POPUP_SELECT_WORLD = 10,
+    POPUP_SELECT_LEVEL = 11,
+    POPUP_WIN_LEVEL = 12,
+    POPUP_SELECT_DRONE = 13,
+    POPUP_RESULT = 14,
+    POPUP_ITEM_DETAILS = 15,
+    POPUP_CHARACTER = 16,
+    POPUP_SKILLTREE = 17,
+    POPUP_BOX_OPEN = 18,
+    POPUP_QUEST = 19,
+    POPUP_MAIL = 20,
+    POPUP_DAILYGIFT = 21,
+    POPUP_STARTERPACK = 22,
+    POPUP_MESSAGE = 23,
+    POPUP_SUPERSALE = 24,
+    POPUP_RATE = 25,
+    POPUP_SPECIAL_OFFER = 26,
+    POPUP_VIP = 27,
+    POPUP_READ_MAIL = 28,
+    POPUP_PAUSE = 29,
+    POPUP_REVIVE = 30,
+    POPUP_SETTINGS = 31,
+    POPUP_TUTORIAL = 32,
+    POPUP_PRIVILEGE_CARD = 33,
+    POPUP_LOSE_LEVEL = 34,
+    POPUP_OUT_OF_ENERGY = 36,
+    POPUP_COURIER = 37,
+    POPUP_OFFER_VIDEO = 38,
+    POPUP_ALL_ITEM = 39,
+    POPUP_END_GAME_REWARDS = 40,
+    POPUP_UPGRADE_GEAR = 41,
+    POPUP_CONVERT_GEAR = 42,
+    POPUP_ENDLESS = 43,
+    POPUP_ENDLESS_QUEST = 44,
+    POPUP_RANK_ENDLESS = 45,
+    POPUP_RANK = 46,
+    POPUP_STATS = 47,
+    POPUP_BOSSMODE = 48,
+    POPUP_TOWER = 49,
+    POPUP_STARREWARD = 50,
+};
+
+/// The name of its template under "UI/"; empty for a screen that only a scene can hold.
+const char* TemplateNameOf(UIID id);
+
+}  // namespace qv
