@@ -16,7 +16,7 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # Recast ships no package description.
 set(NAVIGATION_LIBRARIES)
-foreach(library Recast Detour DetourCrowd)
+foreach(library Recast Detour)
     find_library(${library}_LIBRARY ${library} REQUIRED)
     list(APPEND NAVIGATION_LIBRARIES ${${library}_LIBRARY})
 endforeach()

@@ -1,3 +1,4 @@
+#include "engine/scene/Random.h"
 #include "engine/world/NavAgent.h"
 #include "engine/world/Navigation.h"
 #include "support/EngineTest.h"
@@ -101,6 +102,26 @@ TEST_F(Walking, ACrowdGetsThroughTheGapWithoutStandingInOneSpot) {
     const Vec3 settled = crowd[3]->Position();
     Step();
     EXPECT_LT(Distance(crowd[3]->Position(), settled), 0.02f);
+}
+
+TEST_F(Walking, EveryOpenTileOfAClutteredRoomCanBeReached) {
+    // Blocks on a lattice of every other tile can never shut a tile in.
+    const Ref<Node> room = Make(R"({"NavSurface": {"m_Size": [21, 31]}})");
+    for (int x = -9; x <= 9; x += 2) {
+        for (int z = -13; z <= 13; z += 2) {
+            if (Random::Value() < 0.6f) Make(R"({"solid": [1, 4, 1]})", room)->SetPosition({x, 0, z});
+        }
+    }
+    for (int walk = 0; walk < 60; ++walk) {
+        const auto tile = [] { return Vec3(2 * Random::Range(-5, 5), 0, Random::Range(-15, 15)); };
+        const Vec3 start = tile(), goal = tile();
+        const auto agent = Walker(start);
+        agent->SetDestination(goal);
+        const Vec3 way = glm::abs(goal - start);
+        Run((way.x + way.z + 4) / agent->m_Speed);
+        EXPECT_LT(Distance(agent->Position(), goal), 0.01f) << "walk " << walk;
+        agent->Self().DestroyNow();
+    }
 }
 
 }  // namespace
