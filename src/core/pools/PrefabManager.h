@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -49,12 +48,6 @@ public:
 private:
     using Registry = OrderedMap<std::string, Template>;
 
-    /// A decal that is out, and the use of its instance that was spawned.
-    struct Decal {
-        Ref<Node> node;
-        int spawnCount;
-    };
-
     void InitPrefab();
     Routine DespawnLater(Ref<Node> instance, int spawnCount, float delay);
 
@@ -73,8 +66,8 @@ private:
     Registry m_DronePrefabDic;
     OrderedMap<int, Template> m_CourierPrefabDic;
     OrderedMap<int, Template> m_CourierFlyPrefabDic;
-    std::map<CharacterType, Template> m_CharacterPrefabDic;
-    std::vector<Decal> m_BloodSprite;
+    OrderedMap<CharacterType, Template> m_CharacterPrefabDic;
+    std::vector<Ref<Node>> m_BloodSprite;
 };
 
 }  // namespace qv

@@ -41,6 +41,8 @@ public:
     void Dead(CharacterType type);
 
 private:
+    void SetTrack(const std::string& clip, float musicVolume, float effectVolume);
+    void SetJingle(const std::string& clip);
     void PlayIfAudible(const std::string& clip);
     void PlayAnyOf(const std::vector<std::string>& clips);
     void SetMusicVolume(float volume);

@@ -98,7 +98,7 @@ std::string TrimString(std::string_view text);
 std::vector<std::uint8_t> GetBytes(std::string_view text);
 std::string GetString(const std::vector<std::uint8_t>& bytes);
 /// The width that the message would take in the label.
-float CalculateTextSize(const std::string& message, const Label& label);
+float CalculateTextSize(const std::string& message, Label& label);
 int GetVersionCode();
 std::string GetVersionName();
 /// Triple DES in ECB mode under the key's MD5 digest, as Base64; empty on any failure. It only obscures a text and
