@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Diary {
+    std::vector<std::string> lines;
+};
+
+std::vector<std::string> TakeDiary() {
+    return std::exchange(Engine::Get<Diary>().lines, {});
+}
+
+/// Writes each hook to the diary, and misbehaves in the one that its template names.
+class Witness final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("hides", hides);
+        fields("dies", dies);
+        fields("throws", throws);
+    }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnFirstFrame() override { Note("start"); }
+    void OnUpdate() override { Note("update"); }
+    void OnLateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+private:
+    void Note(const std::string& hook) {
+        if (Engine::IsShuttingDown()) return;
+        Engine::Get<Diary>().lines.push_back(Self().Name() + " " + hook);
+        if (hook == hides) Self().SetActive(false);
+        if (hook == dies) Self().DestroyNow();
+        if (hook == throws) Ref<Node>()->Name();
+    }
+
+    std::string hides, dies, throws;
+};
+REGISTER_COMPONENT(Witness);
+
+class Stepper final : public Component {
+public:
+    void OnFixedUpdate() override { Self().Translate({Time::Delta(), 0, 0}); }
+};
+REGISTER_COMPONENT(Stepper);
+
+using SceneModel = EngineTest;
+
+TEST_F(SceneModel, HooksRunParentFirstAndAllStartsPrecedeAnyUpdate) {
+    const Ref<Node> node = Make(R"({"Witness": {}, "children": {"Kid": {"Witness": {}}}})");
+    EXPECT_THAT(TakeDiary(), ElementsAre("Fixture create", "Fixture enable", "Kid create", "Kid enable"));
+    Step();
+    EXPECT_THAT(TakeDiary(),
+                ElementsAre("Fixture start", "Kid start", "Fixture update", "Kid update", "Fixture late", "Kid late"));
+    node->SetActive(true);
+    node->Destroy();
+    node->Destroy();
+    EXPECT_THAT(TakeDiary(), IsEmpty());
+    Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("Fixture update", "Kid update", "Fixture late", "Kid late", "Fixture disable",
+                                         "Kid disable", "Fixture destroy", "Kid destroy"));
+    EXPECT_FALSE(node);
+}
+
+TEST_F(SceneModel, CreationWaitsForTheFirstRealActivation) {
+    const Ref<Node> parent = Make(R"({"active": false})");
+    Make(R"({"Witness": {}})", parent);
+    Step();
+    EXPECT_THAT(TakeDiary(), IsEmpty());
+    parent->SetActive(true);
+    EXPECT_THAT(TakeDiary(), ElementsAre("Fixture create", "Fixture enable"));
+}
+
+TEST_F(SceneModel, ANodeMayHideOrDestroyItselfWhileItIsCreated) {
+    Make(R"({"Witness": {"hides": "create"}})");
+    EXPECT_THAT(TakeDiary(), ElementsAre("Fixture create"));
+    EXPECT_FALSE(Make(R"({"Witness": {"dies": "create"}, "children": {"Kid": {"Witness": {}}}})"));
+    Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("Fixture create", "Fixture destroy"));
+}
+
+TEST_F(SceneModel, AFailureStaysInItsHookAndNamesTheNode) {
+    ExpectedFaults faults;
+    Make(R"({"children": {"Bad": {"Witness": {"throws": "update"}}, "Good": {"Witness": {}}}})");
+    Step();
+    EXPECT_THAT(TakeDiary(), testing::Contains("Good update"));
+    EXPECT_THAT(faults.lines, ElementsAre(HasSubstr("Witness on Fixture/Bad: used an empty Ref<Node>")));
+}
+
+TEST_F(SceneModel, AHandleStaysEmptyWhenItsSlotIsReused) {
+    const Ref<Node> old = Node::Create("Old");
+    old->Destroy(0.5f);
+    Run(0.4f);
+    EXPECT_TRUE(old);
+    Run(0.1f);
+    const Ref<Node> young = Node::Create("Young");
+    EXPECT_FALSE(old);
+    EXPECT_NE(old, young);
+    EXPECT_THROW(old->Name(), std::logic_error);
+}
+
+TEST_F(SceneModel, ListenersEndWithTheirOwnerEvenDuringADelivery) {
+    const Ref<Node> first = Node::Create("First");
+    const Ref<Node> second = Node::Create("Second");
+    Signal<> signal;
+    int heard = 0;
+    signal.Add(first, [&] { second->DestroyNow(); });
+    signal.Add(second, [&] { ++heard; });
+    signal();
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(signal.Count(), 1);
+}
+
+TEST_F(SceneModel, ChildrenFollowTheirParentAndKeepTheirPlaceWhenMoved) {
+    const Ref<Node> parent =
+        Make(R"({"rotation": [0, 90, 0], "scale": 2, "children": {"Kid": {"position": [0, 0, 1]}}})");
+    const Ref<Node> kid = parent->Child(0);
+    EXPECT_LT(Distance(kid->Position(), {2, 0, 0}), 1e-5f);
+    parent->SetPosition({0, 1, 0});
+    kid->SetParent(nullptr);
+    EXPECT_LT(Distance(kid->Position(), {2, 1, 0}), 1e-5f);
+    EXPECT_NEAR(kid->Yaw(), 90, 1e-3f);
+    EXPECT_EQ(kid->LocalScale(), Vec3(2));
+    EXPECT_LT(Distance(EulerAnglesOf(Euler(20, 250, 40)), {20, 250, 40}), 1e-3f);
+}
+
+TEST_F(SceneModel, FixedStepsAreDrawnAtAnEvenPace) {
+    const Ref<Node> node = Make(R"({"Stepper": {}})");
+    Step(3);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = node->DrawPosition().x;
+        Step();
+        EXPECT_NEAR(node->DrawPosition().x - before, FRAME, 1e-4f);
+    }
+    const Vec3 resting = node->Position();
+    Time::SetScale(0);
+    Step(10);
+    EXPECT_EQ(node->Position(), resting);
+}
+
+TEST_F(SceneModel, ASceneChangeKeepsOnlyPersistentNodesAndReportsBeforeAnyStart) {
+    Template::FromJson("Next", Json::Parse(R"({"children": {"New": {"Witness": {}}}})"));
+    const Ref<Node> passing = Node::Create("Passing");
+    const Ref<Node> kept = Node::Create("Kept");
+    kept->MakePersistent();
+    Scenes& scenes = Engine::Get<Scenes>();
+    scenes.loaded.Add(kept, [](int) { Engine::Get<Diary>().lines.push_back("loaded"); });
+    scenes.activeChanged.Add(kept, [](std::string name) { Engine::Get<Diary>().lines.push_back("active " + name); });
+
+    const std::shared_ptr<SceneLoad> load = scenes.LoadInBackground("Next");
+    load->allowActivation = false;
+    Step(5);
+    EXPECT_EQ(load->progress, SceneLoad::READY);
+    EXPECT_TRUE(passing);
+
+    load->allowActivation = true;
+    Step();
+    EXPECT_FALSE(passing);
+    EXPECT_TRUE(kept);
+    EXPECT_THAT(TakeDiary(), ElementsAre("New create", "New enable", "loaded", "active Next", "New start", "New update",
+                                         "New late"));
+}
+
+}  // namespace
+}  // namespace qv
