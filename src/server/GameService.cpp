@@ -27,7 +27,7 @@ struct Refusal {
 };
 
 Database OpenDatabase(const std::string& dataFolder) {
-    Database database(dataFolder + "/server.sqlite");
+    Database database(dataFolder + "/" + GameService::DATABASE_FILE);
     database.Execute(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
         "CREATE TABLE IF NOT EXISTS backups(id TEXT PRIMARY KEY, record BLOB NOT NULL)");

@@ -15,6 +15,8 @@ namespace qv {
 /// acknowledged is on the disk. Any thread may ask.
 class GameService {
 public:
+    static constexpr const char* DATABASE_FILE = "server.sqlite";
+
     struct Answer {
         /// An HTTP status.
         int status = 200;
