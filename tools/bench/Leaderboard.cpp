@@ -16,13 +16,16 @@ constexpr int PLAYERS = 100'000;
 constexpr int PAGE_SIZE = 50;
 constexpr int HIGHEST_SCORE = 300'000'000;
 
-std::string IdOf(int player) { return fmt::format("{:032}", player); }
+std::string IdOf(int player) {
+    return fmt::format("{:032}", player);
+}
 
 void Populate(const std::string& dataFolder) {
     RandomStream random;
     std::vector<Leaderboard::Entry> entries;
     for (int player = 0; player < PLAYERS; ++player) {
-        const RankingProfile entry{.fid = IdOf(player), .fn = "Hunter", .cc = "de", .p1 = random.Range(0, HIGHEST_SCORE)};
+        const RankingProfile entry{
+            .fid = IdOf(player), .fn = "Hunter", .cc = "de", .p1 = random.Range(0, HIGHEST_SCORE)};
         entries.push_back({entry.fid, entry.cc, {entry.p1}, MessagePack::Encode(ToJson(entry, DataForm::WIRE))});
     }
     Database database(dataFolder + "/" + GameService::DATABASE_FILE);
@@ -31,8 +34,9 @@ void Populate(const std::string& dataFolder) {
 
 /// One whole read, from the request's bytes to the reply's: a page, and the rank of a different player each time.
 void ReadLeaderboard(benchmark::State& state) {
-    const TemporaryFolder folder;
-    Populate(folder.Path());
+    // The library calls this several times while it finds the number of iterations.
+    static const TemporaryFolder folder;
+    if (std::filesystem::is_empty(folder.Path())) Populate(folder.Path());
     GameService service(folder.Path());
 
     RandomStream random;
@@ -43,12 +47,13 @@ void ReadLeaderboard(benchmark::State& state) {
 
         state.PauseTiming();
         const Json reply = MessagePack::Decode(answer.body);
-        if (reply["records"].Size() != PAGE_SIZE || reply["rank"].AsString().empty()) state.SkipWithError("wrong reply");
+        if (reply["records"].Size() != PAGE_SIZE || reply["rank"].AsString().empty())
+            state.SkipWithError("wrong reply");
         state.ResumeTiming();
     }
 }
 
-BENCHMARK(ReadLeaderboard)->Name("Leaderboard")->Unit(benchmark::kMillisecond)->Iterations(1000)->UseRealTime();
+BENCHMARK(ReadLeaderboard)->Name("Leaderboard")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qv
