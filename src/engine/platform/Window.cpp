@@ -71,9 +71,12 @@ void Window::Open(Kind kind, const std::string& title, glm::ivec2 size) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (!isVisible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
 
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("No display is available");
+    const bool hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!isVisible) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!hasVideo) Fail("No display is available");
     m_Subsystems = SDL_INIT_VIDEO;
-    if (HasFallenBackToNoDisplay()) throw std::runtime_error("No display is available: the game needs a desktop");
+    if (isVisible && HasFallenBackToNoDisplay())
+        throw std::runtime_error("No display is available: the game needs a desktop");
     if (isVisible && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) m_Subsystems |= SDL_INIT_GAMECONTROLLER;
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -187,7 +190,9 @@ void Window::Vibrate() {
     if (m_Gamepad) SDL_GameControllerRumble(m_Gamepad, RUMBLE_STRENGTH, RUMBLE_STRENGTH, RUMBLE_MILLISECONDS);
 }
 
-std::string Window::KeyName(const std::string& name) { return SDL_GetKeyName(SDL_GetKeyFromName(name.c_str())); }
+std::string Window::KeyName(const std::string& name) {
+    return SDL_GetKeyName(SDL_GetKeyFromName(name.c_str()));
+}
 
 std::string Window::PreferenceFolder(const std::string& appName) {
     char* path = SDL_GetPrefPath(nullptr, appName.c_str());

@@ -29,7 +29,6 @@ private:
     Ref<Label> m_Status;
     Ref<Button> m_ButtonSignIn;
     Ref<Button> m_ButtonCancel;
-    bool m_IsSubmitted = false;
 };
 
 }  // namespace qv

@@ -1,0 +1,66 @@
+#include "services/account/SignInDialog.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/platform/Input.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextField.h"
+
+namespace qv {
+namespace {
+
+/// Names are public, so the passphrase alone keeps others out of an account.
+constexpr int SHORTEST_PASSPHRASE = 8;
+
+/// Stray blanks cannot be seen, and would make another account.
+std::string WithSingleBlanks(const std::string& text) {
+    std::istringstream words(text);
+    std::string tidy;
+    for (std::string word; words >> word;) tidy += (tidy.empty() ? "" : " ") + word;
+    return tidy;
+}
+
+auto CharacterCount(const std::string& utf8) {
+    return std::ranges::count_if(utf8, [](unsigned char byte) { return (byte & 0xc0) != 0x80; });
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(SignInDialog);
+
+void SignInDialog::Describe(Fields& fields) {
+    fields("m_Name", m_Name);
+    fields("m_Passphrase", m_Passphrase);
+    fields("m_Status", m_Status);
+    fields("m_ButtonSignIn", m_ButtonSignIn);
+    fields("m_ButtonCancel", m_ButtonCancel);
+}
+
+void SignInDialog::OnCreate() {
+    Engine::Get<Input>().ReserveKeys(this);
+    m_ButtonSignIn->m_OnClick.Add(this, [this] { Submit(); });
+    m_ButtonCancel->m_OnClick.Add(this, [this] { m_OnCancel(); });
+}
+
+void SignInDialog::OnUpdate() {
+    const Input& input = Engine::Get<Input>();
+    if (input.WasKeyStruck("Escape")) return m_OnCancel();
+    if (input.WasKeyStruck("Return")) m_ButtonSignIn->Click();
+}
+
+void SignInDialog::Submit() {
+    const std::string name = WithSingleBlanks(m_Name->Text());
+    if (name.empty()) return m_Status->SetText("Enter a name.");
+    if (CharacterCount(m_Passphrase->Text()) < SHORTEST_PASSPHRASE) {
+        return m_Status->SetText(fmt::format("Use a passphrase of {} or more characters.", SHORTEST_PASSPHRASE));
+    }
+    m_ButtonSignIn->SetInteractable(false);
+    m_Status->SetText("Signing in...");
+    m_OnSubmit(name, m_Passphrase->Text());
+}
+
+}  // namespace qv
