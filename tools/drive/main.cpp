@@ -8,6 +8,8 @@
 #include "drive/Harness.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Store.h"
 #include "engine/scene/Assets.h"
 
 namespace qv {
@@ -15,13 +17,14 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: quorvane-drive --data DIR [--seed N] [--now 2026-03-04T10:00:00] [--size 540x960] [--locale de_DE] "
-    "[--assets DIR]";
+    "[--assets DIR] [--profile FILE]";
 constexpr int LARGEST_SIDE = 8192;
 
 glm::ivec2 ReadSize(const std::string& text) {
     const std::size_t cross = text.find('x');
     if (cross == std::string::npos) throw std::invalid_argument("--size takes WIDTHxHEIGHT");
-    const glm::ivec2 size(CommandLine::Number<int>(text.substr(0, cross)), CommandLine::Number<int>(text.substr(cross + 1)));
+    const glm::ivec2 size(CommandLine::Number<int>(text.substr(0, cross)),
+                          CommandLine::Number<int>(text.substr(cross + 1)));
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > LARGEST_SIDE) {
         throw std::invalid_argument("--size is out of range");
     }
@@ -46,12 +49,21 @@ AppOptions ReadOptions(const CommandLine& arguments) {
     return options;
 }
 
-void Drive(const AppOptions& options) {
+void SeedProfile(const Harness& game, const std::string& file) {
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text) throw std::invalid_argument(file + " cannot be read");
+    game.SeedStore([&text](Store& store) { store.SetString("SuperFetch", *text); });
+}
+
+void Drive(const CommandLine& arguments) {
+    const AppOptions options = ReadOptions(arguments);
+
     // Standard output is for the answers alone, whatever a graphics driver may print.
     std::FILE* answers = fdopen(dup(STDOUT_FILENO), "w");
     dup2(STDERR_FILENO, STDOUT_FILENO);
 
     Harness game(options);
+    if (const auto profile = arguments.Find("--profile")) SeedProfile(game, *profile);
     game.Start();
     for (std::string line; game.IsRunning() && std::getline(std::cin, line);) {
         fmt::print(answers, "{}\n", RunCommand(game, line).Dump());
@@ -65,7 +77,7 @@ void Drive(const AppOptions& options) {
 
 int main(int count, char** arguments) {
     try {
-        qv::Drive(qv::ReadOptions({count, arguments, {"--data", "--seed", "--now", "--size", "--locale", "--assets"}}));
+        qv::Drive({count, arguments, {"--data", "--seed", "--now", "--size", "--locale", "--assets", "--profile"}});
         return EXIT_SUCCESS;
     } catch (const std::invalid_argument& error) {
         fmt::print(stderr, "{}\n{}\n", error.what(), qv::USAGE);

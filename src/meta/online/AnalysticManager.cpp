@@ -18,15 +18,21 @@ AnalyticsParameter Day() {
     return {"day", profile ? profile->td : 0};
 }
 
-AnalyticsParameter PassedLevel(const char* name = "level") { return {name, ProfileManager::MyProfile()->lv}; }
+AnalyticsParameter PassedLevel(const char* name = "level") {
+    return {name, ProfileManager::MyProfile()->lv};
+}
 
-AnalyticsParameter Tries(int level) { return {"tryTime", ProfileManager::MyProfile()->GetLevelTryTime(level)}; }
+AnalyticsParameter Tries(int level) {
+    return {"tryTime", ProfileManager::MyProfile()->GetLevelTryTime(level)};
+}
 
 }  // namespace
 
 REGISTER_COMPONENT(AnalysticManager);
 
-void AnalysticManager::OnCreate() { ClaimInstance(); }
+void AnalysticManager::OnCreate() {
+    ClaimInstance();
+}
 
 void AnalysticManager::LogEnhanceItem(int itemID, EquipmentType type, Rarity rarity, int rank) {
     Send("enhance_item", {{"itemID", itemID}, {"rank", rank}, {"type", EnumName(type)}, {"rarity", EnumName(rarity)}});
@@ -48,7 +54,13 @@ void AnalysticManager::LogLearnSkillPoint(int level, int skillID) {
     Send("learn_skill", {{"level", level}, Day(), {"skill", skillID}});
 }
 
-void AnalysticManager::LogUnlockPet(int courierID) { Send(fmt::format("pet_unlock_{}", courierID), {}); }
+void AnalysticManager::LogUnlockPet(int courierID) {
+    Send(fmt::format("pet_unlock_{}", courierID), {});
+}
+
+void AnalysticManager::LogSubscribe(const std::string& productID) {
+    Send("subscribe", {{"product_id", productID}});
+}
 
 void AnalysticManager::LogUpgradePet(int courierID) {
     const std::vector<CourierData>& couriers = ProfileManager::MyProfile()->GetCourierData();
@@ -72,7 +84,9 @@ void AnalysticManager::EndLevel(int level, int result, int totalLoseOnFirstWin, 
     Log::Info("Level {} time {}", level, time);
 }
 
-void AnalysticManager::LogLevelUp(int level) { Send("level_up", {{"level", level}, Day(), Tries(level)}); }
+void AnalysticManager::LogLevelUp(int level) {
+    Send("level_up", {{"level", level}, Day(), Tries(level)});
+}
 
 void AnalysticManager::LogWinLevel(int level, int tries) {
     Send("win_level", {{"level", level}, PassedLevel("passLevel"), Day(), {"tryTime", tries}});
@@ -82,7 +96,9 @@ void AnalysticManager::LogLoseLevel(int level, int stage) {
     Send("lose_level", {{"level", level}, {"stage", stage}, PassedLevel("passLevel"), Day(), Tries(level)});
 }
 
-void AnalysticManager::LogFirstDie(int level, int stage) { Send("die_1st", {{"level", level}, {"stage", stage}, Day()}); }
+void AnalysticManager::LogFirstDie(int level, int stage) {
+    Send("die_1st", {{"level", level}, {"stage", stage}, Day()});
+}
 
 void AnalysticManager::LogAverageFPS(double fps, int level) {
     const std::string system = Device::OperatingSystem();
@@ -90,18 +106,33 @@ void AnalysticManager::LogAverageFPS(double fps, int level) {
     Log::Info("Average FPS {} os {}", fps, system);
 }
 
-void AnalysticManager::LogPlayEndless() { Send("play_endless", {PassedLevel(), Day()}); }
-
-void AnalysticManager::LogEndlessStage(int rounds, int time, CharacterType hero, int heroLevel, int weaponID, int weaponLevel) {
-    Send("end_endless", {PassedLevel(), {"stage", rounds}, {"time", time}, Day(), {"character", EnumName(hero)},
-                         {"characterLevel", heroLevel}, {"weaponID", weaponID}, {"weaponLevel", weaponLevel}});
+void AnalysticManager::LogPlayEndless() {
+    Send("play_endless", {PassedLevel(), Day()});
 }
 
-void AnalysticManager::LogOutOfEnergy(int level) { Send("out_of_energy", {{"level", level}, Day()}); }
+void AnalysticManager::LogEndlessStage(int rounds, int time, CharacterType hero, int heroLevel, int weaponID,
+                                       int weaponLevel) {
+    Send("end_endless", {PassedLevel(),
+                         {"stage", rounds},
+                         {"time", time},
+                         Day(),
+                         {"character", EnumName(hero)},
+                         {"characterLevel", heroLevel},
+                         {"weaponID", weaponID},
+                         {"weaponLevel", weaponLevel}});
+}
 
-void AnalysticManager::LogBuyEnergy(int type) { Send("buy_energy", {{"type", type}, Day()}); }
+void AnalysticManager::LogOutOfEnergy(int level) {
+    Send("out_of_energy", {{"level", level}, Day()});
+}
 
-void AnalysticManager::LogOpenBox(BoxType type) { Send("open_box", {PassedLevel(), Day(), {"box_type", EnumName(type)}}); }
+void AnalysticManager::LogBuyEnergy(int type) {
+    Send("buy_energy", {{"type", type}, Day()});
+}
+
+void AnalysticManager::LogOpenBox(BoxType type) {
+    Send("open_box", {PassedLevel(), Day(), {"box_type", EnumName(type)}});
+}
 
 void AnalysticManager::LogOpenX10Box(BoxType type) {
     Send("open_box_x10", {PassedLevel(), Day(), {"box_type", EnumName(type)}});
@@ -115,14 +146,20 @@ void AnalysticManager::LogAskWatchVideo(WatchVideoRewardType type) {
     Send("ask_watch_video", {{"type", EnumName(type)}, Day()});
 }
 
-void AnalysticManager::LogWatchVideo(WatchVideoRewardType type) { Send("watch_video", {{"type", EnumName(type)}, Day()}); }
+void AnalysticManager::LogWatchVideo(WatchVideoRewardType type) {
+    Send("watch_video", {{"type", EnumName(type)}, Day()});
+}
 
-void AnalysticManager::LogShowInterstital() { Send("show_interstital", {PassedLevel(), Day()}); }
+void AnalysticManager::LogShowInterstital() {
+    Send("show_interstital", {PassedLevel(), Day()});
+}
 
 void AnalysticManager::LogWatchAdsPackage(const std::string& packageName, int adsIndex) {
     Send("watch_ads_package", {{"packageName", packageName}, {"adsID", adsIndex}, PassedLevel(), Day()});
 }
 
-void AnalysticManager::LogClaimAdsEpicBox() { Send("ads_quest_epicbox", {PassedLevel(), Day()}); }
+void AnalysticManager::LogClaimAdsEpicBox() {
+    Send("ads_quest_epicbox", {PassedLevel(), Day()});
+}
 
 }  // namespace qv

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/managers/SingleInstance.h"
 #include "core/kinds/CharacterType.h"
 #include "core/kinds/EquipmentType.h"
 #include "core/kinds/Rarity.h"
+#include "core/managers/SingleInstance.h"
 #include "data/items/BoxType.h"
 #include "meta/adverts/WatchVideoRewardType.h"
 
@@ -26,6 +26,7 @@ public:
     void LogUnlockPet(int courierID);
     void LogUpgradePet(int courierID);
     void LogEquipUnEquipPet(int courierID, bool equip);
+    void LogSubscribe(const std::string& productID);
 
     /// A hook that sends nothing.
     void LogStartStage(int level, int stage) {}
