@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <glm/glm.hpp>
 #include <initializer_list>
-#include <span>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -110,6 +110,9 @@ private:
 /// An off-screen surface with depth and stencil, optionally multisampled, whose picture ends up in a texture.
 class GlRenderTarget final : public GlObject {
 public:
+    /// Every GLES 3.0 driver offers this many samples.
+    static constexpr int SMOOTH = 4;
+
     explicit GlRenderTarget(glm::ivec2 size, int samples = 1);
     ~GlRenderTarget();
 
@@ -121,9 +124,9 @@ public:
 
     /// Brings what was drawn into the texture, and leaves the texture's framebuffer bound for drawing and reading.
     void Resolve() const;
-
-    /// Resolves, then reads RGBA bytes, row 0 first.
-    void Read(std::span<unsigned char> pixels) const;
+    void BindResolved() const;
+    /// The texture's RGBA bytes, row 0 first.
+    std::vector<unsigned char> ReadResolved() const;
 
 private:
     GlTexture m_Texture;

@@ -8,10 +8,11 @@ namespace qv {
 
 class GlTexture;
 
-/// Sprites whose picture is rendered in 3D. Reach it with `Engine::Get<RenderedSprites>()`.
+/// Sprites whose picture the renderer makes. Reach it with `Engine::Get<RenderedSprites>()`.
 ///
 ///     model:NAME[:PALETTE][#RANK]   an icon of a model, rendered once on first use
 ///     camera:NAME                   what the enabled camera whose `m_Target` is NAME sees in this frame
+///     fx:NAME                       one of `EffectSprites`
 class RenderedSprites {
 public:
     static constexpr int ICON_SIZE = 192;
@@ -19,7 +20,7 @@ public:
     RenderedSprites();
     ~RenderedSprites();
 
-    /// Whether the name has one of the two prefixes.
+    /// Whether the name has one of the three prefixes.
     static bool IsRendered(std::string_view name);
 
     /// Whether the name stands for something that can be drawn. Needs no GL.

@@ -1,22 +1,13 @@
 #pragma once
 
-#include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
-#include <vector>
+
+#include "engine/render/Picture.h"
 
 namespace qv {
 
-/// RGBA bytes, top row first.
-struct Picture {
-    glm::ivec2 size{0};
-    std::vector<unsigned char> pixels;
-
-    glm::u8vec4 At(int x, int y) const;
-
-    /// Throws when the file cannot be written.
-    void SavePng(const std::filesystem::path& file) const;
-};
+class GlRenderTarget;
 
 /// Draws whole frames into the current GL context: the scene's cameras, then the interface. Reach it with
 /// `Engine::Get<Renderer>()`. It touches no GL until the first draw; the context must outlive the engine.
@@ -34,11 +25,10 @@ public:
     Picture Capture(glm::ivec2 size);
 
 private:
-    struct Surfaces;
+    void DrawFrame(glm::ivec2 size, int samples);
 
-    void DrawFrame(glm::ivec2 size);
-
-    std::unique_ptr<Surfaces> m_Surfaces;
+    std::unique_ptr<GlRenderTarget> m_Frame;
+    int m_Samples = 0;
 };
 
 }  // namespace qv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/models/ModelData.h"
+
+namespace qv {
+
+/// A model standing somewhere in a piece of scenery.
+struct SceneryPiece {
+    std::string model;
+    Vec3 position;
+    float yaw = 0;
+    Vec3 scale{1};
+    /// Empty: the scenery's.
+    std::string palette;
+    Color tint;
+
+    void Describe(Fields& fields);
+};
+
+/// Hundreds of models that never move (a room's tiles, walls and props), merged into a few meshes when first drawn.
+/// It makes no nodes, and leaves out faces that look down.
+class Scenery final : public Drawable {
+public:
+    void Describe(Fields& fields) override;
+    void OnBuild() override;
+    void Draw(DrawList& list) override;
+
+    /// In the node's space. These throw a DataError for an unknown model or palette, or a bad line.
+    void Place(SceneryPiece piece);
+    /// Shapes as a model's "parts" give them: `box 12,1,.5 @0,.5,9 wall`.
+    void AddParts(const std::vector<std::string>& parts);
+    void Clear();
+
+    MeshBounds Bounds();
+
+    /// Laid over every piece that names no palette of its own. Set it before adding anything.
+    std::string m_Palette;
+
+private:
+    void Merge();
+
+    std::vector<SceneryPiece> m_Pieces;
+    std::vector<std::string> m_Parts;
+    std::vector<ModelData> m_Composed;
+    std::vector<MeshPair> m_Chunks;
+    bool m_IsMerged = false;
+};
+
+}  // namespace qv
