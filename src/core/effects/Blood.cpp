@@ -32,7 +32,7 @@ void Blood::Init() {
     GetComponent<SpriteRenderer>()->m_Material = shader.at(look);
     m_Sprite->SetSprite(m_list.at(look));
     m_Sprite->SetOpacity(shader[look].tint.a);
-    if (GameManager::Instance()->m_BloodType == BloodLifeType::AUTO_DEACTIVE) FadeOut();
+    if (GameManager::Instance()->GetBloodType() == BloodLifeType::AUTO_DEACTIVE) FadeOut();
 }
 
 void Blood::FadeOut() {

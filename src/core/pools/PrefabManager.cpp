@@ -210,7 +210,7 @@ Ref<Node> PrefabManager::SpawnBulletPool(const std::string& name, Vec3 position)
 }
 
 Ref<Node> PrefabManager::SpawnBloodPool(Vec3 position) {
-    if (GameManager::Instance()->m_BloodType == BloodLifeType::NONE) return nullptr;
+    if (GameManager::Instance()->GetBloodType() == BloodLifeType::NONE) return nullptr;
     const float pitch = HasPool(BLOOD_DECAL) ? DECAL_PITCH : -DECAL_PITCH;
     const Ref<Node> decal = SpawnPool(BLOOD_DECAL, position);
     if (!decal) return nullptr;
