@@ -26,7 +26,7 @@ protected:
         bool isDone = false;
         const Ref<SynchronizeManager> server = SynchronizeManager::Instance();
         server->connector->Request(SynchronizeManager::PushCallback(server, [&](const auto&) { isDone = true; }),
-                                   PushPlayerProfileRequest<UserDataObject>{.data = {AccountID(), text}});
+                                   TamselClient::PushPlayerProfileRequest<UserDataObject>{.data = {AccountID(), text}});
         m_Game->WaitUntil([&] { return isDone; });
     }
 
