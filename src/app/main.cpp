@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
 
 #include "app/App.h"
 #include "engine/audio/Mixer.h"
@@ -48,6 +49,7 @@ void Play() {
 
     app.Start();
     RunFrames(app, window);
+    if (!device.m_AbortReason.empty()) throw std::runtime_error(device.m_AbortReason);
 }
 
 }  // namespace

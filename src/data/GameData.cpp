@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "data/loading/Lookup.h"
-#include "engine/platform/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Engine.h"
 
@@ -36,8 +36,7 @@ void GameData::OnCreate() {
     } catch (const std::exception& error) {
         // Without an instance, no profile can be loaded against half of the tables and then saved.
         m_Instance = nullptr;
-        Log::Fault("The game cannot start: {}", error.what());
-        Engine::RequestQuit();
+        Engine::Get<Device>().Abort(std::string("The game cannot start: ") + error.what());
     }
 }
 

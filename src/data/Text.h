@@ -51,7 +51,8 @@ inline constexpr int STAT_SHIELD_REGEN = 108;
 inline constexpr int VIP_BENEFIT_GOLD = 111;
 inline constexpr int VIP_BENEFIT_EXP = 112;
 inline constexpr int VIP_BENEFIT_UPGRADE_COST = 113;
-inline constexpr int VIP_BENEFIT_QUESTS = 114;
+/// Both a VIP benefit and the title of the starter and food packs.
+inline constexpr int BONUS_REWARDS = 114;
 inline constexpr int VIP_BENEFIT_RECIPES = 115;
 inline constexpr int VIP_BENEFIT_GEMS = 116;
 inline constexpr int NEEDS_PASSED_LEVEL = 122;

@@ -30,6 +30,14 @@ std::optional<To> Translate(From value, From KindRow::* from, To KindRow::* to) 
     return std::nullopt;
 }
 
+/// The saved form has null for a text that was never set.
+void DescribeNullable(Fields& fields, std::string_view name, std::string& text) {
+    std::optional<std::string> value;
+    if (!text.empty()) value = text;
+    fields(name, value);
+    if (fields.IsReading()) text = value.value_or("");
+}
+
 }  // namespace
 
 std::optional<ItemType> ToItemType(EquipmentType type) {
@@ -52,7 +60,7 @@ ItemPackage::ItemPackage(ItemType type, int amount, std::string spriteName)
     : it(type), am(amount), sp(std::move(spriteName)) {}
 
 void ItemPackage::Describe(Fields& fields) {
-    fields("itc", itc);
+    DescribeNullable(fields, "itc", itc);
     fields("it", it);
     fields("am", am);
     fields("rc", rc);
@@ -61,7 +69,7 @@ void ItemPackage::Describe(Fields& fields) {
     fields("i3", i3);
     fields("i4", i4);
     fields("i5", i5);
-    fields("sp", sp);
+    DescribeNullable(fields, "sp", sp);
     fields("iD", iD);
     fields("iR", iR);
     fields("iK", iK);

@@ -11,9 +11,6 @@ using enum ItemType;
 using Pack = std::shared_ptr<IAPPackage>;
 
 constexpr const char* CHEST_SPRITE = "ico-chest-27";
-/// The starter and food packs take their title from this id, although it is a VIP benefit's. Their cards and popups
-/// show a title of their own.
-constexpr int STARTER_NAME_ID = 114;
 
 struct PackRow {
     int packID;
@@ -129,7 +126,7 @@ void GameData::LoadStarterPack() {
         {13, "pack_80", "49.99$", 2000, EquipmentStarter(10000, EquipmentType::ARMOR, 3, 30, 20000), 80},
     };
     for (const PackRow& row : rows) {
-        const Pack pack = MakePack(row, IAP_TYPE::STARTER_PACK, STARTER_NAME_ID);
+        const Pack pack = MakePack(row, IAP_TYPE::STARTER_PACK, Text::BONUS_REWARDS);
         pack->saleValue = TIMES_THE_VALUE;
         AddToFamily(m_StarterPacks, pack);
     }
@@ -195,7 +192,8 @@ void GameData::LoadFoodPackages() {
         {20, "foodpack2", "9.99$", 1000, {Chest(FOOD, 4500)}},
         {21, "foodpack3", "19.99$", 2000, {Chest(FOOD, 10000)}},
     };
-    for (const PackRow& row : rows) AddToFamily(m_FoodPackages, MakePack(row, IAP_TYPE::STARTER_PACK, STARTER_NAME_ID));
+    for (const PackRow& row : rows)
+        AddToFamily(m_FoodPackages, MakePack(row, IAP_TYPE::STARTER_PACK, Text::BONUS_REWARDS));
 }
 
 void GameData::LoadEquipmentPackage() {

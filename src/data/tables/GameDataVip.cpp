@@ -38,7 +38,7 @@ constexpr RankRow RANKS[] = {
 constexpr int RANK_COUNT = std::ssize(RANKS);
 
 constexpr std::array BENEFIT_TEXTS = {
-    Text::VIP_BENEFIT_GOLD,    Text::VIP_BENEFIT_EXP,  Text::VIP_BENEFIT_UPGRADE_COST, Text::VIP_BENEFIT_QUESTS,
+    Text::VIP_BENEFIT_GOLD,    Text::VIP_BENEFIT_EXP,  Text::VIP_BENEFIT_UPGRADE_COST, Text::BONUS_REWARDS,
     Text::VIP_BENEFIT_RECIPES, Text::VIP_BENEFIT_GEMS, Text::VIP_BENEFIT_ENERGY};
 /// A line that is shown without a number.
 constexpr int PLAIN = -1;

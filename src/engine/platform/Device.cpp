@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/platform/Log.h"
+#include "engine/scene/Engine.h"
 
 namespace qv {
 namespace {
@@ -67,6 +68,12 @@ void Device::OpenAddress(const std::string& address) const {
 
 void Device::Vibrate() const {
     if (m_Vibrate) m_Vibrate();
+}
+
+void Device::Abort(const std::string& reason) {
+    m_AbortReason = reason;
+    Log::Fault("{}", reason);
+    Engine::RequestQuit();
 }
 
 }  // namespace qv

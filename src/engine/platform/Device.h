@@ -36,6 +36,11 @@ public:
     void OpenAddress(const std::string& address) const;
     /// Rumbles the gamepad, when there is one.
     void Vibrate() const;
+
+    /// For a game that cannot go on: logs the reason as a fault, and ends the app after this frame as a failure.
+    void Abort(const std::string& reason);
+    /// Empty unless the app was aborted.
+    std::string m_AbortReason;
 };
 
 }  // namespace qv

@@ -1,0 +1,222 @@
+#include "data/GameDataTest.h"
+#include "data/loading/TableRow.h"
+
+namespace qv {
+namespace {
+
+using namespace testing;
+using enum EquipmentType;
+
+constexpr Rarity RARITIES[] = {Rarity::COMMON, Rarity::RARE, Rarity::EPIC, Rarity::LEGEND};
+constexpr CharacterType HEROES[] = {CharacterType::LARZ, CharacterType::HANK, CharacterType::FENRIR,
+                                    CharacterType::ADA};
+
+/// Holds the shipped content to the authoring rules of docs/tables.md.
+class ShippedTables : public GameDataTest {
+protected:
+    void ForEachRow(const std::string& table, const RowReader& check) {
+        ReadRowsUnguarded({table, m_Tables.at(table)}, [&](const TableRow& row) {
+            SCOPED_TRACE(table + ", row " + std::to_string(row.Index()));
+            check(row);
+        });
+    }
+
+    std::vector<int> Column(const std::string& table, const char* column = "ID") {
+        std::vector<int> values;
+        ForEachRow(table, [&](const TableRow& row) { values.push_back(row.Int(column)); });
+        return values;
+    }
+
+    static std::vector<int> Sequence(int first, int last) {
+        std::vector<int> numbers;
+        for (int number = first; number <= last; ++number) numbers.push_back(number);
+        return numbers;
+    }
+
+    template <class Config>
+    static void ExpectEveryRarity(const std::vector<const Config*>& configs, size_t atLeast) {
+        EXPECT_GE(configs.size(), atLeast);
+        for (Rarity rarity : RARITIES) EXPECT_THAT(configs, Contains(Pointee(Field(&Config::rarity, rarity))));
+    }
+
+    static void ExpectGrantable(int item, int amount, int rarity) {
+        using enum ItemType;
+        EXPECT_THAT(static_cast<ItemType>(item), AllOf(Ge(GOLD), Le(GADIUM)));
+        EXPECT_THAT(static_cast<ItemType>(item),
+                    Not(AnyOf(EQUIPMENT, X2_ALL, ITEM_PRIORITY, ITEM_HIGH_PRIORITY, COURIER)));
+        EXPECT_GT(amount, 0);
+        EXPECT_THAT(rarity, AllOf(Ge(1), Le(4)));
+        if (IsEquipmentItem(static_cast<ItemType>(item))) EXPECT_EQ(amount, 1);
+    }
+
+    GameData& m_Data = Load();
+};
+
+TEST_F(ShippedTables, LoadWithoutOneBadRowInEveryLanguage) {
+    for (const LanguageInfo& language : m_Data.GetLanguageList()) {
+        EXPECT_NO_THROW(m_Data.LoadGameText(language.languageID));
+    }
+    EXPECT_THAT(Complaints(), IsEmpty());
+}
+
+TEST_F(ShippedTables, HaveARowForEveryKeyThatTheGameAsksFor) {
+    struct Case {
+        const char *table, *column;
+        int first, last;
+    };
+    const Case cases[] = {
+        {"Character", "ID", 1, 4},        {"WeaponPrice", "ID", 1, 120}, {"HelmetPrice", "ID", 1, 120},
+        {"ArmorPrice", "ID", 1, 120},     {"WingPrice", "ID", 1, 120},   {"Drone", "ID", 1, 10},
+        {"PetPrice", "ID", 1, 10},        {"GearCost", "ID", 2, 20},     {"TalentTreeUpgradeCost", "ID", 1, 20},
+        {"Experience", "Level", 1, 101},  {"GoldDrop", "World", 1, 5},   {"PassLevel", "ID", 1, 100},
+        {"TowerRewardData", "ID", 1, 80}, {"Achievement", "ID", 1, 12},  {"DG_Month_1", "Day", 1, 28},
+        {"DG_Month_2", "Day", 1, 28},
+    };
+    for (auto [table, column, first, last] : cases) EXPECT_EQ(Column(table, column), Sequence(first, last)) << table;
+
+    EXPECT_THAT(Column("GearStat"), IsSupersetOf({1, 2, 3, 4, 5, 6, 7, 10, 28, 29, 30, 31}));
+    EXPECT_THAT(Column("SkillBoard"), UnorderedElementsAre(11, 12, 13, 14, 21, 22, 23, 24, 31, 32, 33, 34));
+    EXPECT_THAT(Column("SpecialAbility"), Not(Contains(0)));
+    EXPECT_THAT(Column("EN"), Each(Gt(0)));
+    EXPECT_THAT(Column("Experience", "EXP"), Each(Gt(0)));
+    EXPECT_THAT(m_Data.GetCourierDataByID(1)->m_Foods, AllOf(SizeIs(Ge(9)), Each(Gt(0))));
+}
+
+TEST_F(ShippedTables, EveryHeroHasItsStartingSetItsPackAndEveryRarity) {
+    for (CharacterType hero : HEROES) {
+        const CharacterBaseEquipment& start = m_Data.GetCharacterBaseEquipment(hero);
+        std::vector<std::pair<int, ItemType>> pieces = {
+            {start.weapon, ItemType::WEAPON}, {start.helmet, ItemType::HELMET}, {start.armor, ItemType::ARMOR}};
+        for (const ItemPackage& item : m_Data.GetEquipmentIAPPackage(hero)->GetRewards()) {
+            if (IsEquipmentItem(item.it)) pieces.emplace_back(item.i2, item.it);
+        }
+        for (auto [id, type] : pieces) {
+            EXPECT_THAT(m_Data.GetEquipmentConfigData(id, type),
+                        Pointee(Field(&EquipmentConfigData::characterType, hero)));
+        }
+        EXPECT_GT(m_Data.GetCharacterDataConfig(hero).maxSpeed, 0);
+    }
+
+    for (const auto& weapons : {m_Data.GetLarz_WeaponDataConfig(), m_Data.GetHank_WeaponDataConfig(),
+                                m_Data.GetFenrir_WeaponDataConfig(), m_Data.GetAda_WeaponDataConfig()}) {
+        ExpectEveryRarity(weapons, 6);
+    }
+    for (const auto& helmets : {m_Data.GetLarz_HelmetDataConfig(), m_Data.GetHank_HelmetDataConfig(),
+                                m_Data.GetFenrir_HelmetDataConfig(), m_Data.GetAda_HelmetDataConfig()}) {
+        ExpectEveryRarity(helmets, 4);
+    }
+    for (const auto& armors : {m_Data.GetLarz_ArmorDataConfig(), m_Data.GetHank_ArmorDataConfig(),
+                               m_Data.GetFenrir_ArmorDataConfig(), m_Data.GetAda_ArmorDataConfig()}) {
+        ExpectEveryRarity(armors, 4);
+    }
+    for (Rarity rarity : RARITIES) EXPECT_NE(m_Data.GetRandomWingConfigDataByRarity(rarity, false), nullptr);
+    EXPECT_THAT(Column("SubWeapon", "Character"), Each(0));
+}
+
+TEST_F(ShippedTables, WeaponsStateTheirGrowthAndNameKnownStats) {
+    for (const char* table : {"LarzWeapon", "HankWeapon", "FenrirWeapon", "AdaWeapon", "SubWeapon"}) {
+        ForEachRow(table, [&](const TableRow& row) {
+            const WeaponConfigData& weapon = m_Data.GetWeaponDataConfig(row.Int("ID"));
+            EXPECT_THAT((std::array{row.Float("incROF"), row.Float("incDamage")}), Each(Ge(0)));
+            EXPECT_THAT((std::array{weapon.name, weapon.description, weapon.bulletPrefabName}), Each(Ne("")));
+            EXPECT_EQ(weapon.GetSpecialAbility() != nullptr, weapon.specialAbilityID != 0);
+            for (int id : weapon.subWeaponIDs) EXPECT_TRUE(id == 0 || m_Data.GetWeaponConfigData(id));
+            for (const WeaponRankStats& lines : weapon.GetWeaponRankStats()) {
+                for (const StatConfig& line : lines) {
+                    EXPECT_NE(m_Data.GetStatDescriptionFormat(line.statType), "");
+                    EXPECT_TRUE(line.statType != StatType::ATK || &line == &lines.front());
+                }
+            }
+        });
+    }
+    for (int drone : Column("Drone")) {
+        for (int gun : m_Data.GetDroneConfigData(drone)->weapons)
+            EXPECT_NE(m_Data.GetDroneWeaponConfigData(gun), nullptr);
+    }
+}
+
+TEST_F(ShippedTables, OutfitsCarryOnlyLinesThatAHeroApplies) {
+    std::vector<std::pair<std::string, EquipmentType>> tables = {{"Wing", WING}};
+    for (CharacterType hero : HEROES) {
+        tables.emplace_back("Helmet" + GameData::GetCharacterName(hero), HELMET);
+        tables.emplace_back("Armor" + GameData::GetCharacterName(hero), ARMOR);
+    }
+    for (const auto& [table, type] : tables) {
+        ForEachRow(table, [&](const TableRow& row) {
+            using enum StatType;
+            const EquipmentConfigData& outfit = *m_Data.GetEquipmentConfigData(row.Int("ID"), type);
+            EXPECT_NE(outfit.name, "");
+            EXPECT_THAT(outfit.characterType, AnyOfArray(HEROES));
+            EXPECT_EQ(outfit.GetSpecialAbility() != nullptr, outfit.specialAbilityID != 0);
+            EXPECT_THAT(outfit.stats, Each(Field(&StatConfig::statType,
+                                                 AnyOf(HP, ATK, MOVE_SPEED, ALL_DAMAGE_REDUCE, EVADE, SHIELD))));
+            EXPECT_EQ(row.Text("Attack", "") + row.Text("IncAttack", ""), "");
+        });
+    }
+}
+
+TEST_F(ShippedTables, TheWorkshopCanAlwaysConvertFuseAndCraft) {
+    for (EquipmentType type : {WEAPON, HELMET, ARMOR, WING}) {
+        std::vector<int> drawn;
+        while (const GearDataConfig* gear = m_Data.GetRandomGear(type, drawn)) drawn.push_back(gear->id);
+        EXPECT_GE(drawn.size(), 6u);
+    }
+    for (const WeaponConfigData* config : m_Data.GetLarz_WeaponDataConfig()) {
+        for (int rank = 1; rank <= EquipmentItemData::MAX_RANK; ++rank) {
+            const auto material = Owned<WeaponData>(config->id, 1, rank);
+            EXPECT_GT(m_Data.GetFuseValue(config->rarity, rank, 1), 0);
+            EXPECT_EQ(m_Data.GetFuseCost(config->rarity, rank) > 0, rank > 1);
+            EXPECT_THAT(m_Data.GetRarityDropRate({material}), Contains(Gt(0)));
+            EXPECT_EQ(m_Data.GetRarityDropRateUI({material}), m_Data.GetRarityDropRate({material}));
+        }
+    }
+}
+
+TEST_F(ShippedTables, EachSkillRaisesAStatOfItsOwn) {
+    std::set<StatType> stats = {StatType::NONE};
+    for (const SkillOnBoard& cell : m_Data.GetCharacterSkill()) {
+        EXPECT_TRUE(stats.insert(cell.GetSkillStatType()).second) << cell.id;
+    }
+}
+
+TEST_F(ShippedTables, EnemiesDropGoldAndHaveTheirAttacks) {
+    ForEachRow("Enemy", [&](const TableRow& row) {
+        const EnemyDataConfig& enemy = *m_Data.GetEnemyData(row.Int("ID"));
+        EXPECT_GT(m_Data.GetGoldDropByEnemy(enemy.igcDrop, 1), 0);
+        for (int attack : enemy.attacks) EXPECT_NE(m_Data.GetEnemyAttackData(attack), nullptr) << attack;
+    });
+    ForEachRow("EnemyAttack", [](const TableRow& row) { EXPECT_GT(row.Float("RateOfFire"), 0); });
+}
+
+TEST_F(ShippedTables, BoxesAndGiftsHoldOnlyWhatCanBeGranted) {
+    for (const char* table : {"NormalBox", "VideoBox", "EpicBox", "LegendBox"}) {
+        EXPECT_THAT(Column(table, "Chance"), Contains(Gt(0)));
+        ForEachRow(table, [](const TableRow& row) {
+            ExpectGrantable(row.Int("ItemID"), row.Int("Amount"), row.Int("Rarity", 1));
+        });
+    }
+    for (const char* table : {"DG_Month_1", "DG_Month_2"}) {
+        ForEachRow(table, [&](const TableRow& row) {
+            ExpectGrantable(row.Int("Item"), row.Int("Amount"), row.Int("Rarity"));
+            const auto type = row.Enum<ItemType>("Item");
+            if (!IsEquipmentItem(type)) return;
+            EXPECT_THAT(m_Data.GetEquipmentConfigData(row.Int("ID2"), type),
+                        Pointee(Field(&EquipmentConfigData::rarity, row.Enum<Rarity>("Rarity"))));
+        });
+    }
+}
+
+TEST_F(ShippedTables, EveryTextThatATableNamesIsWritten) {
+    for (const char* table : {"GearStat", "TalentSkillDetails", "Achievement"}) {
+        for (int id : Column(table, "DesID")) EXPECT_THAT(m_Data.GetGameTextByID(id), HasSubstr("{0}")) << id;
+    }
+    for (const char* column : {"NameID", "DesID"}) {
+        for (int id : Column("SpecialAbility", column)) EXPECT_NE(m_Data.GetGameTextByID(id), "") << id;
+    }
+    for (int id : {Text::QUEST_WATCH_VIDEO, Text::BONUS_REWARDS, Text::VIP_BENEFIT_RECIPES, Text::VIP_BENEFIT_GEMS}) {
+        EXPECT_THAT(m_Data.GetGameTextByID(id), AllOf(Ne(""), Not(HasSubstr("{")))) << id;
+    }
+}
+
+}  // namespace
+}  // namespace qv

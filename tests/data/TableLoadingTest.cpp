@@ -1,0 +1,142 @@
+#include "core/events/EventManager.h"
+#include "data/GameDataTest.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Store.h"
+
+namespace qv {
+namespace {
+
+using namespace testing;
+using TableLoading = GameDataTest;
+using Languages = GameDataTest;
+
+TEST_F(TableLoading, CellsTakeTheirDefaultOrMustParseWhole) {
+    struct Case {
+        const char* cells;
+        std::optional<int> hp;
+    };
+    const Case cases[] = {
+        {R"("HP": 12)", 12},
+        {R"("HP": " +12 ")", 12},
+        {R"("HP": "")", 0},
+        {R"("hp": 12, "MoveSpeed": "1.5e1")", 0},
+        {R"("HP": 1.5)", {}},
+        {R"("HP": "12 men")", {}},
+        {R"("HP": "0x10")", {}},
+        {R"("HP": 3000000000)", {}},
+        {R"("HP": [1])", {}},
+        {R"("MoveSpeed": "1,5")", {}},
+        {R"("MoveSpeed": "inf")", {}},
+    };
+    for (const auto& [cells, hp] : cases) {
+        SCOPED_TRACE(cells);
+        const size_t complaintsBefore = Complaints().size();
+        m_Tables["Character"] = std::string(R"([{"ID": 1}, {"ID": 2, )") + cells + R"(}, {"ID": 3, "HP": 7}])";
+        const GameData& data = Load();
+
+        EXPECT_EQ(data.GetCharacterDataConfig(3).baseHealthPoint, 7);
+        EXPECT_EQ(Complaints().size() - complaintsBefore, hp ? 0u : 1u);
+        if (hp) {
+            EXPECT_EQ(data.GetCharacterDataConfig(2).baseHealthPoint, *hp);
+        } else {
+            EXPECT_THROW(data.GetCharacterDataConfig(2), std::out_of_range);
+            EXPECT_THAT(Complaints().back(), StartsWith("Erro  table \"Character\", row 1: "));
+        }
+    }
+}
+
+TEST_F(TableLoading, KeepsTheFirstRowOfAKeyAndSkipsRowsWithoutOne) {
+    m_Tables["Character"] = R"([{"ID": 1, "HP": 100, "IncHP": 5}, {"ID": 1, "HP": 9}, {"HP": 9}, 4])";
+    EXPECT_EQ(Load().GetCharacterDataConfig(CharacterType::LARZ).GetHP(11).ToInt(), 150);
+    EXPECT_THAT(Complaints(), SizeIs(3));
+}
+
+TEST_F(TableLoading, ABadListItemIsLeftOutOfItsRow) {
+    m_Tables["Drone"] = R"([{"ID": 1}, {"ID": 2, "Weapon": "3,x,5"}])";
+    m_Tables["SkillBoard"] = R"([{"ID": 1, "SkillID": "12,13,14"}, {"ID": 2, "SkillID": "x,12"}])";
+    const GameData& data = Load();
+
+    EXPECT_EQ(data.GetDroneConfigData(1), nullptr);
+    EXPECT_THAT(data.GetDroneConfigData(2)->weapons, ElementsAre(3, 5));
+    EXPECT_EQ(data.GetCharacterSkill(1)->SkillConfig(), data.GetSkillConfig(12));
+    EXPECT_EQ(data.GetCharacterSkill(2)->GetSkillValue(5), 0);
+    EXPECT_THAT(Complaints(), ElementsAre(StartsWith("Erro  "), StartsWith("Errr 1 e "), StartsWith("Errr 0 e "),
+                                          StartsWith("Errr 1 e ")));
+}
+
+TEST_F(TableLoading, ABadEnemyAttackNamesTheColumnLastRead) {
+    m_Tables["EnemyAttack"] = R"([{"ID": 1, "Damage": 12.9, "IncreaseDamage": 2, "RateOfFire": 2}, {"ID": 1},
+                                  {"ID": 2, "RateOfFire": "fast"}, {"ID": "two"}])";
+    const EnemyAttackDataConfig& attack = *Load().GetEnemyAttackData(1);
+
+    EXPECT_EQ(attack.GetDamage(3), 16);
+    EXPECT_EQ(attack.GetReloadTime(1), 0.5f);
+    EXPECT_THAT(Complaints(),
+                ElementsAre("Error Column :BulletPrefab", "Error Column :RateOfFire", "Error Column :RateOfFire"));
+}
+
+TEST_F(TableLoading, AMissingOrMalformedTableStopsTheGameAndIsNamed) {
+    const auto shipped = m_Tables;
+    const std::pair<std::string, const char*> cases[] = {
+        {"Enemy", nullptr}, {"Fuse", "{}"}, {"Wing", "[{"}, {"DG_Month_2", nullptr}, {"EN", R"([{"Text": "a"}])"}};
+    for (const auto& [table, text] : cases) {
+        m_Tables = shipped;
+        m_Tables.erase(table);
+        if (text) m_Tables[table] = text;
+        ExpectedFaults faults;
+        Load();
+
+        EXPECT_THAT(faults.lines, ElementsAre(HasSubstr('"' + table + '"')));
+        EXPECT_THAT(Engine::Get<Device>().m_AbortReason, HasSubstr(table));
+        EXPECT_FALSE(GameData::HasInstance());
+        EXPECT_TRUE(m_Engine.IsQuitRequested());
+    }
+}
+
+TEST_F(TableLoading, TheTowerTableIsOptionalAndASecondCopyNeverLoads) {
+    m_Tables.erase("TowerRewardData");
+    const GameData& data = Load();
+    const Ref<Node> second = Make(R"({"GameData": {}})");
+
+    EXPECT_FALSE(second);
+    EXPECT_EQ(GameData::Instance().Get(), &data);
+    EXPECT_THROW(data.GetPassedTowerRewards(1), std::out_of_range);
+    EXPECT_FALSE(m_Engine.IsQuitRequested());
+}
+
+TEST_F(Languages, AChangeReplacesEveryTextIsStoredAndIsAnnounced) {
+    m_Tables["DE"] = R"([{"ID": 125, "Text": "Ja"}])";
+    const Ref<Node> bus = Make(R"({"EventManager": {}})");
+    GameData& data = Load();
+    std::string heard;
+    EventManager::StartListening(Event::UPDATE_TEXT, bus, [&] { heard += data.GetGameTextByID(Text::YES); });
+    EventManager::StartListening(Event::UPDATE_SHOP_INFO, bus, [&] { heard += " shop"; });
+
+    data.LoadGameText(data.GetLanguageInfo("de")->languageID);
+
+    EXPECT_EQ(heard, "Ja shop");
+    EXPECT_EQ(data.GetGameTextByID(Text::CANCEL), "");
+    EXPECT_EQ(Engine::Get<Store>().GetInt("key_language"), 2);
+    EXPECT_EQ(Load().GetGameTextByID(Text::YES), "Ja");
+}
+
+TEST_F(Languages, ABrokenTableLeavesTheCurrentLanguageWhole) {
+    m_Tables["DE"] = R"([{"ID": 125, "Text": "Ja"}, {"ID": 125, "Text": "Doch"}])";
+    GameData& data = Load();
+
+    EXPECT_THROW(data.LoadGameText(LANGUAGE_ID::GR), DataError);
+    EXPECT_EQ(data.GetGameTextByID(Text::YES), "Yes");
+    EXPECT_EQ(GameData::GetCurrentLanguage(), LANGUAGE_ID::EN);
+}
+
+TEST_F(Languages, EnglishStandsInForAnUnknownOrUntranslatedLanguage) {
+    m_Tables.erase("JA");
+    for (auto [stored, kept] : {std::pair{LANGUAGE_ID::CNT, LANGUAGE_ID::EN}, {LANGUAGE_ID::JA, LANGUAGE_ID::JA}}) {
+        GameData::SetCurrentLanguage(stored);
+        EXPECT_EQ(Load().GetGameTextByID(Text::YES), "Yes");
+        EXPECT_EQ(GameData::GetCurrentLanguage(), kept);
+    }
+}
+
+}  // namespace
+}  // namespace qv
