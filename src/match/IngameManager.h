@@ -25,6 +25,7 @@ class Enemy;
 class GearData;
 class LevelConfig;
 class MatchData;
+class PanelIngame;
 class Player;
 class Room;
 
@@ -40,7 +41,6 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
-    void OnFirstFrame() override;
     void OnUpdate() override;
 
     // Starting. A record that names a missing level or room is given up, and the match leaves for the menu.
@@ -200,6 +200,9 @@ public:
     float m_MapMaxX = 0;
 
 private:
+    /// Empty when the match runs without one.
+    static Ref<PanelIngame> Panel();
+    void OnSceneChanging();
     void CountingTime(float deltaTime);
     void ClearStageTime() { m_StageTime = 0; }
     void FPSCounting();
@@ -212,7 +215,9 @@ private:
 
     void BeginMatch(std::shared_ptr<MatchData> matchData);
     void ResetDrops();
-    bool EnterLevel();
+    void ShowRoomCounter();
+    /// False when there is no room, and the match is given up.
+    bool PlaceHero();
     void AbandonMatch();
     void InitLevel(int level, int world);
     void InitEndless();
@@ -227,7 +232,8 @@ private:
     void LeaveRoom();
     void AdvanceEndlessCounters();
     void PlaceGates();
-    void EnterRoom();
+    /// False when there is no room, and the match is given up.
+    bool EnterRoom();
     Routine OnChangingRoom();
     Routine OnChangingEndlessRoom();
     Routine OnChangingBossRoom();
@@ -259,6 +265,8 @@ private:
     Vec2 uiOffset{0};
     int m_MaxReviveTime = 1;
     bool m_HasResult = false;
+    /// Endless worlds in a row that held no room.
+    int m_EmptyWorlds = 0;
     float m_DeltaTime = 0;
     float m_DelayShakeTime = 0;
     std::vector<float> m_FPSCountings;

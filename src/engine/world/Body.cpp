@@ -27,6 +27,7 @@ void Body::Describe(Fields& fields) {
     fields("m_UseGravity", m_UseGravity);
     fields("m_Radius", m_Radius);
     fields("m_Bounce", m_Bounce);
+    fields("m_RestHeight", m_RestHeight);
     fields("m_BlockedBy", m_BlockedBy);
     if (m_Mass <= 0) throw DataError("must be above 0").Under("m_Mass");
 }
@@ -48,8 +49,8 @@ void Body::Advance(float seconds) {
 
     const Vec3 start = Position();
     Vec3 end = m_Radius > 0 ? SlideAlongSolids(start, seconds) : start + m_Velocity * seconds;
-    if (m_Radius > 0 && end.y <= 0 && m_Velocity.y < 0) {
-        end.y = 0;
+    if (m_Radius > 0 && end.y <= m_RestHeight && m_Velocity.y < 0) {
+        end.y = m_RestHeight;
         MeetFloor();
     }
     if (glm::length(m_Velocity) < REST_SPEED) m_Velocity = Vec3(0);

@@ -28,6 +28,8 @@ public:
     float m_Radius = 0;
     /// The share of its falling speed that the floor gives back.
     float m_Bounce = 0;
+    /// How far above the floor it comes to lie.
+    float m_RestHeight = 0;
     LayerMask m_BlockedBy;
 
 private:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "combat/heroes/buffs/Buff.h"
-#include "engine/render/Model.h"
+#include "engine/render/models/Model.h"
 #include "engine/scene/Time.h"
 #include "engine/world/Animator.h"
 #include "engine/world/Body.h"
@@ -146,13 +146,15 @@ void Creature::Flash(Color color) {
 
 void Creature::ShowGlow(Color color) {
     for (const auto& model : m_MeshRenderers) {
-        if (model) model->SetFlash(color);
+        if (!model) continue;
+        model->GetMaterial().flashColor = color;
+        model->GetMaterial().flash = 1;
     }
 }
 
 void Creature::HideGlow() {
     for (const auto& model : m_MeshRenderers) {
-        if (model) model->ClearFlash();
+        if (model) model->GetMaterial().flash = 0;
     }
 }
 

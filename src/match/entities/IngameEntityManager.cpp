@@ -115,12 +115,10 @@ void IngameEntityManager::OnUpdate() {
     const auto game = GameManager::Instance();
     const auto camera = MainCamera();
     if (!game || !camera || game->m_CurrentSceneName != "MainScene") return;
-    const Frustum frustum = camera->ViewFrustum();
     for (const auto& [id, enemy] : m_IngameEnemyMap) {
         if (!enemy || !enemy->m_Collider) continue;
         const Vec3 center = enemy->Self().TransformPoint(enemy->m_Collider->Center());
-        const Vec3 reach = enemy->m_Collider->Size() * enemy->Self().WorldScale() / 2.f;
-        enemy->IsVisible = frustum.Touches(center - reach, center + reach);
+        enemy->IsVisible = camera->Sees(center, enemy->m_Collider->Size() * enemy->Self().WorldScale());
     }
 }
 
@@ -207,7 +205,7 @@ Ref<IngameObject> IngameEntityManager::GetNearestEnemyInside(Ref<Node> finder, f
     if (!camera) return nullptr;
     return FirstNearest(m_IngameEnemyIOMap, finder->Position(), [&](const IngameObject& entity) {
         if (entity.IsDead() || !entity.IsInSideCamera || !dynamic_cast<const Character*>(&entity)) return false;
-        const Vec3 view = camera->WorldToViewport(entity.Position());
+        const Vec3 view = camera->WorldToViewportPoint(entity.Position());
         return view.y >= minY && view.y <= maxY && view.x >= minX && view.x <= maxX;
     });
 }

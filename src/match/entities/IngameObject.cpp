@@ -39,7 +39,7 @@ bool IngameObject::IsDeactive() const {
 bool IngameObject::IsOutCamera() const {
     const auto camera = IngameEntityManager::Instance()->MainCamera();
     if (!camera) return true;
-    const Vec3 view = camera->WorldToViewport(Position());
+    const Vec3 view = camera->WorldToViewportPoint(Position());
     return view.y >= 1 || view.y <= 0 || view.x >= 1 || view.x <= 0;
 }
 

@@ -4,7 +4,7 @@
 
 #include "combat/enemies/Enemy.h"
 #include "core/pools/SimplePool.h"
-#include "engine/render/Particles.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 namespace qv {
 namespace {

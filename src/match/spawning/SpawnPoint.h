@@ -9,7 +9,7 @@
 namespace qv {
 
 class IngameObject;
-class Particles;
+class ParticleSystem;
 
 enum class SpawnType { INSTANCE = 0, TIMING = 1, KILLED_COUNT = 2, TYPE_TIMING = 3, WAVE = 4 };
 
@@ -45,7 +45,7 @@ public:
     int enemyLevel = 1;
     int amount = 0;
     bool firstSpawn = false;
-    Ref<Particles> SpawnEffect;
+    Ref<ParticleSystem> SpawnEffect;
     /// It has done its work, and no longer guides the hero.
     bool IsSpawned = false;
     /// Its timer runs.

@@ -4,7 +4,7 @@
 
 #include "core/Keys.h"
 #include "core/pools/SimplePool.h"
-#include "engine/render/Particles.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Time.h"
 #include "engine/world/Collider.h"
 #include "match/IngameManager.h"

@@ -51,7 +51,7 @@ public:
     bool IsPauseWhenPlayerOutside = false;
 
 private:
-    std::vector<Ref<Particles>> m_SpawningEffect;
+    std::vector<Ref<ParticleSystem>> m_SpawningEffect;
 };
 
 /// Releases an enemy of its own template while the hero is inside, the first at each entry.

@@ -1,0 +1,347 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "combat/heroes/Character.h"
+#include "core/Keys.h"
+#include "core/camera/CameraFollower.h"
+#include "core/events/EventManager.h"
+#include "core/pools/PrefabManager.h"
+#include "core/registries/SoundManager.h"
+#include "engine/platform/Log.h"
+#include "match/IngameManager.h"
+#include "match/levels/LevelConfig.h"
+#include "match/player/Player.h"
+#include "match/rooms/BaseMap.h"
+#include "match/rooms/Room.h"
+#include "meta/online/AnalysticManager.h"
+#include "meta/online/FirebaseManager.h"
+#include "profile/ProfileManager.h"
+#include "ui/shell/GameManager.h"
+#include "ui/shell/hud/PanelIngame.h"
+#include "ui/shell/hud/UI_Player.h"
+
+namespace qv {
+namespace {
+
+constexpr int LAST_LEVEL_WITH_VARIANT = 9;
+constexpr int ENDLESS_WORLDS = 4;
+constexpr int ENDLESS_BOSS_WAVE = 6;
+constexpr float ROOM_CHANGE_SECONDS = 0.5f;
+constexpr Vec3 HERO_START_LIFT{0, 0.05f, 0};
+constexpr Vec3 OUT_OF_SIGHT{300, 300, 300};
+
+/// Puts a configuration into the scene in place of the holder's earlier one. The holder is empty if it is missing.
+template <class Config>
+void LoadConfig(Ref<Config>& holder, const std::string& name) {
+    if (holder) holder->Self().Destroy();
+    const Template found = Template::Find(name);
+    if (!found) Log::Error("There is no level configuration \"{}\"", name);
+    holder = found ? found.Make<Config>() : nullptr;
+}
+
+bool WantsShortLevels() {
+    const auto remote = FirebaseManager::Instance();
+    return remote && ToInt(remote->GetConfigValue(Keys::key_remote_level_length)) == 1;
+}
+
+void LogMode(const MatchData& match) {
+    Log::Info("Mode = {}, dif = {}", EnumName(match.gm), EnumName(match.edf));
+}
+
+/// Spares the player a glide across the room from where the camera was left.
+void JumpToTarget(CameraFollower& camera) {
+    const Vec3 target = camera.target->Position();
+    camera.Self().SetPosition({std::clamp(target.x, camera.minX, camera.maxX), camera.Position().y,
+                               std::clamp(target.z - camera.CamZOffeset, camera.minZ, camera.maxZ)});
+}
+
+}  // namespace
+
+void IngameManager::StartGame(std::shared_ptr<MatchData> matchData) {
+    Log::Info("Pass Level {}", matchData->lv);
+    const auto profile = ProfileManager::MyProfile();
+    profile->IncreaseTryTime(matchData->lv);
+    if (profile->lv < matchData->lv) profile->IncreaseTryTimeOnFirstWin(matchData->lv);
+    m_CurrentWorld = matchData->w;
+    m_CurrentLevel = matchData->lv;
+    m_CurrentStageID = matchData->st;
+    BeginMatch(std::move(matchData));
+    InitLevel(m_CurrentLevel, m_CurrentWorld);
+    if (!PlaceHero()) return;
+    LoadGearData();
+    AnalysticManager::Instance()->LogStartStage(m_CurrentLevel, 1);
+    Log::Info("Campaign start dif = {}", EnumName(m_MatchData->df));
+}
+
+void IngameManager::StartEndlessGame(std::shared_ptr<MatchData> matchData) {
+    LogMode(*matchData);
+    GameManager::Instance()->m_EndlessDiff = matchData->edf;
+    m_EndlessWorld = matchData->w;
+    m_CurrentLevel = matchData->lv;
+    m_CurrentStageID = matchData->st;
+    m_CurrentEndlessStateCount = matchData->ste;
+    BeginMatch(std::move(matchData));
+    InitEndless();
+    if (!PlaceHero()) return;
+    LoadGearData();
+    AnalysticManager::Instance()->LogStartStage(m_CurrentLevel, 1);
+    AnalysticManager::Instance()->LogPlayEndless();
+}
+
+void IngameManager::StartTowerGame(std::shared_ptr<MatchData> matchData) {
+    LogMode(*matchData);
+    GameManager::Instance()->m_TowerDiff = matchData->tdf;
+    m_CurrentTowerFloor = matchData->lv;
+    BeginMatch(std::move(matchData));
+    InitTower();
+    PlaceHero();
+}
+
+void IngameManager::StartBossMode(std::shared_ptr<MatchData> matchData) {
+    SoundManager::Instance()->PlayBGM(BGMType::INGAME_BOSS);
+    LogMode(*matchData);
+    m_CurrentBoss = matchData->cb;
+    BeginMatch(std::move(matchData));
+    InitBossMode();
+    if (PlaceHero()) AnalysticManager::Instance()->LogStartStage(m_CurrentLevel, 1);
+}
+
+void IngameManager::BeginMatch(std::shared_ptr<MatchData> matchData) {
+    m_MatchData = std::move(matchData);
+    ResetCountingFPS();
+    IsEndGame = IsEndStage = m_HasResult = false;
+    m_MatchData->SetMaxReviveTime(m_MaxReviveTime);
+    m_PlayTime = static_cast<float>(m_MatchData->plt);
+    ClearStageTime();
+    ResetDrops();
+}
+
+bool IngameManager::PlaceHero() {
+    if (!m_CurrentRoom) {
+        AbandonMatch();
+        return false;
+    }
+    const auto profile = ProfileManager::MyProfile();
+    // Building a hero resets the record's level.
+    const int ingameLevel = m_MatchData->inl;
+    m_Player->InitCharacter(profile->sldc, m_CurrentRoom->GetSpawnPos() + HERO_START_LIFT);
+    m_Player->SetCharacterIngameLevel(ingameLevel);
+    m_Player->SetCharacterHPPer(m_MatchData->hp);
+    m_Player->SetCharacterShieldPer(m_MatchData->shd);
+    m_CharLevel = profile->GetCharacterProfile(profile->sldc)->lv;
+    if (const auto courier = profile->GetEquipedCourierData()) m_Player->InitCourier(courier);
+
+    m_CameraFollower->target = CurrentCharacter()->GetNode();
+    JumpToTarget(*m_CameraFollower);
+    PlaceGates();
+    if (const auto panel = Panel()) {
+        panel->UpdateIngameLevel();
+        panel->m_UIPlayer->Setup();
+    }
+    ShowRoomCounter();
+    m_MatchData->SetIsNewMatch(false);
+    return true;
+}
+
+void IngameManager::ShowRoomCounter() {
+    const auto panel = Panel();
+    if (!panel) return;
+    switch (m_MatchData->gm) {
+        case GameMode::CAMPAIGN: panel->SetCurrentRoom(GetCurrentRoomID(), GetTotalRoom()); break;
+        case GameMode::TOWER: panel->SetEndlessRoom(m_CurrentTowerFloor); break;
+        case GameMode::ENDLESS:
+        case GameMode::BOSS: panel->SetEndlessRoom(m_CurrentEndlessStateCount); break;
+    }
+}
+
+void IngameManager::AbandonMatch() {
+    const MatchData given = *m_MatchData;
+    Log::Error("The match cannot be played: {} level {} has no room {}", EnumName(given.gm), given.lv, given.st + 1);
+    IsEndGame = m_HasResult = true;
+    m_MatchData->SetDone(true);
+    const auto profile = ProfileManager::MyProfile();
+    profile->SaveDataToLocal(false);
+
+    // A new player has no menu yet, and starts over, unless that is the very match that failed.
+    const bool isFirstMatch = given.gm == GameMode::CAMPAIGN && given.w == 1 && given.lv == 1 && given.st == 0;
+    const auto game = GameManager::Instance();
+    if (profile->lv > 0 || isFirstMatch) return game->ChangeToMainMenu();
+    profile->InitNewMatch(1, 1, LevelDifficulty::NORMAL, GameMode::CAMPAIGN);
+    game->ChangeToBattle();
+}
+
+void IngameManager::PrepareLevel() {
+    if (!m_StartGate) m_StartGate = m_StartGatePrefab.Instantiate(OUT_OF_SIGHT, Euler(0, 0, 0));
+    if (!m_EndGate) m_EndGate = m_EndGatePrefab.Instantiate(OUT_OF_SIGHT, Euler(0, 0, 0));
+    IsClearRoom = false;
+}
+
+void IngameManager::InitLevel(int level, int world) {
+    const std::string name = LevelConfig::CampaignName(world, level);
+    const std::string variant = name + "_1";
+    const bool isVariant = level <= LAST_LEVEL_WITH_VARIANT && WantsShortLevels() && Template::Find(variant);
+    BuildFirstRoom(isVariant ? variant : name);
+}
+
+void IngameManager::InitTower() {
+    m_CurrentStageID = 0;
+    BuildFirstRoom(fmt::format("TowerConfig/Room{}", m_CurrentTowerFloor));
+}
+
+void IngameManager::BuildFirstRoom(const std::string& configName) {
+    PrepareLevel();
+    LoadConfig(m_LevelConfig, configName);
+    if (!m_LevelConfig) return;
+    GenerateNextRoom(m_CurrentStageID);
+    PrefabManager::Instance()->InitIngamePrefab();
+    ShowNewStage();
+}
+
+void IngameManager::InitEndless() {
+    if (m_EndlessWorld < 1 || m_EndlessWorld > ENDLESS_WORLDS) m_EndlessWorld = 1;
+    m_CurrentStageID = 0;
+    PrepareLevel();
+    LoadConfig(m_CurEndlessConfig, fmt::format("Endless/World_{}", m_EndlessWorld));
+    if (m_CurEndlessConfig) m_CurEndlessConfig->LoadWaveOfWorld(m_EndlessWorld);
+    LoadConfig(m_BossEndLessConfig, "Endless/WorldBoss");
+    m_MatchData->w = m_EndlessWorld;
+    GenerateNextEndlessRoom(0);
+    PrefabManager::Instance()->InitIngamePrefab();
+    ShowNewStageEndless();
+}
+
+void IngameManager::InitBossMode() {
+    m_CurrentStageID = 0;
+    PrepareLevel();
+    LoadConfig(m_CurBossConfig, "BossMode/Config");
+    if (!m_CurBossConfig) return;
+    m_CurBossConfig->LoadBoss();
+    GenerateBossRoom(m_MatchData->cb);
+    PrefabManager::Instance()->InitIngamePrefab();
+    ShowNewStageEndless();
+}
+
+void IngameManager::GenerateNextRoom(int nextRoomID) {
+    InstantiateRoom(m_LevelConfig->GetNextRoomPrefab(nextRoomID));
+    if (m_CurrentRoom && m_CurrentRoom->m_RoomType == RoomType::BOSS_ROOM) {
+        SoundManager::Instance()->PlayBGM(BGMType::INGAME_BOSS);
+    }
+}
+
+void IngameManager::GenerateNextEndlessRoom(int wave) {
+    Template prefab = m_CurEndlessConfig ? m_CurEndlessConfig->GetNextWavePrefab(wave) : Template();
+    if (!prefab || wave > ENDLESS_BOSS_WAVE) {
+        if (wave == 0 && ++m_EmptyWorlds >= ENDLESS_WORLDS) return;
+        ++m_EndlessWorld;
+        return InitEndless();
+    }
+    m_EmptyWorlds = 0;
+    if (wave == ENDLESS_BOSS_WAVE) {
+        prefab = m_BossEndLessConfig ? m_BossEndLessConfig->GetBossByWorld(m_EndlessWorld) : Template();
+    }
+    InstantiateRoom(prefab);
+    const bool isBoss = m_CurrentRoom && m_CurrentRoom->m_RoomType == RoomType::BOSS_ROOM;
+    SoundManager::Instance()->PlayBGM(isBoss ? BGMType::INGAME_BOSS : BGMType::INGAME);
+}
+
+void IngameManager::GenerateBossRoom(int wave) {
+    InstantiateRoom(m_CurBossConfig->GetBossByID(wave));
+}
+
+void IngameManager::InstantiateRoom(const Template& prefab) {
+    if (!prefab) return;
+    m_CurrentRoom = prefab.Make<Room>();
+    m_DefaultLight->SetActive(!m_CurrentRoom->m_BaseMap->IsUsingMapLight);
+    const Template light = m_CurrentRoom->GetBakedLightPrefab();
+    if (!m_BakedLight || m_BakedLight->Name() != light.Name()) {
+        if (m_BakedLight) m_BakedLight->DestroyNow();
+        m_BakedLight = light.Instantiate();
+    }
+    m_CurrentRoom->Init();
+}
+
+void IngameManager::StartNewRoom() {
+    if (!m_CurrentRoom) return;
+    LeaveRoom();
+    StartRoutine(OnChangingRoom());
+}
+
+void IngameManager::StartNewEndlessRoom() {
+    if (!m_CurrentRoom) return;
+    ProfileManager::MyProfile()->SetEndlessHighScore(m_CurrentEndlessStateCount);
+    LeaveRoom();
+    StartRoutine(OnChangingEndlessRoom());
+}
+
+void IngameManager::StartNewBossRoom() {
+    if (!m_CurrentRoom) return;
+    LeaveRoom();
+    StartRoutine(OnChangingBossRoom());
+}
+
+void IngameManager::LeaveRoom() {
+    IsEndStage = IsClearRoom = false;
+    ClearStageTime();
+    EventManager::TriggerEvent(Event::TRANSITION_STAGE);
+    PrefabManager::Instance()->DespawnBlood();
+    m_CurrentRoom->HideGate();
+    m_CurrentRoom->Self().Destroy();
+    m_CurrentRoom = nullptr;
+    ++m_CurrentStageID;
+}
+
+void IngameManager::AdvanceEndlessCounters() {
+    ++m_CurrentEndlessStateCount;
+    m_MatchData->st = m_CurrentStageID;
+    m_MatchData->ste = m_CurrentEndlessStateCount;
+}
+
+Routine IngameManager::OnChangingRoom() {
+    co_await Seconds(ROOM_CHANGE_SECONDS);
+    m_MatchData->ConsumeDropGearCooldown();
+    ClearIngameItem();
+    GenerateNextRoom(m_CurrentStageID);
+    if (!EnterRoom()) co_return;
+    ShowNewStage();
+    AnalysticManager::Instance()->LogStartStage(m_CurrentLevel, GetCurrentRoomID());
+}
+
+Routine IngameManager::OnChangingEndlessRoom() {
+    AdvanceEndlessCounters();
+    Log::Info("m_CurrentEndlessStateCount = {}", m_CurrentEndlessStateCount);
+    m_MatchData->ConsumeDropGearCooldown();
+    co_await Seconds(ROOM_CHANGE_SECONDS);
+    ClearIngameItem();
+    GenerateNextEndlessRoom(m_CurrentStageID);
+    if (!EnterRoom()) co_return;
+    ShowNewStageEndless();
+    AnalysticManager::Instance()->LogStartStage(m_CurrentLevel, GetCurrentRoomID());
+}
+
+Routine IngameManager::OnChangingBossRoom() {
+    AdvanceEndlessCounters();
+    co_await Seconds(ROOM_CHANGE_SECONDS);
+    ClearIngameItem();
+    GenerateBossRoom(m_CurrentStageID);
+    if (EnterRoom()) ShowNewStageEndless();
+}
+
+bool IngameManager::EnterRoom() {
+    if (!m_CurrentRoom) {
+        AbandonMatch();
+        return false;
+    }
+    m_Player->SetCharacterPos(m_CurrentRoom->GetSpawnPos());
+    JumpToTarget(*m_CameraFollower);
+    PlaceGates();
+    ShowRoomCounter();
+    return true;
+}
+
+void IngameManager::PlaceGates() {
+    m_StartGate->SetPosition(m_CurrentRoom->GetSpawnPos());
+    m_EndGate->SetPosition(m_CurrentRoom->m_EndPoint->Position());
+}
+
+}  // namespace qv
