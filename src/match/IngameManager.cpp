@@ -15,9 +15,7 @@
 #include "core/events/EventManager.h"
 #include "core/pools/PrefabManager.h"
 #include "data/GameData.h"
-#include "engine/platform/Input.h"
-#include "engine/platform/Settings.h"
-#include "engine/scene/Engine.h"
+#include "core/utility/DeveloperKeys.h"
 #include "engine/scene/Time.h"
 #include "match/NextStage.h"
 #include "match/levels/LevelConfig.h"
@@ -74,7 +72,7 @@ void IngameManager::OnSceneChanging() {
 
 void IngameManager::OnUpdate() {
     if (!m_MatchData) return;
-    if (Engine::Get<Settings>().developer) ReadDeveloperKeys();
+    ReadDeveloperKeys();
     if (IsPause) return;
     const float deltaTime = Time::Delta();
     CountingTime(deltaTime);
@@ -84,10 +82,9 @@ void IngameManager::OnUpdate() {
 }
 
 void IngameManager::ReadDeveloperKeys() {
-    const Input& input = Engine::Get<Input>();
-    if (input.WasKeyPressed("V")) NextEndLessRoom();
-    if (input.WasKeyPressed("W")) WinLevel();
-    if (input.WasKeyPressed("L")) LoseLevel();
+    if (DeveloperKeys::WasPressed("V")) NextEndLessRoom();
+    if (DeveloperKeys::WasPressed("W")) WinLevel();
+    if (DeveloperKeys::WasPressed("L")) LoseLevel();
 }
 
 void IngameManager::CountingTime(float deltaTime) {
@@ -159,7 +156,7 @@ std::vector<int> IngameManager::GetRandomDroneIDs() {
 void IngameManager::ShowDronePickupPopup() {
     const std::vector<int> ids = GetRandomDroneIDs();
     const auto gui = GUIManager::Instance();
-    const auto popup = gui->GetUICanvasByID(UIID::POPUP_SELECT_DRONE).As<PopupSelectDrone>();
+    const auto popup = gui->GetUICanvasByID<PopupSelectDrone>(UIID::POPUP_SELECT_DRONE);
     popup->Setup(ids[0], ids[1]);
     gui->ShowUIPopup(popup, true);
 }
@@ -204,7 +201,7 @@ Ref<Node> IngameManager::ShowBanner(const Template& banner) {
     for (const auto& shown : {GO_ClearStage, GO_NewStage}) {
         if (shown) shown->Destroy();
     }
-    const auto node = banner.Instantiate(GUIManager::Instance()->m_MainCanvas);
+    const auto node = banner.Instantiate(GUIManager::Instance()->GetMainCanvas());
     node->SetLocalPosition(BANNER_POSITION);
     node->Destroy(BANNER_SECONDS);
     return node;

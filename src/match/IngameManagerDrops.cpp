@@ -53,7 +53,7 @@ constexpr float MOST_HEALTH_RATE = 10;
 constexpr float HEALTH_RATE_PER_MISS = 0.25f;
 
 GameMode Mode() {
-    return GameManager::Instance()->gameMode;
+    return GameManager::Instance()->GetGameMode();
 }
 
 bool Roll(float chance) {

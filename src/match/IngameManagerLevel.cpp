@@ -76,7 +76,6 @@ void IngameManager::StartGame(std::shared_ptr<MatchData> matchData) {
 
 void IngameManager::StartEndlessGame(std::shared_ptr<MatchData> matchData) {
     LogMode(*matchData);
-    GameManager::Instance()->m_EndlessDiff = matchData->edf;
     m_EndlessWorld = matchData->w;
     m_CurrentLevel = matchData->lv;
     m_CurrentStageID = matchData->st;
@@ -91,7 +90,6 @@ void IngameManager::StartEndlessGame(std::shared_ptr<MatchData> matchData) {
 
 void IngameManager::StartTowerGame(std::shared_ptr<MatchData> matchData) {
     LogMode(*matchData);
-    GameManager::Instance()->m_TowerDiff = matchData->tdf;
     m_CurrentTowerFloor = matchData->lv;
     BeginMatch(std::move(matchData));
     InitTower();
@@ -168,7 +166,7 @@ void IngameManager::AbandonMatch() {
     const auto game = GameManager::Instance();
     if (profile->lv > 0 || isFirstMatch) return game->ChangeToMainMenu();
     profile->InitNewMatch(1, 1, LevelDifficulty::NORMAL, GameMode::CAMPAIGN);
-    game->ChangeToBattle();
+    game->ChangeToBattle(GameMode::CAMPAIGN);
 }
 
 void IngameManager::PrepareLevel() {

@@ -33,12 +33,12 @@ constexpr int LEVELS_PER_BOSS = 5;
 constexpr int BOSS_LEVEL_ENERGY = 20;
 
 GameMode Mode() {
-    return GameManager::Instance()->gameMode;
+    return GameManager::Instance()->GetGameMode();
 }
 
 template <class Popup>
 Ref<Popup> Screen(UIID id) {
-    return GUIManager::Instance()->GetUICanvasByID(id).As<Popup>();
+    return GUIManager::Instance()->GetUICanvasByID<Popup>(id);
 }
 
 int GoldFactorOf(LevelDifficulty difficulty) {

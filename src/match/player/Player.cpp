@@ -7,9 +7,7 @@
 #include "core/pools/PrefabManager.h"
 #include "data/GameData.h"
 #include "data/equipment/OwnedEquipment.h"
-#include "engine/platform/Input.h"
-#include "engine/platform/Settings.h"
-#include "engine/scene/Engine.h"
+#include "core/utility/DeveloperKeys.h"
 #include "engine/ui/Joystick.h"
 #include "match/IngameManager.h"
 #include "profile/ProfileManager.h"
@@ -39,7 +37,7 @@ void Player::OnUpdate() {
     if (!m_Character) return;
     const Vec2 axes = Joystick::AxesOf(JOYSTICK_NAME);
     SendInputToCharcter({axes.x, 0, axes.y});
-    if (Engine::Get<Settings>().developer && Engine::Get<Input>().WasKeyPressed("PageUp")) {
+    if (DeveloperKeys::WasPressed("PageUp")) {
         EquipDroneByName(DEVELOPER_DRONE, "Drone_ChainLightning");
     }
 }

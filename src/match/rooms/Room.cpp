@@ -69,7 +69,7 @@ void Room::MarkKill(int amount) {
     if (m_IsDone || m_CurrentKillAmount < m_RequiredKillAmount) return;
     if (IngameEntityManager::Instance()->HasAnyEnemyLive() || !IsAllSpawnDone()) return;
     m_IsDone = true;
-    if (GameManager::Instance()->gameMode == GameMode::CAMPAIGN) {
+    if (GameManager::Instance()->GetGameMode() == GameMode::CAMPAIGN) {
         IngameManager::Instance()->ClearRoom();
     } else {
         IngameManager::Instance()->NextEndLessRoom();

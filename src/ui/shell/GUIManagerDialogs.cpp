@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
+#include "ui/shell/hud/PanelIngame.h"
 #include "ui/shell/hud/UIIngameNotification.h"
 #include "ui/shell/popups/PopupMessage.h"
 #include "ui/shell/title/PopupLoading.h"
@@ -18,6 +19,11 @@ constexpr Vec3 NOTIFICATION_START{0, 200, 0};
 Ref<PopupLoading> GUIManager::GetPopupLoading() {
     if (!m_PopupLoading) m_PopupLoading = GetUICanvasByID<PopupLoading>(UIID::POPUP_LOADING);
     return m_PopupLoading;
+}
+
+Ref<PanelIngame> GUIManager::GetPanelIngame() {
+    if (!m_PanelIngame) m_PanelIngame = GetUICanvasByID<PanelIngame>(UIID::PANEL_INGAME);
+    return m_PanelIngame;
 }
 
 void GUIManager::ShowLoading(bool) {
