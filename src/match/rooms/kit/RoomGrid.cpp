@@ -76,9 +76,8 @@ std::vector<CellBlock> RoomGrid::Blocks(std::string_view marks) const {
             if (!isWanted(cell)) continue;
             const Cell first = cell;
             while (isWanted(cell + EAST)) ++cell.x;
-            const auto above = std::ranges::find_if(blocks, [&](const CellBlock& block) {
-                return block.first.x == first.x && block.last == cell + NORTH;
-            });
+            const auto above = std::ranges::find_if(
+                blocks, [&](const CellBlock& block) { return block.first.x == first.x && block.last == cell + NORTH; });
             if (above == blocks.end()) {
                 blocks.push_back({first, cell});
             } else {
@@ -91,7 +90,7 @@ std::vector<CellBlock> RoomGrid::Blocks(std::string_view marks) const {
 
 std::vector<CellBlock> RoomGrid::Runs(char mark, Cell direction) const {
     std::vector<CellBlock> runs;
-    for (const Cell first : Find(mark)) {
+    for (const Cell& first : Find(mark)) {
         if (At(first - direction) == mark) continue;
         Cell last = first;
         while (At(last + direction) == mark) last += direction;

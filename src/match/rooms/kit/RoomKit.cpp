@@ -41,7 +41,7 @@ struct Fixture {
 };
 
 constexpr Fixture FIXTURES[] = {
-    {Mark::BARREL, "traps/Barrel"}, {Mark::SPIKES, "traps/Spikes"},          {Mark::HIDDEN_SPIKES, "traps/HiddenSpikes"},
+    {Mark::BARREL, "traps/Barrel"}, {Mark::SPIKES, "traps/Spikes"},         {Mark::HIDDEN_SPIKES, "traps/HiddenSpikes"},
     {Mark::PUSHER, "traps/Pusher"}, {Mark::DRONE_POD, "fixtures/DronePod"},
 };
 
@@ -98,7 +98,8 @@ void RoomKit::Describe(Fields& fields) {
 }
 
 void RoomKit::OnBuild() {
-    Reading("m_Setting", [&] { GetComponent<BaseMap>()->m_BakedLightPrefab = Template::Require("settings/" + m_Setting); });
+    Reading("m_Setting",
+            [&] { GetComponent<BaseMap>()->m_BakedLightPrefab = Template::Require("settings/" + m_Setting); });
     Reading("m_Map", [&] { m_Grid.emplace(m_Map); });
     PlaceMarkers();
     BuildObstacles();
@@ -146,7 +147,7 @@ void RoomKit::BuildObstacles() {
 
 void RoomKit::BuildBorder() {
     const Vec2 reach = m_Grid->InnerReach() + BORDER_GAP + BORDER_THICKNESS / 2;
-    for (const Cell side : RoomGrid::SIDES) {
+    for (const Cell& side : RoomGrid::SIDES) {
         const Vec2 size = side.x == 0 ? Vec2(reach.x * 2, BORDER_THICKNESS) : Vec2(BORDER_THICKNESS, reach.y * 2);
         AddBox("Border", "Trap", RoomGrid::DirectionOf(side) * Vec3(reach.x, 0, reach.y), size)->SetTag("MapBorder");
     }
@@ -154,7 +155,7 @@ void RoomKit::BuildBorder() {
 
 void RoomKit::BuildFixtures() {
     for (const Fixture& fixture : FIXTURES) {
-        for (const Cell cell : m_Grid->Find(fixture.mark)) Add(fixture.templateName, m_Grid->CenterOf(cell));
+        for (const Cell& cell : m_Grid->Find(fixture.mark)) Add(fixture.templateName, m_Grid->CenterOf(cell));
     }
     BuildSaws(Mark::SAW_ACROSS, RoomGrid::EAST);
     BuildSaws(Mark::SAW_ALONG, RoomGrid::SOUTH);
@@ -168,7 +169,8 @@ void RoomKit::BuildFixtures() {
     }
 
     std::vector<Ref<Node>> pads;
-    for (const Cell cell : m_Grid->Find(Mark::TELEPORTER)) pads.push_back(Add("fixtures/Teleporter", m_Grid->CenterOf(cell)));
+    for (const Cell& cell : m_Grid->Find(Mark::TELEPORTER))
+        pads.push_back(Add("fixtures/Teleporter", m_Grid->CenterOf(cell)));
     for (size_t i = 0; i < pads.size(); ++i) pads[i]->GetComponent<Teleporter>()->m_OtherGate = pads[1 - i];
 }
 
@@ -190,7 +192,7 @@ void RoomKit::BuildSpawnPoints() {
             const std::vector<Cell> cells = isLetter ? m_Grid->Find(letter[0]) : std::vector<Cell>();
             if (cells.empty()) throw DataError("the map has no such letter");
             const SpawnPlan plan = ReadPlan(entry.second);
-            for (const Cell cell : cells) BuildSpawnPoint(plan, m_Grid->CenterOf(cell));
+            for (const Cell& cell : cells) BuildSpawnPoint(plan, m_Grid->CenterOf(cell));
         });
     }
     if (const auto waveRoom = GetComponent<RoomWave>(); waveRoom && waveRoom->m_EnemyQueues.empty()) {
@@ -201,13 +203,18 @@ void RoomKit::BuildSpawnPoints() {
 void RoomKit::BuildSpawnPoint(const SpawnPlan& plan, Vec3 position) {
     const auto room = GetComponent<Room>();
     const bool isWave = !plan.waves.empty();
-    const auto node = Add(isWave ? "spawning/WavePoint" : plan.every ? "spawning/TimedPoint" : "spawning/InstancePoint",
+    const auto node = Add(isWave       ? "spawning/WavePoint"
+                          : plan.every ? "spawning/TimedPoint"
+                                       : "spawning/InstancePoint",
                           position, "Spawns");
     const auto point = node->GetComponent<SpawnPoint>();
     point->enemyPrefab = isWave ? plan.waves.front() : plan.enemy;
     point->amount = isWave ? static_cast<int>(plan.waves.size()) : plan.amount;
-    node->SetName(fmt::format("{}---{}---{}", isWave ? "Wave" : plan.every ? "Timing" : "Instant", point->amount,
-                              point->enemyPrefab.Name()));
+    node->SetName(fmt::format("{}---{}---{}",
+                              isWave       ? "Wave"
+                              : plan.every ? "Timing"
+                                           : "Instant",
+                              point->amount, point->enemyPrefab.Name()));
     room->m_SpawnPoints.push_back(point);
 
     if (const auto timed = point.As<TimingSpawnPoint>()) {

@@ -70,7 +70,7 @@ private:
         tile.tint = Shade((cell.x + cell.y) % 2 == 0 ? 1 : CHECKER_SHADE);
         Place(tile);
         // The key light comes from the west; the shade under a far wall only grounds it.
-        for (const Cell side : {RoomGrid::WEST, RoomGrid::NORTH}) {
+        for (const Cell& side : {RoomGrid::WEST, RoomGrid::NORTH}) {
             const bool isShaded = m_Grid.Is(cell + side, TALL_MARKS) && !m_Grid.IsGateway(cell + side);
             if (isShaded && !m_Grid.Is(cell, TALL_MARKS)) Place(Piece({"kit_shade"}, cell, YawTowards(-side)));
         }
@@ -87,7 +87,7 @@ private:
 
     void DressHollow(Cell cell, const Models& bottom, const Models& sides) {
         Place(Piece(bottom, cell, QuarterTurn()));
-        for (const Cell side : RoomGrid::SIDES) {
+        for (const Cell& side : RoomGrid::SIDES) {
             if (m_Grid.At(cell + side) != m_Grid.At(cell)) Place(Piece(sides, cell, YawTowards(-side)));
         }
     }
@@ -123,7 +123,8 @@ private:
     }
 
     bool IsFreeLand(Cell cell) const {
-        const bool isInPassage = std::abs(cell.x - m_Gate.x) <= PASSAGE_REACH.x && cell.y < 0 && cell.y >= -PASSAGE_REACH.y;
+        const bool isInPassage =
+            std::abs(cell.x - m_Gate.x) <= PASSAGE_REACH.x && cell.y < 0 && cell.y >= -PASSAGE_REACH.y;
         return m_Grid.At(cell) == Mark::OUTSIDE && !isInPassage && std::ranges::count(m_TakenLand, cell) == 0;
     }
 
