@@ -16,7 +16,8 @@ void main() {
     float facing = clamp(dot(normal, u_ToEye), 0.0, 1.0);
     float edge = (1.0 - facing) * (1.0 - facing);
 
-    vec3 color = v_Color.rgb * Diffuse(normal);
+    // What moves also catches light from the viewer's side, which lifts it off the scenery.
+    vec3 color = v_Color.rgb * (Diffuse(normal) + 0.06 + facing * 0.07);
     color += u_RimColor * (v_Color.rgb * 0.6 + 0.4) * edge * smoothstep(-0.1, 0.8, dot(normal, u_ToRim));
     float highlight = dot(normal, u_Halfway);
     float sheen = smoothstep(0.75, 1.0, highlight);

@@ -46,8 +46,7 @@ float OutsideDiscs(Vec2 p, std::initializer_list<Vec3> discs) {
 }
 
 float Puff(Vec2 p) {
-    return Within(OutsideDiscs(p, {{0, 0, 0.55f}, {0.4f, 0.22f, 0.38f}, {-0.36f, 0.3f, 0.36f}, {-0.36f, -0.28f, 0.38f},
-                                   {0.3f, -0.4f, 0.34f}, {0.04f, 0.48f, 0.32f}}), -0.2f, 0.12f);
+    return Within(OutsideDiscs(p, {{0, 0, 0.66f}, {0.3f, 0.24f, 0.46f}, {-0.36f, 0.16f, 0.42f}, {0.1f, -0.3f, 0.48f}}), -0.28f, 0.14f);
 }
 
 float Splat(Vec2 p, float seed) {

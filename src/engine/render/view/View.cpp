@@ -54,6 +54,12 @@ View View::UpsideDown() const {
     return flipped;
 }
 
+View View::WithDetail(MeshDetail wanted) const {
+    View changed = *this;
+    changed.detail = wanted;
+    return changed;
+}
+
 void View::UseStudioLighting() {
     lighting = {};
     lighting.toLight = glm::normalize(up * 0.68f - right * 0.48f - forward * 0.56f);

@@ -42,6 +42,8 @@ public:
     View UpsideDown() const;
     bool IsUpsideDown() const { return m_IsUpsideDown; }
 
+    View WithDetail(MeshDetail wanted) const;
+
     /// Lights what is in front of this view from over the viewer's shoulder.
     void UseStudioLighting();
 
