@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "drive/Battles.h"
 #include "drive/GameState.h"
 #include "drive/Harness.h"
+#include "drive/Openers.h"
 #include "engine/platform/CommandLine.h"
 
 namespace qv {
@@ -35,22 +37,62 @@ void RunWait(Harness& game, CommandArguments& arguments, Json&) {
     game.Wait(seconds > 0 ? std::max(seconds, 1.0 / Harness::FRAME_RATE) : 0);
 }
 
-void RunSkip(Harness& game, CommandArguments& arguments, Json&) { game.Skip(OnlyDuration(arguments)); }
+void RunSkip(Harness& game, CommandArguments& arguments, Json&) {
+    game.Skip(OnlyDuration(arguments));
+}
 
-void RunTap(Harness& game, CommandArguments& arguments, Json&) { game.TapAt(LastPair(arguments)); }
+void RunTap(Harness& game, CommandArguments& arguments, Json&) {
+    game.TapAt(LastPair(arguments));
+}
 
-void RunPress(Harness& game, CommandArguments& arguments, Json&) { game.Tap(arguments.Rest()); }
+void RunPress(Harness& game, CommandArguments& arguments, Json&) {
+    game.Tap(arguments.Rest());
+}
 
 void RunDrag(Harness& game, CommandArguments& arguments, Json&) {
     const Vec2 from = Pair(arguments);
     game.Drag(from, LastPair(arguments));
 }
 
-void RunKey(Harness& game, CommandArguments& arguments, Json&) { game.PressKey(arguments.Rest()); }
+void RunKey(Harness& game, CommandArguments& arguments, Json&) {
+    game.PressKey(arguments.Rest());
+}
 
-void RunType(Harness& game, CommandArguments& arguments, Json&) { game.Type(arguments.Rest()); }
+void RunType(Harness& game, CommandArguments& arguments, Json&) {
+    game.Type(arguments.Rest());
+}
 
-void RunStick(Harness& game, CommandArguments& arguments, Json&) { game.HoldStick(LastPair(arguments)); }
+void RunStick(Harness& game, CommandArguments& arguments, Json&) {
+    game.HoldStick(LastPair(arguments));
+}
+
+template <class E>
+E Named(const std::string& name) {
+    E value{};
+    FromJson(name, value);
+    return value;
+}
+
+void RunBot(Harness& game, CommandArguments& arguments, Json&) {
+    const std::string state = arguments.Rest();
+    if (state != "on" && state != "off") throw std::invalid_argument("the bot is \"on\" or \"off\"");
+    game.SetBot(state == "on");
+}
+
+void RunBattle(Harness& game, CommandArguments& arguments, Json&) {
+    Battle battle{Named<GameMode>(arguments.Word()), CommandLine::Number<int>(arguments.Word())};
+    if (!arguments.IsEmpty() && battle.mode == GameMode::ENDLESS) {
+        battle.endlessDifficulty = Named<EndlessDifficulty>(arguments.Word());
+    } else if (!arguments.IsEmpty()) {
+        battle.difficulty = Named<LevelDifficulty>(arguments.Word());
+    }
+    arguments.End();
+    StartBattle(game, battle);
+}
+
+void RunOpen(Harness& game, CommandArguments& arguments, Json&) {
+    OpenScreen(game, Named<UIID>(arguments.Rest()));
+}
 
 void RunUi(Harness& game, CommandArguments& arguments, Json& answer) {
     arguments.End();
@@ -63,7 +105,9 @@ void RunState(Harness&, CommandArguments& arguments, Json& answer) {
     for (const auto& [key, value] : state.Members()) answer.Set(key, value);
 }
 
-void RunShot(Harness& game, CommandArguments& arguments, Json&) { game.SaveShot(arguments.Rest()); }
+void RunShot(Harness& game, CommandArguments& arguments, Json&) {
+    game.SaveShot(arguments.Rest());
+}
 
 void RunQuit(Harness& game, CommandArguments& arguments, Json&) {
     arguments.End();
@@ -71,8 +115,9 @@ void RunQuit(Harness& game, CommandArguments& arguments, Json&) {
 }
 
 const std::map<std::string, Command> COMMANDS{
-    {"wait", RunWait}, {"skip", RunSkip},   {"tap", RunTap}, {"press", RunPress}, {"drag", RunDrag}, {"key", RunKey},
-    {"type", RunType}, {"stick", RunStick}, {"ui", RunUi},   {"state", RunState}, {"shot", RunShot}, {"quit", RunQuit},
+    {"wait", RunWait}, {"skip", RunSkip}, {"tap", RunTap},     {"press", RunPress},   {"drag", RunDrag},
+    {"key", RunKey},   {"type", RunType}, {"stick", RunStick}, {"ui", RunUi},         {"state", RunState},
+    {"shot", RunShot}, {"quit", RunQuit}, {"bot", RunBot},     {"battle", RunBattle}, {"open", RunOpen},
 };
 
 }  // namespace

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Json.h"
+#include "engine/scene/Ref.h"
 
 namespace qv {
 
-/// The running game at a glance, as the driver's `state` command answers it.
+class IngameObject;
+
+/// The members of the driver's answer to `state`.
 Json GameState();
+
+std::vector<Ref<IngameObject>> LivingEnemies();
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/time/DateTimeManager.h"
+#include "drive/Bot.h"
 #include "engine/platform/Background.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
@@ -28,14 +29,18 @@ double SecondsAtFrame(std::int64_t frame) {
     return static_cast<double>(whole) / MICROSECONDS;
 }
 
-std::int64_t FramesIn(double seconds) { return std::llround(seconds * Harness::FRAME_RATE); }
+std::int64_t FramesIn(double seconds) {
+    return std::llround(seconds * Harness::FRAME_RATE);
+}
 
 bool Matches(const InspectedNode& node, std::string_view query) {
     return node.text == query || std::ranges::find(node.names, query) != node.names.end() ||
            ("/" + node.path).ends_with(fmt::format("/{}", query));
 }
 
-bool CanBeTapped(const InspectedNode& node) { return node.enabled && node.reachable; }
+bool CanBeTapped(const InspectedNode& node) {
+    return node.enabled && node.reachable;
+}
 
 }  // namespace
 
@@ -57,7 +62,9 @@ void Harness::WriteFile(const std::string& name, std::string_view contents) cons
     Files::Replace(Folder() + "/" + name, contents);
 }
 
-std::string Harness::ReadFile(const std::string& name) const { return Files::Read(Folder() + "/" + name).value_or(""); }
+std::string Harness::ReadFile(const std::string& name) const {
+    return Files::Read(Folder() + "/" + name).value_or("");
+}
 
 void Harness::SeedStore(const std::function<void(Store&)>& edit) const {
     if (m_App) throw std::logic_error("the store is seeded while the game is closed");
@@ -88,7 +95,9 @@ void Harness::Restart(double secondsAway) {
     Start();
 }
 
-void Harness::SetMinimised(bool isMinimised) { Running().SetPaused(isMinimised); }
+void Harness::SetMinimised(bool isMinimised) {
+    Running().SetPaused(isMinimised);
+}
 
 void Harness::Step(int frames) {
     App& app = Running();
@@ -97,6 +106,7 @@ void Harness::Step(int frames) {
         Engine::Get<Clock>().Advance(SecondsAtFrame(m_Frames + 1) - SecondsAtFrame(m_Frames));
         ++m_Frames;
         if (app.IsPaused()) continue;
+        if (m_Bot) HoldStick(m_Bot->Steer());
         if (m_BeforeFrame) m_BeforeFrame();
         app.Step(1.0f / FRAME_RATE);
     }
@@ -171,9 +181,18 @@ void Harness::Type(std::string_view text) {
     Step();
 }
 
-void Harness::HoldStick(Vec2 tilt) { Engine::Get<Input>().SetStick(tilt); }
+void Harness::SetBot(bool isOn) {
+    m_Bot = isOn ? std::make_unique<Bot>() : nullptr;
+    if (!isOn && m_App) HoldStick({});
+}
 
-std::vector<InspectedNode> Harness::Ui() const { return Engine::Get<Interface>().Inspect(); }
+void Harness::HoldStick(Vec2 tilt) {
+    Engine::Get<Input>().SetStick(tilt);
+}
+
+std::vector<InspectedNode> Harness::Ui() const {
+    return Engine::Get<Interface>().Inspect();
+}
 
 std::optional<InspectedNode> Harness::Find(std::string_view query) const {
     const auto fitness = [](const InspectedNode& node) { return CanBeTapped(node) ? 1 + node.button : 0; };
@@ -223,8 +242,8 @@ void Harness::AwaitOutsideWork() {
     // The built-in server's answers always make the next frame, so that a run is the same every time. Any other
     // server's take as much virtual time as they take real time.
     const Settings& settings = Engine::Get<Settings>();
-    const bool isSelfContained = Engine::Find<GameServer>() && settings.clock.empty() && settings.country.empty() &&
-                                 settings.pictures.empty();
+    const bool isSelfContained =
+        Engine::Find<GameServer>() && settings.clock.empty() && settings.country.empty() && settings.pictures.empty();
     Engine::Get<Http>().WaitForAnswers(isSelfContained ? WHOLE_ANSWER_SECONDS : 1.0 / FRAME_RATE);
 }
 

@@ -16,6 +16,7 @@
 
 namespace qv {
 
+class Bot;
 class Store;
 class Window;
 
@@ -66,7 +67,8 @@ public:
     /// Runs frames until the condition holds; false when it still does not after `seconds`.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = PATIENCE);
     /// As `RunUntil`, but giving up throws.
-    void WaitUntil(const std::function<bool()>& condition, std::string_view what = "a condition", double seconds = PATIENCE);
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what = "a condition",
+                   double seconds = PATIENCE);
     void WaitForScene(const std::string& name, double seconds = PATIENCE);
     /// Waits for a line with that text in it, counting those since the log was last taken.
     void WaitForLog(std::string_view text, double seconds = PATIENCE);
@@ -100,7 +102,9 @@ public:
     /// How many lines since then have that text in them.
     int CountLogged(std::string_view text) const;
 
-    /// Runs before every frame: where a bot moves the stick.
+    /// Hands the joystick to the bot, or takes it back.
+    void SetBot(bool isOn);
+    /// Runs before every frame.
     std::function<void()> m_BeforeFrame;
 
 private:
@@ -115,6 +119,7 @@ private:
     LogSink m_LogSink;
     std::unique_ptr<Window> m_Context;
     std::unique_ptr<App> m_App;
+    std::unique_ptr<Bot> m_Bot;
     std::int64_t m_Frames = 0;
 };
 

@@ -71,6 +71,16 @@ bool Navigation::HasPath(Vec3 from, Vec3 to) {
     return start && end && mesh->FindPath(*start, *end, corners);
 }
 
+std::vector<Vec3> Navigation::Route(Vec3 from, Vec3 to) {
+    const NavMesh* mesh = Engine::Get<Navigation>().Mesh();
+    if (!mesh) return {to};
+    std::vector<Vec2> corners;
+    mesh->FindPath(mesh->Nearest(Flat(from)), mesh->Nearest(Flat(to)), corners);
+    std::vector<Vec3> route;
+    for (const Vec2& corner : corners) route.emplace_back(corner.x, from.y, corner.y);
+    return route;
+}
+
 Vec3 Navigation::Snap(Vec3 point) {
     const NavMesh* mesh = Engine::Get<Navigation>().Mesh();
     if (!mesh) return point;

@@ -34,6 +34,8 @@ public:
     static std::optional<Vec3> Trace(Vec3 from, Vec3 to);
     /// Whether both points are on or beside the surface, with a complete way between them.
     static bool HasPath(Vec3 from, Vec3 to);
+    /// The corners of the way, without its start. It ends as near to `to` as the surface allows.
+    static std::vector<Vec3> Route(Vec3 from, Vec3 to);
     /// The surface's nearest point.
     static Vec3 Snap(Vec3 point);
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "data/modes/GameMode.h"
+
+namespace qv {
+
+class Harness;
+
+struct Battle {
+    GameMode mode = GameMode::CAMPAIGN;
+    /// The level, the floor or the boss's index.
+    int number = 1;
+    LevelDifficulty difficulty = LevelDifficulty::NORMAL;
+    EndlessDifficulty endlessDifficulty = EndlessDifficulty::NORMAL;
+};
+
+/// Runs frames until the game has started up and no scene change is under way.
+void WaitUntilSettled(Harness& game);
+/// Does what the mode screen's Play button does, whether or not the player has reached that far, and runs frames
+/// until the match has begun.
+void StartBattle(Harness& game, const Battle& battle);
+/// From any scene; nothing when it is there already.
+void GoToMainMenu(Harness& game);
+
+}  // namespace qv

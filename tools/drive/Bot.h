@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
+#include "engine/world/Shape.h"
+
+namespace qv {
+
+class Character;
+class Collider;
+
+/// Plays a match with the joystick alone. Like a person, it looks ten times a second and judges where things are
+/// going from where it last saw them.
+class Bot {
+public:
+    /// The stick's tilt for this frame.
+    Vec2 Steer();
+
+private:
+    struct Threat {
+        Ref<Collider> collider;
+        Shape shape;
+        Vec2 velocity;
+        /// How far clear of it the bot likes to stay, and how much it minds not to.
+        float margin, weight;
+    };
+
+    void Look(const Character& hero, float sinceLastLook);
+    void NoteProgress();
+    /// Where it would go if nothing could hurt it: a direction, or zero to stand.
+    Vec2 Wish(Character& hero) const;
+    std::optional<Vec3> Prize(const Character& hero, bool isRoomSafe) const;
+    float Danger(Vec2 from, Vec2 direction, float speed, float room) const;
+    Vec2 Choose(Character& hero) const;
+    float SecondsStalled() const;
+
+    std::vector<Threat> m_Threats;
+    Vec2 m_Tilt;
+    double m_LookedAt = 0;
+    /// A figure that changes whenever the match moves on, and when it last did.
+    double m_Progress = 0;
+    double m_ProgressedAt = 0;
+};
+
+}  // namespace qv
