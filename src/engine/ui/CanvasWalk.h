@@ -28,7 +28,7 @@ public:
 private:
     void Start(Node& root, const DrawState& state);
     void Visit(Node& node, RectTransform* rect, const Rect& parent, DrawState state);
-    bool IsOutOfSight(const Node& cell, const Rect& bounds, const DrawState& state) const;
+    static bool IsOutOfSight(const Node& cell, const Rect& bounds, const Mat4& parentToScreen, const Rect& clip);
 
     /// Null while arranging.
     std::vector<ShownNode>* m_Shown = nullptr;

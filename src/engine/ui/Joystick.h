@@ -18,9 +18,7 @@ public:
     void OnPointerDown(const Pointer& pointer) override;
     void OnPointerUp(const Pointer& pointer) override;
     bool WantsDrag(Vec2 direction) const override { return true; }
-    void OnBeginDrag(const Pointer& pointer) override { m_IsHeld = true; }
     void OnDrag(const Pointer& pointer) override;
-    void OnEndDrag(const Pointer& pointer) override { Release(); }
 
     /// The active joystick of that name, or empty.
     static Ref<Joystick> Find(std::string_view name);

@@ -25,6 +25,7 @@ public:
     Vec2 m_CellSize{100};
     /// Of a grid; 0 is as many as fit.
     int m_Columns = 0;
+    bool m_CentersLastRow = false;
 
 private:
     friend class CanvasWalk;

@@ -14,7 +14,8 @@ struct Pointer {
 };
 
 /// Makes a component's rectangle catch the pointer. A press goes to the topmost such node under the finger, or to
-/// its nearest ancestor that wants presses. A drag goes to the nearest that wants its direction, and ends the press.
+/// its nearest ancestor that wants presses. A drag goes to the nearest that wants its direction; it rules out a click,
+/// and ends the press of any other node.
 class PointerHandler {
 public:
     virtual bool WantsPress() const { return true; }

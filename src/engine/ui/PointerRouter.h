@@ -17,7 +17,7 @@ public:
 
     void Press(Node* hit, Vec2 point);
     void Move(Vec2 point);
-    void Release(Vec2 point);
+    void Release(Node* hit, Vec2 point);
     static void TurnWheel(Node* hit, Vec2 notches);
 
 private:

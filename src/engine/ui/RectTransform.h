@@ -65,6 +65,7 @@ private:
     Vec2 AnchorPointIn(const Rect& parent) const;
     float WantedWidth(float room) const;
     float WantedHeight(float width, float room) const;
+    void FitContent(Vec2 room);
     void TakeSlot(const Rect& slot);
     void Settle(const Rect& parent);
     void AdoptNodePosition();

@@ -28,6 +28,11 @@ public:
 
     /// Its node's rectangle, which is added if there is none.
     Ref<RectTransform> GetRect() const { return Self().GetOrAddComponent<RectTransform>(); }
+
+protected:
+    void ClipTo(DrawState& state, const Rect& bounds) const;
+    /// Moves, scales and turns the picture about its middle, leaving the node where it is.
+    void Displace(DrawState& state, const Rect& bounds, Vec2 shift, float scale, float degrees = 0) const;
 };
 
 /// A widget that draws something in a colour.

@@ -1,0 +1,8 @@
+#include "engine/ui/Button.h"
+
+
+namespace qv {
+
+REGISTER_COMPONENT(Button);
+
+}  // namespace qv
