@@ -24,9 +24,16 @@ bool IsOutermost(const Canvas& canvas) {
     return !parent || !parent->GetComponentInParent<Canvas>();
 }
 
+/// Within one order the tree's sequence stays.
 void SortByOrder(std::vector<ShownNode>& shown) {
-    const auto orderOf = [](const ShownNode& entry) { return entry.state.order; };
-    if (!std::ranges::is_sorted(shown, {}, orderOf)) std::ranges::stable_sort(shown, {}, orderOf);
+    if (std::ranges::is_sorted(shown, {}, [](const ShownNode& entry) { return entry.state.order; })) return;
+    std::vector<std::pair<int, size_t>> places;
+    for (size_t i = 0; i < shown.size(); ++i) places.emplace_back(shown[i].state.order, i);
+    std::ranges::sort(places);
+    std::vector<ShownNode> sorted;
+    sorted.reserve(shown.size());
+    for (const auto& [order, index] : places) sorted.push_back(shown[index]);
+    shown = std::move(sorted);
 }
 
 void PaintNodes(Painter& painter, const std::vector<ShownNode>& shown, const Mat4& toPixels) {
@@ -104,7 +111,8 @@ std::vector<ShownNode> Interface::CollectWorld(const Mat4& viewProjection, Vec2 
         // Undoing the node's own place and turn lays the canvas flat on the screen.
         DrawState state = ScreenState(*canvas);
         state.toScreen = glm::scale(glm::translate(Mat4(1), {center, 0}), Vec3(scale));
-        state.toScreen = glm::translate(state.toScreen * glm::mat4_cast(glm::inverse(node.Rotation())), -node.Position());
+        state.toScreen =
+            glm::translate(state.toScreen * glm::mat4_cast(glm::inverse(node.Rotation())), -node.Position());
         CanvasWalk::Collect(node, state, shown);
     }
     SortByOrder(shown);
