@@ -159,7 +159,7 @@ TEST_F(Belongings, CraftingGivesTheRolledRarityForTheHeroAsked) {
             const int id = Profile()->AddRandomEquipment(type, static_cast<CharacterType>(hero), onlyEpic);
             const auto piece = Profile()->GetEquipmentItemByInventoryID(id, type);
             EXPECT_EQ(piece->GetRarity(), Rarity::EPIC);
-            if (hero > 0) EXPECT_EQ(piece->GetCharacterID(), hero);
+            if (hero > 0 && type != EquipmentType::WING) EXPECT_EQ(piece->GetCharacterID(), hero);
             Profile()->RemoveEquipmentItem(piece);
         }
     }

@@ -72,7 +72,7 @@ TEST_F(Calendar, EveryDailySaleIsOfferedOnceARoundAndNeverTwiceRunning) {
     std::vector<std::string> sales;
     for (int day = 0; day < 24; ++day) {
         sales.push_back(Profile()->GetJudgeSaleIdCurrent());
-        day % 3 == 0 ? Restart(DAY) : Pass(DAY);
+        day % 3 == 0 ? Restart(DAY + HOUR) : Pass(DAY + HOUR);
     }
     for (auto round = sales.begin(); round != sales.end(); round += 6) EXPECT_EQ(std::set(round, round + 6).size(), 6u);
     EXPECT_EQ(std::ranges::adjacent_find(sales), sales.end());

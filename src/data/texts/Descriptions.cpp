@@ -20,7 +20,6 @@ void DescriptionInfo::Init(int kind, int textID) {
 
 void DescriptionInfo::Describe(Fields& fields) {
     fields("id", id);
-    fields("desFormat", desFormat);
     fields("desFormatTextID", desFormatTextID);
 }
 

@@ -37,7 +37,9 @@ constexpr HeroPick HERO_PICKS[4][4] = {
 const EquipmentConfigData* PickConfig(EquipmentType type, CharacterType hero, Rarity rarity) {
     const GameData& data = *GameData::Instance();
     if (hero >= CharacterType::LARZ && hero <= CharacterType::ADA && ToItemType(type)) {
-        return HERO_PICKS[static_cast<int>(hero) - 1][static_cast<int>(type)](data, rarity);
+        const EquipmentConfigData* own = HERO_PICKS[static_cast<int>(hero) - 1][static_cast<int>(type)](data, rarity);
+        // Every wing suits every hero, so a hero without wings of its own takes any.
+        if (own || type != EquipmentType::WING) return own;
     }
     switch (type) {
         case EquipmentType::WEAPON: return data.GetRandomWeaponConfigDataByRarity(rarity, true);
