@@ -20,24 +20,6 @@ constexpr const char* COUNTRY_KEY = "countryCode";
 constexpr const char* COUNTRY_TABLE = "Flag/Data/dataFlag.json";
 constexpr std::size_t LONGEST_CODE = 8;
 
-/// A row of the country table.
-struct CodeInfo {
-    std::string name;
-    std::string code;
-
-    void Describe(Fields& fields) {
-        fields("name", name);
-        fields("code", code);
-    }
-};
-
-/// What is read of the lookup's answer.
-struct CountryInfo {
-    std::string country;
-
-    void Describe(Fields& fields) { fields("country", country); }
-};
-
 /// Throws a `DataError` for an answer that is no JSON.
 std::string CodeFrom(const HttpResponse& response) {
     CountryInfo info;

@@ -5,15 +5,9 @@
 #include <vector>
 
 #include "core/managers/SingleInstance.h"
+#include "core/records/CountryRecords.h"
 
 namespace qv {
-
-/// A country, with the name of its flag's sprite, which is empty when it has none.
-struct DataFlag {
-    std::string countryCode;
-    std::string countryName;
-    std::string flag;
-};
 
 /// Knows the player's country, asking the configured service until it has told, and every country's name and flag.
 class FlagManager final : public Singleton<FlagManager> {

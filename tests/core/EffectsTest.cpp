@@ -1,0 +1,88 @@
+#include "CoreTest.h"
+#include "core/camera/CameraFollower.h"
+#include "core/camera/CameraShaker.h"
+#include "core/effects/MotionEffects.h"
+#include "core/pools/PrefabManager.h"
+#include "engine/render/effects/SpriteRenderer.h"
+#include "engine/world/Animator.h"
+#include "ui/shell/GameManager.h"
+
+namespace qv {
+namespace {
+
+using Cameras = CoreTest;
+
+TEST_F(Cameras, FollowInsideTheRoomAndShake) {
+    const auto follower = Template::Require("BattleCamera").Make<CameraFollower>();
+    const float height = follower->Position().y;
+    follower->target = Make(R"({"position": [9, 0, 20]})");
+    follower->maxX = 2;
+    follower->maxZ = 50;
+    Run(4);
+    EXPECT_LT(Distance(follower->Position(), Vec3(2, height, 20 - follower->CamZOffeset)), 0.001f);
+
+    const auto shaker = follower->GetComponent<CameraShaker>();
+    for (int i = 0; i < 30; ++i) {
+        shaker->Shake();
+        Step(2);
+        ASSERT_TRUE(shaker->m_Animator->CurrentState().starts_with("Shake"));
+        Run(1);
+    }
+}
+
+TEST_F(Cameras, GlideRoundTheViewpoints) {
+    const Ref<Node> rig = Make(R"({"children": {"View1": {"position": [1, 0, 0]}, "View2": {"position": [0, 5, 0]},
+        "Lens": {"CamWorld": {"Worlds": "View*", "MoveSpeed": 2}}}})");
+    const Ref<Node> lens = rig->FindChild("Lens");
+    for (const Vec3& viewpoint : {Vec3(0, 5, 0), Vec3(1, 0, 0)}) {
+        lens->Call("WorldButton");
+        Run(0.55f);
+        EXPECT_LT(Distance(lens->Position(), viewpoint), 1e-5f);
+    }
+}
+
+using Effects = CoreTest;
+
+TEST_F(Effects, SwingThereAndBack) {
+    const Ref<Node> node = Make(R"({"SpriteRenderer": {}, "FloatTween": {"duration": 2, "pinpong": true},
+        "ScaleTween": {"to": 3, "duration": 2}})");
+    for (const float progress : {0.5f, 1.f, 0.5f, 0.f, 0.5f}) {
+        Run(1);
+        EXPECT_NEAR(node->GetComponent<FloatTween>()->value(), progress, 0.05f);
+        EXPECT_NEAR(node->LocalScale().y, 1 + 2 * progress, 0.1f);
+    }
+}
+
+TEST_F(Effects, DestroyThemselvesUnlessToldNever) {
+    const Ref<Node> brief = Make(R"({"AutoDestroy": {}})");
+    const Ref<Node> lasting = Make(R"({"SelfDestruct": {"selfdestruct_in": 0}})");
+    Run(2.9f);
+    EXPECT_TRUE(brief);
+    Run(0.2f);
+    EXPECT_FALSE(brief);
+    EXPECT_TRUE(lasting);
+}
+
+TEST_F(Effects, OfBloodFollowTheBloodMode) {
+    const auto game = Add<GameManager>();
+    const auto prefabs = Template::Require("managers/PrefabManager").Make<PrefabManager>();
+    game->SetEnabled(false);
+    EXPECT_FALSE(prefabs->SpawnBloodPool({}));
+
+    game->SetBloodType(BloodLifeType::AUTO_DEACTIVE);
+    const Ref<Node> decal = prefabs->SpawnBloodPool({});
+    Run(6.1f);
+    EXPECT_FALSE(decal->IsActive());
+
+    // Neither a finished fade nor one that was cut short touches the decal's next use.
+    prefabs->SpawnBloodPool({});
+    prefabs->DespawnBlood();
+    game->SetBloodType(BloodLifeType::NO_AUTO_DEACTIVE);
+    ASSERT_EQ(prefabs->SpawnBloodPool({}), decal);
+    Run(7);
+    EXPECT_TRUE(decal->IsActive());
+    EXPECT_GT(decal->GetComponent<SpriteRenderer>()->GetColor().a, 0.5f);
+}
+
+}  // namespace
+}  // namespace qv
