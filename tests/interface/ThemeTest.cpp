@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "drive/Harness.h"
-#include "engine/render/Camera.h"
 #include "support/EngineTest.h"
 
 namespace qv {
@@ -14,21 +10,12 @@ class Theme : public testing::Test {
 protected:
     Theme() { m_Game.StartEmpty(); }
 
-    Ref<Node> Show(const std::string& name) {
-        const Json gallery = Json::Parse(ReadFixture());
-        return Template::FromJson(name, gallery["templates"][name]).Instantiate();
-    }
-
-    static std::string ReadFixture() {
-        std::ostringstream text;
-        text << std::ifstream(FixturesFolder() / "assets/ui/gallery.json").rdbuf();
-        return text.str();
-    }
+    static void Show(const std::string& name) { Template::Require(name).Instantiate(); }
 
     /// Leaves the picture beside the test program, to be looked at.
     void Keep(const std::string& name) { m_Game.SaveShot(Assets::ShareFolder() / "../.." / (name + ".png")); }
 
-    Harness m_Game;
+    Harness m_Game{{.engine = {{Assets::ShareFolder() / "assets", FixturesFolder() / "assets"}}}};
 };
 
 TEST_F(Theme, EveryPartAndScriptFitsAndDraws) {

@@ -1,0 +1,91 @@
+#include "InterfaceTest.h"
+#include "engine/platform/Display.h"
+#include "engine/render/flat/Unicode.h"
+#include "engine/ui/Label.h"
+
+namespace qv {
+namespace {
+
+using Layouts = InterfaceTest;
+using Labels = InterfaceTest;
+
+TEST_F(Layouts, RectanglesStandWhereTheirShorthandSays) {
+    struct Case {
+        std::string rect;
+        Vec4 edges;
+    };
+    for (const auto& [rect, edges] : {
+             Case{"fill 10 20 30 40", {-530, -920, 510, 940}},
+             {"200 100 10 20", {-90, -30, 110, 70}},
+             {"top-right 200 100 10 20", {330, 840, 530, 940}},
+             {"bottom *-80 100 0 20 pin", {-500, -940, 500, -840}},
+         }) {
+        Build(R"("Box": {"rect": ")" + rect + R"("})");
+        EXPECT_EQ(Edges("Box"), edges) << rect;
+    }
+    for (const std::string bad :
+         {R"("rect": "top 100")", R"("rect": "10 10 sideways")", R"("image": "no-such-sprite")"}) {
+        EXPECT_THROW(Make("{" + bad + "}"), DataError) << bad;
+    }
+}
+
+TEST_F(Layouts, AMovedNodeStaysMovedAndFollowsItsAnchorWhenTheWindowChanges) {
+    Build(R"("Box": {"rect": "top 100 100"})");
+    At("Box")->SetPosition({30, 800, 0});
+    EXPECT_EQ(Get<RectTransform>("Box")->AnchoredPosition(), Vec2(30, -160));
+    Frames(1);
+    Engine::Get<Display>().SetSize({540, 1200});
+    Frames(1);
+    EXPECT_EQ(At("Box")->Position(), Vec3(30, 1040, 0));
+    Engine::Get<Display>().SetSize({1920, 1080});
+    Frames(1);
+    EXPECT_EQ(Edges("Box"), Vec4(-20, 750, 80, 850));
+}
+
+TEST_F(Layouts, LinesShareSpareRoomSkipHiddenChildrenAndGrow) {
+    Build(R"("Column": {"rect": "top 600 auto", "column": "10 pad 20", "children": {
+        "Row": {"rect": "* 100", "row": 20, "children": {
+            "Fixed": {"rect": "100 50"}, "Hidden": {"rect": "100 50", "active": false}, "Wide": {"rect": "* *"}}},
+        "Free": {"rect": "10 10 free"},
+        "Grid": {"rect": "* auto", "grid": "180 100 10", "children": {"Cell": {"count": 4, "rect": "1 1"}}}}})");
+    EXPECT_EQ(Edges("Wide"), Vec4(-160, 840, 280, 940));
+    EXPECT_EQ(Edges("Cell4"), Vec4(-280, 620, -100, 720));
+    EXPECT_EQ(Edges("Column"), Vec4(-300, 600, 300, 960));
+
+    At("Cell1")->SetActive(false);
+    Get<RectTransform>("Grid")->RebuildLayout();
+    EXPECT_EQ(Edges("Cell4"), Vec4(100, 730, 280, 830));
+    EXPECT_EQ(Edges("Column").y, 710);
+}
+
+TEST_F(Labels, WrapThenShrinkThenReportAnOverflow) {
+    struct Case {
+        std::string rect, font, text;
+        bool overflows;
+    };
+    for (const auto& [rect, font, text, overflows] : {
+             Case{"240 100", "40", "Open the next gate now", false},
+             {"240 100", "40 line", "Open the next gate right now", true},
+             {"240 50", "40", "Verbesserungen", false},
+             {"240 200", "40", "Verbesserungsvorschlagswesen", true},
+             {"170 100", "40", "升级武器迎接战斗", false},
+             {"400 100", "40", "\U000F0000", true},
+             {"10 10", "40", "", false},
+         }) {
+        Build(fmt::format(R"("Text": {{"rect": "{}", "font": "{}", "text": "{}"}})", rect, font, text));
+        EXPECT_EQ(Get<Label>("Text")->Overflows(), overflows) << text;
+    }
+}
+
+TEST_F(Labels, ReadColourTagsButNotInWhatAPlayerWrote) {
+    Build(R"("Text": {"font": "caps"})");
+    const Ref<Label> label = Get<Label>("Text");
+    label->SetText("<color=#00ff00>größe</color> < <b>бой");
+    EXPECT_EQ(label->ShownText(), "GRÖSSE < <B>БОЙ");
+    label->SetPlainText("<color=red>x");
+    EXPECT_EQ(label->ShownText(), "<COLOR=RED>X");
+    EXPECT_EQ(DecodeUtf8("a\xE2\x82z\xFF"), U"a\uFFFDz\uFFFD");
+}
+
+}  // namespace
+}  // namespace qv
