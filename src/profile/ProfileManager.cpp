@@ -101,7 +101,7 @@ void ProfileManager::KeepDamagedText(const std::string& text) {
         const std::string key = fmt::format("{}.damaged.{}", PROFILE_KEY, number);
         if (store.Has(key) && store.GetString(key) != text) continue;
         store.SetString(key, text);
-        Log::Error("The saved profile was damaged; its text is kept under \"{}\"", key);
+        Log::Info("The saved profile was damaged; its text is kept under \"{}\"", key);
         return;
     }
 }

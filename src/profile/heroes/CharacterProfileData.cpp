@@ -215,8 +215,8 @@ BigNumber CharacterProfileData::GetTotalHP() const {
 }
 
 BigNumber CharacterProfileData::GetTotalShield() const {
-    const BigNumber own = GetCharacterDataConfig().baseShieldPoint;
-    return RaisedByPercent(own + GetTotalShieldFromItem(), GetBonus(StatType::SHIELD));
+    // In a match all of a hero's shield comes from what it wears.
+    return RaisedByPercent(GetTotalShieldFromItem(), GetBonus(StatType::SHIELD));
 }
 
 float CharacterProfileData::GetRateOfFire() const {
