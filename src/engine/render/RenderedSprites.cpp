@@ -71,11 +71,6 @@ bool RenderedSprites::Exists(std::string_view name) {
     return name.starts_with(CAMERA_PREFIX) || std::ranges::count(EffectSprites::Names(), name) > 0;
 }
 
-glm::ivec2 RenderedSprites::SizeOf(std::string_view name) {
-    const Ref<Camera> camera = name.starts_with(CAMERA_PREFIX) ? CameraOf(name) : nullptr;
-    return camera ? glm::ivec2(camera->m_TargetSize) : glm::ivec2(ICON_SIZE);
-}
-
 const GlTexture* RenderedSprites::Find(std::string_view name) {
     if (name.starts_with(CAMERA_PREFIX)) {
         const Ref<Camera> camera = CameraOf(name);

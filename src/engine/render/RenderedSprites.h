@@ -1,6 +1,5 @@
 #pragma once
 
-#include <glm/glm.hpp>
 #include <memory>
 #include <string_view>
 
@@ -25,9 +24,6 @@ public:
 
     /// Whether the name stands for something that can be drawn. Needs no GL.
     static bool Exists(std::string_view name);
-
-    /// The size in pixels that the picture has. Needs no GL.
-    static glm::ivec2 SizeOf(std::string_view name);
 
     /// The picture (premultiplied alpha, top row at v = 0), or null. Safe in the middle of other drawing.
     const GlTexture* Find(std::string_view name);
