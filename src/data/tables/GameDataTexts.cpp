@@ -5,6 +5,7 @@
 #include "data/loading/Lookup.h"
 #include "data/loading/TableRow.h"
 #include "engine/platform/Store.h"
+#include "engine/render/flat/Fonts.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Random.h"
 
@@ -42,6 +43,11 @@ constexpr StatDescription STAT_DESCRIPTIONS[] = {
     {StatType::EXTRA_LIFE, Text::STAT_EXTRA_LIFE},
 };
 
+Typeface HanTypefaceOf(LANGUAGE_ID language) {
+    if (language == LANGUAGE_ID::JA) return Typeface::JAPANESE;
+    return language == LANGUAGE_ID::CNT ? Typeface::TRADITIONAL_CHINESE : Typeface::CHINESE;
+}
+
 }  // namespace
 
 void GameData::LoadLanguageInfo() {
@@ -68,6 +74,7 @@ void GameData::LoadGameText(LANGUAGE_ID language) {
     m_GameTexts = std::move(texts);
 
     SetCurrentLanguage(chosen->languageID);
+    Engine::Get<Fonts>().SetHanTypeface(HanTypefaceOf(chosen->languageID));
     EventManager::TriggerEvent(Event::UPDATE_TEXT);
     EventManager::TriggerEvent(Event::UPDATE_SHOP_INFO);
 }
