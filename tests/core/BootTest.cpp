@@ -16,13 +16,12 @@ TEST(Boot, ShowsTheVersionAndMakesTheManagersOnce) {
     game.Start();
     EXPECT_EQ(game.TextOf("LoadingStart.m_TextVersion"), "v" + Device::VersionName());
     game.WaitUntil([] { return Node::FindAll<LoadingStart>().empty(); }, "the boot screen to go");
-    game.WaitForScene("StartMenu");
     EXPECT_FALSE(game.IsShown("FPSMonitor.m_Readout"));
     const auto clock = DateTimeManager::Instance();
 
     Engine::Get<Scenes>().Load(0);
     game.WaitForScene("BootScene");
-    game.WaitForScene("StartMenu");
+    game.WaitForScene("InitScene");
     EXPECT_EQ(Node::FindAll<Managers>().size(), 1u);
     EXPECT_EQ(Node::FindAll<DateTimeManager>(), std::vector{clock});
 }
