@@ -41,6 +41,7 @@ App::App(const AppOptions& options)
     if (options.now) clock.SetLocalNow(*options.now);
 
     const Settings& settings = Engine::Install<Settings>(Settings::Load(device.DataPath("settings.json")));
+    Engine::Get<Input>().SetLettersSteer(!settings.developer);
     Engine::Get<Store>().Open(device.DataPath("store.sqlite"));
     if (settings.server.empty()) StartBuiltInServer();
 
@@ -50,7 +51,9 @@ App::App(const AppOptions& options)
     Engine::Get<Interface>();
 }
 
-App::~App() { m_Engine.NotifyQuit(); }
+App::~App() {
+    m_Engine.NotifyQuit();
+}
 
 void App::Start(const std::string& scene) {
     Scenes& scenes = Engine::Get<Scenes>();

@@ -6,6 +6,7 @@
 #include "drive/Harness.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
 
 namespace qv {
@@ -24,6 +25,16 @@ TEST(Boot, ShowsTheVersionAndMakesTheManagersOnce) {
     game.WaitForScene("InitScene");
     EXPECT_EQ(Node::FindAll<Managers>().size(), 1u);
     EXPECT_EQ(Node::FindAll<DateTimeManager>(), std::vector{clock});
+}
+
+TEST(Boot, LeavesTheLetterKeysToADeveloper) {
+    for (const bool isDeveloper : {false, true}) {
+        Harness game;
+        game.WriteFile("settings.json", isDeveloper ? R"({"developer": true})" : "{}");
+        game.StartEmpty();
+        Engine::Get<Input>().PressKey("W");
+        EXPECT_EQ(Engine::Get<Input>().Axes().y, isDeveloper ? 0 : 1);
+    }
 }
 
 TEST(TrustedClock, TakesTheServersDateAsLocalTimeOnEachReturn) {

@@ -35,13 +35,16 @@ bool Input::WasKeyPressed(std::string_view key) const {
 }
 
 bool Input::WasKeyReleased(std::string_view key) const {
-    return !m_KeyOwner && Contains(m_ReleasedKeys, key); }
+    return !m_KeyOwner && Contains(m_ReleasedKeys, key);
+}
 
-bool Input::WasKeyStruck(std::string_view key) const { return Contains(m_PressedKeys, key); }
+bool Input::WasKeyStruck(std::string_view key) const {
+    return Contains(m_PressedKeys, key);
+}
 
 glm::vec2 Input::Axes() const {
     const auto push = [this](std::string_view arrow, std::string_view letter) {
-        return IsKeyHeld(arrow) || IsKeyHeld(letter) ? 1.0f : 0.0f;
+        return IsKeyHeld(arrow) || (m_LettersSteer && IsKeyHeld(letter)) ? 1.0f : 0.0f;
     };
     const glm::vec2 keys(push("Right", "D") - push("Left", "A"), push("Up", "W") - push("Down", "S"));
     const glm::vec2 axes = keys + m_Stick;

@@ -48,6 +48,8 @@ public:
 
     /// The arrow keys, WASD and the stick together, no longer than 1: x to the right, y up the screen.
     glm::vec2 Axes() const;
+    /// Whether WASD counts towards the axes. For a developer those letters are keys of their own.
+    void SetLettersSteer(bool steer) { m_LettersSteer = steer; }
 
     void PressPointer(glm::vec2 position);
     void MovePointer(glm::vec2 position);
@@ -75,6 +77,7 @@ private:
     std::vector<Keystroke> m_Keystrokes;
     Ref<const Object> m_KeyOwner;
     glm::vec2 m_Stick{0};
+    bool m_LettersSteer = true;
 };
 
 }  // namespace qv
