@@ -1,5 +1,7 @@
 #include "engine/render/view/ViewPainter.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/render/Gl.h"
@@ -15,6 +17,14 @@ namespace {
 
 /// Shader time wraps after a whole number of pulses, before a float gets coarse.
 constexpr double TIME_WRAP = 1000;
+
+/// Software GL allocates and frees large blocks for every draw. Left alone, the allocator hands them back to the
+/// system each time, and faulting them in again triples the cost of a frame.
+void KeepFreedMemory() {
+    constexpr int MEGABYTE = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * MEGABYTE);
+    mallopt(M_TRIM_THRESHOLD, 128 * MEGABYTE);
+}
 
 Vec3 Rgb(Color color) {
     return {color.r, color.g, color.b};
@@ -61,6 +71,7 @@ struct ViewPainter::Device {
 };
 
 ViewPainter::ViewPainter() : m_Device(std::make_unique<Device>()) {
+    KeepFreedMemory();
     m_Device->effectLayout.Attach(m_Device->effectVertices, sizeof(EffectVertex),
                                   {{0, 3, GL_FLOAT, offsetof(EffectVertex, position)},
                                    {1, 2, GL_FLOAT, offsetof(EffectVertex, uv)},
