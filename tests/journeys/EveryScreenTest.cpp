@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "data/GameData.h"
+#include "drive/Battles.h"
+#include "drive/Harness.h"
+#include "drive/Openers.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "support/SeededProfiles.h"
+#include "ui/shell/widgets/UIGameText.h"
+
+namespace qv {
+namespace {
+
+constexpr glm::ivec2 USUAL{540, 960};
+constexpr glm::ivec2 TALL{540, 1200};
+constexpr double ENTRANCE_SECONDS = 2.5;
+
+struct Viewing {
+    LANGUAGE_ID language;
+    glm::ivec2 size;
+};
+
+std::vector<Viewing> Viewings() {
+    std::vector<Viewing> viewings{{LANGUAGE_ID::EN, TALL}};
+    for (const LANGUAGE_ID language : EnumValues<LANGUAGE_ID>()) {
+        if (language != LANGUAGE_ID::CNT) viewings.push_back({language, USUAL});
+    }
+    return viewings;
+}
+
+class EveryScreen : public testing::TestWithParam<Viewing> {
+protected:
+    EveryScreen() {
+        SeedFixtureProfile(m_Game, "veteran");
+        m_Game.Start();
+        WaitUntilSettled(m_Game);
+        GameData::SetCurrentLanguage(GetParam().language);
+        GameData::Instance()->LoadGameText(GetParam().language);
+    }
+
+    void ExpectPresentable(const Node& screen) {
+        m_Game.Wait(ENTRANCE_SECONDS);
+        int shown = 0;
+        for (const InspectedNode& seen : m_Game.Ui()) {
+            if (!seen.node->IsWithin(screen)) continue;
+            ++shown;
+            EXPECT_FALSE(seen.overflow) << seen.path << " cannot hold \"" << seen.text << '"';
+            // What a list holds is reached by scrolling.
+            const bool mustBeInReach = seen.button && seen.enabled && !seen.node->GetComponentInParent<ScrollView>();
+            EXPECT_TRUE(seen.reachable || !mustBeInReach) << seen.path << " is out of reach";
+        }
+        EXPECT_GT(shown, 0) << screen.Name() << " shows nothing";
+        for (const Ref<UIGameText>& caption : screen.GetComponentsInChildren<UIGameText>()) {
+            EXPECT_NE(caption->GetComponent<Label>()->Text(), "") << caption->Self().Path() << " is blank";
+        }
+    }
+
+    void ExpectAllPresentable(Opener::Place place) {
+        for (const Opener& opener : AllOpeners()) {
+            if (opener.place != place) continue;
+            SCOPED_TRACE(EnumName(opener.id));
+            if (place == Opener::Place::MATCH) {
+                StartBattle(m_Game, {});
+            } else {
+                GoToMainMenu(m_Game);
+                GUIManager::Instance()->HideAllUIPopup();
+            }
+            OpenScreen(m_Game, opener.id);
+            ExpectPresentable(ScreenOf<UICanvas>(opener.id)->Self());
+        }
+    }
+
+    Harness m_Game{{.size = GetParam().size}};
+};
+
+TEST_P(EveryScreen, TheTitleFitsAndIsInReach) {
+    ExpectPresentable(*Node::FindByName("PanelStartMenu"));
+}
+
+TEST_P(EveryScreen, TheMenusFitAndAreInReach) {
+    ExpectAllPresentable(Opener::Place::MENU);
+}
+
+TEST_P(EveryScreen, TheMatchScreensFitAndAreInReach) {
+    ExpectAllPresentable(Opener::Place::MATCH);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(Viewings()), [](const auto& info) {
+    return EnumName(info.param.language) + (info.param.size == TALL ? "_Tall" : "");
+});
+
+}  // namespace
+}  // namespace qv
