@@ -25,8 +25,8 @@ constexpr float BORDER_GAP = 4;
 constexpr float BORDER_THICKNESS = 4;
 /// How near the spot that the camera looks at may come to the near, far and side walls.
 constexpr float CAMERA_NEAR_MARGIN = 5;
-constexpr float CAMERA_FAR_MARGIN = 6;
-constexpr float CAMERA_SIDE_MARGIN = 3.6f;
+constexpr float CAMERA_FAR_MARGIN = 7;
+constexpr float CAMERA_SIDE_MARGIN = 4.6f;
 
 struct Obstacle {
     std::string_view marks;

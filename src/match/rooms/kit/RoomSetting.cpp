@@ -11,9 +11,9 @@ namespace qv {
 namespace {
 
 /// How many cells of land the camera can see past the walls, on the tallest screen.
-constexpr int LAND_BESIDE = 6;
-constexpr int LAND_BEYOND = 12;
-constexpr int LAND_BEFORE = 7;
+constexpr int LAND_BESIDE = 7;
+constexpr int LAND_BEYOND = 16;
+constexpr int LAND_BEFORE = 8;
 /// Nothing stands in the passage behind the gate.
 constexpr Cell PASSAGE_REACH{2, 4};
 /// The near wall is cut down so as not to hide the hero, and the near props likewise.
