@@ -1,0 +1,59 @@
+#include "drive/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include "core/time/DateTimeManager.h"
+#include "drive/Harness.h"
+#include "support/ChildProcess.h"
+
+namespace qv {
+namespace {
+
+/// All that the real driver answers to the commands, on a fresh folder.
+std::string Transcript(const std::string& seed, const std::vector<std::string>& commands) {
+    const TemporaryFolder folder;
+    ChildProcess driver({ChildProcess::Built("quorvane-drive"), "--data", folder.Path(), "--seed", seed, "--now", "2026-03-04T10:00:00"});
+    std::string transcript;
+    for (const std::string& command : commands) {
+        driver.WriteLine(command);
+        const std::string answer = driver.ReadLine();
+        EXPECT_EQ(Json::Parse(answer)["ok"], Json(true)) << answer;
+        transcript += answer;
+    }
+    EXPECT_EQ(driver.ReadLine(), "");
+    EXPECT_EQ(driver.Finish(), 0);
+    return transcript;
+}
+
+TEST(Driver, TheSameSeedAndCommandsGiveTheSameRun) {
+    const std::vector<std::string> commands{"wait 3", "key space", "skip 90000", "wait 0.5", "ui", "state", "quit"};
+    const std::string first = Transcript("7", commands);
+    EXPECT_EQ(Transcript("7", commands), first);
+    EXPECT_NE(Transcript("8", commands), first);
+}
+
+TEST(Driver, RefusesWhatItCannotDoAndGoesOn) {
+    Harness game;
+    game.Start();
+    for (const char* line : {"", "dance", "wait", "wait soon", "wait -1", "wait nan", "tap 1", "tap 1 2 3", "key Nothing", "shot /no/such/folder.png"}) {
+        const Json answer = RunCommand(game, line);
+        EXPECT_EQ(answer["ok"], Json(false)) << line;
+        EXPECT_TRUE(answer["error"].IsString()) << line;
+    }
+    EXPECT_EQ(Time::Frame(), 0);
+    EXPECT_EQ(RunCommand(game, "shot " + game.Folder() + "/shot.png")["ok"], Json(true));
+    EXPECT_EQ(game.ReadFile("shot.png").substr(1, 3), "PNG");
+}
+
+TEST(Driver, MovesTheDeviceClockAndTheTrustedClockTogether) {
+    Harness game({.now = DateTime(2020, 9, 15, 17, 20, 30), .utcOffset = 7 * 3600});
+    game.Start();
+    RunCommand(game, "wait 10");
+    RunCommand(game, "skip 3600");
+    EXPECT_EQ(DateTime::Now(), DateTime(2020, 9, 15, 18, 20, 40));
+    EXPECT_TRUE(DateTimeManager::Instance()->IsConnectedTimeToNetwork);
+    EXPECT_NEAR(DateTimeManager::Now() - DateTime::Now(), 0, 1);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,151 @@
+#include "services/account/Account.h"
+
+#include <gmock/gmock.h>
+
+#include "drive/Harness.h"
+#include "engine/scene/Scenes.h"
+#include "meta/online/SynchronizeManager.h"
+#include "profile/ProfileManager.h"
+#include "services/account/Credentials.h"
+#include "support/FakeServer.h"
+#include "support/ServerProcess.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* PASSPHRASE = "correct horse";
+
+void UseServer(Harness& game, const std::string& address) {
+    game.WriteFile("settings.json", Json::MakeObject({{"server", address}}).Dump());
+}
+
+void ReachTitle(Harness& game) {
+    game.Start();
+    game.WaitForScene("StartMenu");
+}
+
+void SignIn(Harness& game, const std::string& name, const std::string& passphrase = PASSPHRASE) {
+    ProfileManager::Instance()->LoginFB();
+    game.Tap("SignInDialog.m_Name");
+    game.Type(name);
+    game.Tap("SignInDialog.m_Passphrase");
+    game.Type(passphrase);
+    game.Tap("SignInDialog.m_ButtonSignIn");
+}
+
+/// Signs in to an account that the server does not know, and uploads a profile that has passed `level`.
+void BeginAccount(Harness& game, const std::string& name, int level, const std::string& passphrase = PASSPHRASE) {
+    ReachTitle(game);
+    SignIn(game, name, passphrase);
+    game.WaitForLog("Cloud Null");
+    ProfileManager::Instance()->ConfirmNewAccount();
+    ProfileManager::MyProfile()->lv = level;
+    SynchronizeManager::Instance()->PushRanking();
+    game.WaitUntil([&] { return game.CountLogged("Request sucess") >= 3 && game.CountLogged("Save success"); });
+}
+
+void AwaitServerCopy(Harness& game) {
+    game.WaitForLog("have data on server, use server");
+    game.WaitUntil([] { return Engine::Get<Scenes>().ActiveIndex() == 0; }, "the start-up road");
+    game.WaitForScene("StartMenu");
+}
+
+TEST(Credentials, GiveTheSameAccountOnEveryMachine) {
+    const std::string token = Credentials::DeriveToken("Ann Lee", PASSPHRASE);
+    EXPECT_EQ(token, "765153606e57a1b3104eb4ae1448bc85f11fdba001f354e8e76e39180b335b0c");
+    EXPECT_EQ(Credentials::AccountId(token), "276e71b507226ac07ada84b43d6ae871");
+}
+
+TEST(Account, CarriesAProfileToAnotherMachineAndOntoTheLeaderboard) {
+    const TemporaryFolder serverFolder;
+    const ServerProcess server(serverFolder.Path());
+    Harness home, stranger, away;
+    for (Harness* game : {&home, &stranger, &away}) UseServer(*game, server.Address());
+
+    BeginAccount(home, "Ann Lee", 7);
+    home.Quit();
+    // The same name with another passphrase is another account.
+    stranger.TakeLog();
+    BeginAccount(stranger, "Ann Lee", 9, "a wild guess");
+    stranger.Quit();
+
+    away.TakeLog();
+    ReachTitle(away);
+    SignIn(away, "Ann Lee");
+    AwaitServerCopy(away);
+    EXPECT_EQ(ProfileManager::MyProfile()->lv, 7);
+    EXPECT_EQ(ProfileManager::MyProfile()->fbnm, "Ann Lee");
+
+    const Object owner;
+    std::vector<int> levels;
+    SynchronizeManager::Instance()->FetchRankingProfile({&owner,
+                                                         [&levels](const auto& records, int) {
+                                                             for (const auto& record : records) levels.push_back(record.lv);
+                                                         }},
+                                                        "unknown", true, RankType::GENERAL);
+    away.WaitUntil([&] { return !levels.empty(); });
+    EXPECT_THAT(levels, ElementsAre(9, 7));
+    EXPECT_EQ(ProfileManager::MyProfile()->plrRank, "2");
+}
+
+TEST(Account, IsRememberedPrivatelyAndARestartLosesNothing) {
+    Harness game;
+    BeginAccount(game, "Ann", 3);
+    const std::string token = Engine::Get<Account>().Token();
+    ProfileManager::MyProfile()->lv = 4;
+    ProfileManager::Instance()->SaveData(false);
+
+    game.TakeLog();
+    game.Restart();
+    AwaitServerCopy(game);
+    EXPECT_EQ(ProfileManager::MyProfile()->lv, 4);
+
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(game.Folder() + "/account.json").permissions(), perms::owner_read | perms::owner_write);
+    for (const char* file : {"game.log", "store.sqlite", "account.json"}) {
+        EXPECT_EQ(game.ReadFile(file).find(PASSPHRASE), std::string::npos) << file;
+    }
+    EXPECT_THAT(game.ReadFile("game.log"), Not(HasSubstr(token)));
+
+    ProfileManager::Instance()->LogoutFB();
+    game.Restart();
+    EXPECT_FALSE(Engine::Get<Account>().IsLoggedIn());
+}
+
+TEST(Account, KeepsTheProfileWhenTheServerIsDownOrTalksNonsense) {
+    Harness game;
+    BeginAccount(game, "Ann", 3);
+    ProfileManager::Instance()->SaveData(false);
+    FakeServer babbler;
+    babbler.AnswerWith("<html>");
+
+    for (const auto& [address, complaint] :
+         {std::pair<std::string, std::string>{"http://127.0.0.1:1", "OnError "}, {babbler.Address(), "cannot be read"}}) {
+        game.Quit();
+        game.TakeLog();
+        UseServer(game, address);
+        ReachTitle(game);
+        game.WaitUntil([&] { return game.CountLogged(complaint) >= 2; }, complaint);
+        EXPECT_EQ(ProfileManager::MyProfile()->lv, 3);
+    }
+    EXPECT_EQ(babbler.Requests("POST").at(0).authorization, "Bearer " + Engine::Get<Account>().Token());
+}
+
+TEST(Account, TheDialogAsksForBothFieldsAndCanBeCancelled) {
+    Harness game;
+    ReachTitle(game);
+    SignIn(game, "Ann", "short");
+    EXPECT_THAT(game.TextOf("SignInDialog.m_Status"), HasSubstr("8"));
+
+    game.PressKey("Escape");
+    game.WaitForLog("User cancelled login");
+    EXPECT_FALSE(game.IsShown("SignInDialog.m_Name") || Engine::Get<Account>().IsLoggedIn());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace qv
