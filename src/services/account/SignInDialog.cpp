@@ -7,7 +7,6 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 
 namespace qv {
@@ -35,7 +34,9 @@ REGISTER_COMPONENT(SignInDialog);
 void SignInDialog::Describe(Fields& fields) {
     fields("m_Name", m_Name);
     fields("m_Passphrase", m_Passphrase);
-    fields("m_Status", m_Status);
+    fields("m_NeedsName", m_NeedsName);
+    fields("m_NeedsPassphrase", m_NeedsPassphrase);
+    fields("m_Working", m_Working);
     fields("m_ButtonSignIn", m_ButtonSignIn);
     fields("m_ButtonCancel", m_ButtonCancel);
 }
@@ -54,13 +55,15 @@ void SignInDialog::OnUpdate() {
 
 void SignInDialog::Submit() {
     const std::string name = WithSingleBlanks(m_Name->Text());
-    if (name.empty()) return m_Status->SetText("Enter a name.");
-    if (CharacterCount(m_Passphrase->Text()) < SHORTEST_PASSPHRASE) {
-        return m_Status->SetText(fmt::format("Use a passphrase of {} or more characters.", SHORTEST_PASSPHRASE));
-    }
+    if (name.empty()) return ShowStatus(m_NeedsName);
+    if (CharacterCount(m_Passphrase->Text()) < SHORTEST_PASSPHRASE) return ShowStatus(m_NeedsPassphrase);
     m_ButtonSignIn->SetInteractable(false);
-    m_Status->SetText("Signing in...");
+    ShowStatus(m_Working);
     m_OnSubmit(name, m_Passphrase->Text());
+}
+
+void SignInDialog::ShowStatus(Ref<Node> status) {
+    for (const Ref<Node>& each : status->Parent()->Children()) each->SetActive(each == status);
 }
 
 }  // namespace qv

@@ -8,7 +8,6 @@
 namespace qv {
 
 class Button;
-class Label;
 class TextField;
 
 /// Asks for the name and the passphrase that make an account, over everything else on the screen.
@@ -23,10 +22,14 @@ public:
 
 private:
     void Submit();
+    void ShowStatus(Ref<Node> status);
 
     Ref<TextField> m_Name;
     Ref<TextField> m_Passphrase;
-    Ref<Label> m_Status;
+    /// These share one place, and one of them shows at a time.
+    Ref<Node> m_NeedsName;
+    Ref<Node> m_NeedsPassphrase;
+    Ref<Node> m_Working;
     Ref<Button> m_ButtonSignIn;
     Ref<Button> m_ButtonCancel;
 };

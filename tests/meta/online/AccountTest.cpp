@@ -4,6 +4,7 @@
 
 #include "drive/Harness.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "meta/online/SynchronizeManager.h"
 #include "profile/ProfileManager.h"
 #include "services/account/Credentials.h"
@@ -135,11 +136,28 @@ TEST(Account, KeepsTheProfileWhenTheServerIsDownOrTalksNonsense) {
     EXPECT_EQ(babbler.Requests("POST").at(0).authorization, "Bearer " + Engine::Get<Account>().Token());
 }
 
-TEST(Account, TheDialogAsksForBothFieldsAndCanBeCancelled) {
+TEST(Account, KeepingTheDevicesProgressSignsOutAgain) {
+    Harness game;
+    ReachTitle(game);
+    ProfileManager::MyProfile()->lv = 5;
+    SignIn(game, "Ann");
+    game.WaitForLog("Cloud Null");
+    const Ref<Node> canvas = Template::FromJson("Canvas", Json::Parse(R"({"canvas": 100})")).Instantiate();
+    Template::Require("UIPanelConfirmLogin").Instantiate(canvas)->SetActive(true);
+    EXPECT_EQ(game.TextOf("UIPanelConfirmLogin.m_LevelDevice"), "Level 5");
+    EXPECT_EQ(game.TextOf("UIPanelConfirmLogin.m_LevelServer"), "Level 1");
+
+    game.Tap("UIPanelConfirmLogin.m_ButtonDevice");
+    game.WaitUntil([] { return !Engine::Get<Account>().IsLoggedIn(); });
+    EXPECT_EQ(ProfileManager::MyProfile()->lv, 5);
+    EXPECT_FALSE(game.IsShown("UIPanelConfirmLogin.m_ButtonDevice"));
+}
+
+TEST(Account, TheDialogRefusesAShortPassphraseAndCanBeCancelled) {
     Harness game;
     ReachTitle(game);
     SignIn(game, "Ann", "short");
-    EXPECT_THAT(game.TextOf("SignInDialog.m_Status"), HasSubstr("8"));
+    EXPECT_TRUE(game.IsShown("SignInDialog.m_NeedsPassphrase"));
 
     game.PressKey("Escape");
     game.WaitForLog("User cancelled login");
