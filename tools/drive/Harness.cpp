@@ -6,6 +6,7 @@
 #include "drive/Bot.h"
 #include "engine/platform/Background.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Input.h"
@@ -110,6 +111,8 @@ void Harness::Step(int frames) {
         if (m_BeforeFrame) m_BeforeFrame();
         app.Step(1.0f / FRAME_RATE);
     }
+    const std::string& abortReason = Engine::Get<Device>().m_AbortReason;
+    if (!abortReason.empty()) throw std::runtime_error(abortReason);
 }
 
 void Harness::Wait(double seconds) {

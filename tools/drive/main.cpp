@@ -66,8 +66,10 @@ void Drive(const CommandLine& arguments) {
     if (const auto profile = arguments.Find("--profile")) SeedProfile(game, *profile);
     game.Start();
     for (std::string line; game.IsRunning() && std::getline(std::cin, line);) {
-        fmt::print(answers, "{}\n", RunCommand(game, line).Dump());
+        const Json answer = RunCommand(game, line);
+        fmt::print(answers, "{}\n", answer.Dump());
         std::fflush(answers);
+        if (!game.IsRunning() && answer["error"].IsString()) throw std::runtime_error(answer["error"].AsString());
     }
     std::fclose(answers);
 }

@@ -71,6 +71,7 @@ void SynchronizeManager::PushRanking() {
 Routine SynchronizeManager::UploadThenFetch(BackupCallback callback, std::string id) {
     // An earlier upload could otherwise reach the server after this one.
     co_await Until([this] { return !m_Upload.IsRunning(); });
+    ProfileManager::MyProfile()->PrepareDataToSave();
     // Unless the server holds the device's progress, its copy is an older one and must not come back.
     PushPlayerProfile({this, [this, callback, id](const std::optional<Response>& reply) {
                            if (reply && reply->status == 0) Fetch(callback, id);

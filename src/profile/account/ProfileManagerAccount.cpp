@@ -97,7 +97,8 @@ void ProfileManager::OnAccountInfo(const std::optional<std::string>& rawResult) 
     Log::Info("Raw result :{}", *rawResult);
     try {
         const Json info = Json::Parse(*rawResult);
-        m_LocalProfile->SetFacebookName(info["first_name"].AsString() + " " + info["last_name"].AsString());
+        m_NewUserName = info["first_name"].AsString() + " " + info["last_name"].AsString();
+        m_LocalProfile->SetFacebookName(m_NewUserName);
     } catch (const DataError& error) {
         return Log::Error("Errrorr {}", error.what());
     }

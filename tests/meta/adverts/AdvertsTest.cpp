@@ -60,7 +60,8 @@ TEST_F(AdvertsTest, WithNoneAvailableAVideoApologisesAndAnInterstitialCountsAsCl
     m_Game.WaitUntil([this] { return m_Closes == 1; });
 
     ShowVideo();
-    m_Game.WaitFor("Oops!");
+    m_Game.Tap("PopupMessage.m_BtnOK");
+    m_Game.WaitUntil([this] { return m_Failures == 1; });
     EXPECT_EQ(m_Rewards, 0);
 }
 

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "drive/Harness.h"
-#include "engine/platform/Store.h"
 #include "meta/online/AnalysticManager.h"
 #include "meta/online/FirebaseManager.h"
 #include "meta/online/FlagManager.h"
@@ -33,10 +32,9 @@ TEST(RemoteValues, LieOverTheDefaultsUnlessTheirFileIsBad) {
 
 TEST(Analytics, DropsEventsUntilReadyAndThenAppendsALineForEach) {
     Harness game;
-    game.Start();
-    game.WaitUntil([] { return FirebaseManager::HasInstance(); });
+    game.Start("InitScene");
     AnalysticManager::Instance()->LogPlayEndless();
-    game.WaitForScene("StartMenu");
+    game.WaitForLog("Fetch Remote Success");
     ProfileManager::MyProfile()->lv = 6;
     AnalysticManager::Instance()->LogLoseLevel(7, 2);
     AnalysticManager::Instance()->LogEnhanceItem(3, EquipmentType::WING, Rarity::EPIC, 2);
