@@ -49,7 +49,8 @@ TEST_F(Pickups, TheFirstLevelsDropFixedGearsInTheirSecondAndFourthRooms) {
     struct Case {
         int level, room, gear;
     };
-    for (const auto [level, room, gear] : {Case{1, 1, 2}, {1, 3, 4}, {2, 1, 3}, {2, 3, 7}, {3, 1, 6}, {3, 3, 5}, {2, 2, 0}}) {
+    for (const auto [level, room, gear] :
+         {Case{1, 1, 2}, {1, 3, 4}, {2, 1, 3}, {2, 3, 7}, {3, 1, 6}, {3, 3, 5}, {2, 2, 0}}) {
         m_Match->ClearIngameItem();
         m_Record->lv = level;
         m_Record->st = room;

@@ -69,7 +69,8 @@ TEST_F(Rooms, ATimerCanWaitForTheHeroToComeBack) {
 }
 
 TEST_F(Rooms, WavesComeByTheRoomsClockWhichAPauseStops) {
-    const auto room = Enter("WaveRoom", R"({"a": {"waves": ["DummyEnemy"]}, "b": {"waves": ["DummyEnemy", "DummyEnemy"]}})");
+    const auto room =
+        Enter("WaveRoom", R"({"a": {"waves": ["DummyEnemy"]}, "b": {"waves": ["DummyEnemy", "DummyEnemy"]}})");
     // The harder difficulties raise this, which must not hold the room shut.
     for (const auto& point : room->m_SpawnPoints) point->amount += 3;
     EXPECT_EQ(LivingAfter(0.9), 0u);
@@ -102,8 +103,9 @@ TEST_F(Rooms, TheGateKeepsTheHeroFromItsTriggerUntilItOpens) {
 }
 
 TEST_F(Rooms, AKillCountPointReleasesAfterEverySoManyKills) {
-    const auto point = Template::FromJson("Point", Json::Parse(R"({"KilledCountSpawnPoint": {"amount": 2, "m_SpawnRateByKill": 3}})"))
-                           .Make<KilledCountSpawnPoint>();
+    const auto point =
+        Template::FromJson("Point", Json::Parse(R"({"KilledCountSpawnPoint": {"amount": 2, "m_SpawnRateByKill": 3}})"))
+            .Make<KilledCountSpawnPoint>();
     point->SetGetEnemyMethod([](Vec3) { return Template::Require("DummyEnemy").Instantiate(); });
     point->SetIsOverEnemyMethod([] { return false; });
     struct Case {
