@@ -13,6 +13,7 @@ namespace qv {
 
 class EnemyAttackBehavior;
 class InGameHealthBar;
+struct EnemyDataConfig;
 
 /// The base of every enemy. One object lives many lives from its pool: a battle cry loads its stats and starts its
 /// state machine, whose states call the hooks that the kinds override.
@@ -164,6 +165,14 @@ public:
     bool IsChainWithId(int id) const;
     void AddChainID(int id) { m_ChainID.push_back(id); }
 
+    // Weapons, by their place among the children of `m_AttackBehavior`
+
+    /// Throws for a weapon that the template lacks.
+    EnemyAttackBehavior& WeaponAt(int index) const;
+    /// These two ignore an index that names no weapon.
+    void ActiveAttack(int index);
+    void DeactiveAttack(int index);
+
     bool IsBoss = false;
     int m_EnemyID = 0;
     EnemyType m_EnemyType = EnemyType::CREEP;
@@ -216,6 +225,82 @@ public:
     float m_PushingBackTime = 0.5f;
     float m_PushBackForce = 1;
     Vec3 m_PushingBackDirection{0};
+
+protected:
+    // The building blocks of the kinds' legs, turns and strikes.
+
+    /// Degrees a second.
+    static constexpr float TURN_SPEED = 300;
+    /// How near its end a leg counts as walked.
+    static constexpr float ARRIVED = 0.1f;
+    static constexpr float NEARLY_ARRIVED = 0.15f;
+
+    /// `ChangeState<EnemyChaseState>()`; the states are in EnemyStates.h.
+    template <class NewState>
+    void ChangeState() {
+        m_StateMachine.ChangeState(NewState::Instance());
+    }
+    /// Lowers a timer by the frame time. True once it has run out.
+    static bool CountDown(float& timer);
+    /// Draws 0 or 1; true for 1.
+    static bool FlipCoin();
+
+    Vec3 PlayerPosition() const;
+    /// The hero is in weapon 0's range, and that weapon is ready.
+    bool CanAttack() const { return IsPlayerInRangeAttack(0) && IsReadyAttack(0); }
+    void FireWeapon(int index) const;
+    /// Weapons 0 and 1, in that order.
+    void FireBothWeapons() const;
+    void ReloadWeapon(int index) const;
+    void ReloadBothWeapons() const;
+    void SetHeight(float y);
+
+    /// One frame's turn, at the usual speed.
+    void RotateToward(Vec3 target) { AIRotateToTarget(target, false, TURN_SPEED); }
+    /// Makes the hero's place the target, and turns towards it.
+    void TrackPlayer();
+    /// One frame's turn and straight step towards `m_TargetingPos`.
+    void WalkStraight();
+    bool HasArrived(float within = ARRIVED) const { return GetDistanceToTarget(m_TargetingPos) <= within; }
+    /// Counts the leg's time down. True on arrival, or once that has run out.
+    bool IsLegOver(float within = ARRIVED);
+    /// Switches the agent on or off, and the walking clip with it.
+    void StartAgent();
+    void StopAgent();
+    /// One frame of an agent's walk, which becomes the target.
+    void Pursue(Vec3 target);
+
+    /// Sets the target, and the time that the turn to it may take.
+    void BeginTurn(Vec3 target);
+    /// While `m_TurningTime` is at least 0, spends the frame on turning to the target and answers true.
+    bool RunTurnPhase();
+    /// The same, while it is above 0.
+    bool RunShortTurnPhase();
+    /// Stands still for a strike that lasts that long.
+    void BeginStrike(float seconds);
+    /// Starts the clip in the strike's first frame and counts `m_TrackingTime` down. True, with `m_Attacked` cleared,
+    /// when the strike is over.
+    bool RunStrike(std::string_view trigger);
+    /// The same for "IsAttack" with a random "AttackType".
+    bool RunStrikeOfEitherType();
+    /// The same for "IsAttack1" or "IsAttack2", at random.
+    bool RunStrikeOfEitherClip();
+
+    /// Call it before the base's `OnDeadStart`.
+    void DrawDeathClip();
+    /// Another enemy from its pool, on the floor where this one is, and not yet woken. Empty without that template.
+    Ref<Enemy> SpawnHere(const std::string& enemyTemplate) const;
+
+private:
+    const EnemyDataConfig& Row() const;
+    void LoadLevel(int levelFromDifficulty, int world);
+    void LoadLife(const EnemyDataConfig& row);
+    void LoadWeapons(const EnemyDataConfig& row);
+    void ResetRanges();
+    bool DrawDeathTouch(StatLines stats) const;
+    void ShowHealthBar();
+    void RemoveHealthBar();
+    void PutDeathEffect() const;
 };
 
 }  // namespace qv
