@@ -6,6 +6,11 @@
 #include "core/widgets/ScrollSnap.h"
 
 namespace qv {
+namespace {
+
+constexpr float SWIPE_DISTANCE = 160;
+
+}  // namespace
 
 REGISTER_COMPONENT(ScrollRectEx);
 
@@ -21,9 +26,11 @@ void ScrollRectEx::OnDrag(const Pointer& pointer) {
     scrSnap->DragBy(pointer.delta.x);
 }
 
-void ScrollRectEx::OnEndDrag(const Pointer& /*pointer*/) {
+void ScrollRectEx::OnEndDrag(const Pointer& pointer) {
     MenuController::Instance()->ShowBlock(false);
-    if (const int page = scrSnap->NearestPage(); page != scrSnap->currentPage) draggedToPage(page);
+    const float distance = pointer.position.x - pointer.start.x;
+    const int page = scrSnap->currentPage + (distance < 0 ? 1 : -1);
+    if (std::abs(distance) >= SWIPE_DISTANCE && page >= 0 && page < std::ssize(scrSnap->items)) draggedToPage(page);
     scrSnap->ScrollTo(scrSnap->currentPage);
 }
 

@@ -12,7 +12,7 @@ class ScrollSnap;
 class ScrollRectEx final : public Component, public PointerHandler {
 public:
     Ref<ScrollSnap> scrSnap;
-    /// A drag has ended on another page. Unless a listener scrolls there, the pages slide back.
+    /// A swipe asks for the next or the previous page. Unless a listener scrolls there, the pages slide back.
     Signal<int> draggedToPage;
 
     bool WantsPress() const override { return false; }

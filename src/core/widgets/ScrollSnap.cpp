@@ -62,10 +62,6 @@ void ScrollSnap::DragBy(float distance) {
     Row()->SetAnchoredPosition({std::clamp(place.x + distance, itemPoints.back(), itemPoints.front()), place.y});
 }
 
-int ScrollSnap::NearestPage() const {
-    return RoundToInt(-Row()->AnchoredPosition().x / itemWidth);
-}
-
 Ref<RectTransform> ScrollSnap::Row() const {
     return GetComponent<RectTransform>();
 }

@@ -39,8 +39,6 @@ public:
 
     /// Moves the row with the finger, no further than its first and last page.
     void DragBy(float distance);
-    /// The page that fills most of the viewport.
-    int NearestPage() const;
 
 private:
     Ref<RectTransform> Row() const;

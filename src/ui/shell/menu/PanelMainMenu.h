@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Template.h"
+#include "ui/shell/UICanvas.h"
+
+namespace qv {
+
+class BottomTabController;
+class LayoutFixCellSize;
+class UITab;
+
+/// The main menu: five pages side by side in a pager, above the tab bar.
+class PanelMainMenu final : public UICanvas {
+public:
+    void Describe(Fields& fields) override;
+    void Expose(Operations& operations) override;
+    void OnFirstFrame() override;
+
+    void InitPanel();
+    /// Pages count from 1 here.
+    void OnPanelSelect(int id);
+    void ShowPanelUpgrade();
+    void ShowLevelSelect();
+    void ShowWorldSelect();
+    void OpenPopupBox();
+
+private:
+    Ref<Button> m_ButtonUpgrade, m_ButtonLevelSelect, m_ButtonWorldSelect;
+    Template m_QuestPanel, m_CraftingPanel, m_InventoryPanel, m_ShopPanel;
+    Ref<Node> m_DashboadPanel;
+    Ref<BottomTabController> btc;
+    std::vector<Ref<UITab>> m_UIMainTabs;
+    std::vector<Ref<LayoutFixCellSize>> list;
+    Template m_FlyingRewardPrefab;
+};
+
+}  // namespace qv
