@@ -74,6 +74,12 @@ void Harness::SeedStore(const std::function<void(Store&)>& edit) const {
     edit(store);
 }
 
+void Harness::SeedProfileFrom(const std::string& file) const {
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text) throw std::invalid_argument(file + " cannot be read");
+    SeedStore([&text](Store& store) { store.SetString("SuperFetch", *text); });
+}
+
 void Harness::Start(const std::string& scene) {
     StartEmpty();
     m_App->Start(scene);

@@ -48,6 +48,8 @@ public:
     /// Empty when the player's folder has no such file.
     std::string ReadFile(const std::string& name) const;
     void SeedStore(const std::function<void(Store&)>& edit) const;
+    /// Puts the saved profile that a file holds into the store.
+    void SeedProfileFrom(const std::string& file) const;
 
     // Runs. Only one game runs at a time in a process.
     /// Loads the first scene, or the one named, and runs no frame.

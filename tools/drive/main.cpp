@@ -8,8 +8,6 @@
 #include "drive/Harness.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/CommandLine.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Store.h"
 #include "engine/scene/Assets.h"
 
 namespace qv {
@@ -49,12 +47,6 @@ AppOptions ReadOptions(const CommandLine& arguments) {
     return options;
 }
 
-void SeedProfile(const Harness& game, const std::string& file) {
-    const std::optional<std::string> text = Files::Read(file);
-    if (!text) throw std::invalid_argument(file + " cannot be read");
-    game.SeedStore([&text](Store& store) { store.SetString("SuperFetch", *text); });
-}
-
 void Drive(const CommandLine& arguments) {
     const AppOptions options = ReadOptions(arguments);
 
@@ -63,7 +55,7 @@ void Drive(const CommandLine& arguments) {
     dup2(STDERR_FILENO, STDOUT_FILENO);
 
     Harness game(options);
-    if (const auto profile = arguments.Find("--profile")) SeedProfile(game, *profile);
+    if (const auto profile = arguments.Find("--profile")) game.SeedProfileFrom(*profile);
     game.Start();
     for (std::string line; game.IsRunning() && std::getline(std::cin, line);) {
         const Json answer = RunCommand(game, line);

@@ -1,0 +1,133 @@
+#include "drive/Monkey.h"
+
+#include "drive/Harness.h"
+#include "engine/platform/Display.h"
+#include "engine/scene/Scenes.h"
+#include "profile/ProfileManager.h"
+
+namespace qv {
+namespace {
+
+constexpr int MOST_ACTIONS_ON_ONE_SCREEN = 600;
+/// Restarting would get it off a screen that has no way out, so it only does so soon after arriving on one.
+constexpr int LATEST_RESTART = 10;
+constexpr int LONGEST_PAUSE_FRAMES = 20;
+constexpr double SKIPS[] = {5, 200, 3600, 86400, 8 * 86400};
+
+bool CanBeTapped(const InspectedNode& node) {
+    return node.button && node.enabled && node.reachable;
+}
+
+}  // namespace
+
+void Monkey::Act() {
+    struct Habit {
+        int weight;
+        void (Monkey::*act)();
+    };
+    static constexpr Habit HABITS[] = {
+        {640, &Monkey::Tap},      {140, &Monkey::DoubleTap}, {90, &Monkey::Drag},
+        {80, &Monkey::PressBack}, {8, &Monkey::Type},        {20, &Monkey::Play},
+        {6, &Monkey::Minimise},   {12, &Monkey::SkipTime},   {4, &Monkey::Restart},
+    };
+    int total = 0;
+    for (const Habit& habit : HABITS) total += habit.weight;
+    const Habit* habit = HABITS;
+    for (int draw = m_Random.Range(0, total); draw >= habit->weight; ++habit) draw -= habit->weight;
+
+    // The title's quit button ends the game.
+    if (!m_Game.IsRunning()) m_Game.Restart();
+    (this->*habit->act)();
+    if (m_Game.IsRunning()) m_Game.Step(m_Random.Range(1, LONGEST_PAUSE_FRAMES));
+    if (!m_Game.IsRunning()) return;
+    CheckBalances();
+    CheckMovement();
+}
+
+Vec2 Monkey::AnyPoint() {
+    return Vec2{m_Random.Value(), m_Random.Value()} * Vec2(Engine::Get<Display>().Size());
+}
+
+Vec2 Monkey::AnyControl() {
+    std::vector<InspectedNode> controls = m_Game.Ui();
+    std::erase_if(controls, std::not_fn(CanBeTapped));
+    const int pick = m_Random.Range(0, static_cast<int>(controls.size()) + 1);
+    if (pick == controls.size()) return AnyPoint();
+    const Vec4 rect = controls[pick].rect;
+    return {rect.x + rect.z / 2, rect.y + rect.w / 2};
+}
+
+void Monkey::Tap() {
+    m_Game.TapAt(AnyControl());
+}
+
+void Monkey::DoubleTap() {
+    const Vec2 point = AnyControl();
+    m_Game.TapAt(point);
+    if (m_Game.IsRunning()) m_Game.TapAt(point);
+}
+
+void Monkey::Drag() {
+    const Vec2 from = AnyPoint();
+    m_Game.Drag(from, AnyPoint());
+}
+
+void Monkey::PressBack() {
+    m_Game.PressKey("Escape");
+}
+
+void Monkey::Type() {
+    m_Game.Type("<color=#F00>Ж{0}");
+}
+
+void Monkey::Play() {
+    constexpr float LONGEST_PLAY = 12;
+    m_Game.SetBot(true);
+    m_Game.Wait(m_Random.Range(1.f, LONGEST_PLAY));
+    m_Game.SetBot(false);
+}
+
+void Monkey::Minimise() {
+    m_Game.SetMinimised(true);
+    m_Game.SetMinimised(false);
+}
+
+void Monkey::SkipTime() {
+    m_Game.Skip(SKIPS[m_Random.Range(0, static_cast<int>(std::size(SKIPS)))]);
+}
+
+void Monkey::Restart() {
+    if (m_ActionsOnScreen <= LATEST_RESTART) m_Game.Restart();
+}
+
+void Monkey::CheckBalances() const {
+    if (!ProfileManager::Instance()) return;
+    const PlayerProfile& profile = *ProfileManager::MyProfile();
+    const std::pair<const char*, double> balances[] = {
+        {"gold", profile.GetGold().ToDouble()},
+        {"gems", profile.cc},
+        {"gadium", profile.dst},
+        {"dust", profile.dt},
+        {"food", profile.cf},
+        {"energy", profile.GetCurrentEnergy()},
+        {"normal boxes", profile.nb},
+        {"epic boxes", profile.eb},
+        {"legend boxes", profile.lb},
+        {"legend keys", profile.lbk},
+    };
+    for (const auto& [name, balance] : balances) {
+        if (balance < 0) throw std::runtime_error(fmt::format("the player has {} {}", balance, name));
+    }
+}
+
+void Monkey::CheckMovement() {
+    std::string screen = Engine::Get<Scenes>().ActiveName();
+    for (const InspectedNode& node : m_Game.Ui()) {
+        if (CanBeTapped(node)) screen += " " + node.path;
+    }
+    m_ActionsOnScreen = screen == m_Screen ? m_ActionsOnScreen + 1 : 0;
+    m_Screen = std::move(screen);
+    if (m_ActionsOnScreen > MOST_ACTIONS_ON_ONE_SCREEN) throw std::runtime_error("there is no way out of " + m_Screen);
+}
+
+}  // namespace qv
