@@ -19,6 +19,7 @@ public:
     static constexpr float MAX_FLYING_DISTANCE = 15;
     static constexpr int MAX_PIERCES = 3;
     static constexpr float CHAIN_DELAY = 0.2f;
+    static constexpr const char* HOSTILE_IMPACT = "BossFireImpact";
 
     /// Takes one from its pool and registers it. Empty when no bullet has the name.
     static Ref<Bullet> Spawn(const std::string& name, Vec3 position);
@@ -26,6 +27,7 @@ public:
     Bullet() { m_IngameType = IngameType::BULLET; }
 
     void Describe(Fields& fields) override;
+    void Expose(Operations& operations) override;
     void OnCreate() override;
     void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override;
@@ -149,12 +151,13 @@ public:
     float m_DeltaTimeCharsing = 0;
 
 protected:
-    /// Whether the collider belongs to the side that it is meant for.
-    bool IsTarget(const Collider& other) const;
-    /// The collider's damage taker, if it is of that side.
-    Ref<ITakenDamage> VictimOf(const Collider& other) const;
-    /// Its buffs, then its damage with its stat lines.
-    void Strike(ITakenDamage& victim);
+    static bool IsWall(const Collider& other);
+    static bool IsGround(const Collider& other);
+    /// Whether the collider is the hero's, or an enemy's, and the bullet is meant for that side.
+    bool IsHeroTarget(const Collider& other) const;
+    bool IsEnemyTarget(const Collider& other) const;
+    /// Deals its buffs, then its damage. False when the collider has nothing that takes damage.
+    bool Strike(Collider& other, StatLines stats, DamageType damageType = DamageType::NORMAL);
     /// The effect, the sound and the end of a bullet that meets a wall or the ground.
     void Shatter();
     /// Ends its flight where it is, level and at this height.
@@ -170,7 +173,6 @@ private:
     void BounceOffWall();
     void HitHero(Collider& other);
     void HitEnemy(Collider& other);
-    void DamageEnemy(ITakenDamage& victim, Ref<IngameObject> entity);
     bool Pierce();
     bool Ricochet(Ref<IngameObject> entity);
     void Splash();

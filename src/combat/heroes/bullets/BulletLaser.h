@@ -6,7 +6,7 @@ namespace qv {
 
 class LineRenderer;
 
-/// A beam that stays where it was fired. Its clip switches its collider on and off, and ends it.
+/// A beam, best fired at speed 0. Its clip switches its collider on and off, and ends it.
 class BulletLaser final : public Bullet {
 public:
     void Describe(Fields& fields) override;

@@ -74,6 +74,8 @@ public:
     float m_TimeOffCollider = 0.7f;
     float m_TimeOnCollider = 0.2f;
     float m_DeltaTime = 0;
+    /// The per cent of its damage that all enemies near its hit take. No pattern sets a blast up.
+    float m_SplashPercent = 0;
 };
 
 }  // namespace qv

@@ -31,6 +31,8 @@ public:
     Ref<LineRenderer> m_LineRenderer;
     /// The frames of the bolt.
     std::vector<std::string> m_SpriteList;
+    /// Lifts the bolt from the feet of the fighters that it joins.
+    Vec3 m_Offset{0};
     float m_Timer = 0;
     int currentIndex = 0;
 

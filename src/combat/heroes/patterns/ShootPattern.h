@@ -82,7 +82,8 @@ protected:
     Ref<Bullet> TakeBullet(const std::string& name, Vec3 position);
     /// Takes a bullet, launches it level and raises `OnBulletAppear`. False when no bullet has the name.
     bool Launch(const std::string& name, Vec3 position, Vec3 direction);
-    /// The same at the weapon's target, which must be set, and at a fixed high speed.
+    bool HasFireTarget() const;
+    /// Launches at the target of the weapon, which must have one, at a fixed high speed.
     bool LaunchAtFireTarget(const std::string& name);
 };
 
