@@ -89,7 +89,7 @@ void Bullet16::OnTriggerEnter(Collider& other) {
 
 void Bullet16::OnExplode() {
     const Vec3 origin = Position() + BURST_LIFT;
-    for (const Vec3 offset : target2) {
+    for (const Vec3& offset : target2) {
         const auto shell = Spawn(BURST_SHELL, origin);
         if (!shell) return;
         shell->InitBullet(GetDamage(), m_TargetType);
