@@ -19,12 +19,14 @@ class ArmorData;
 class Courier;
 class CourierDataConfig;
 class Drone;
+class EquipmentItemData;
 class GearData;
 class Helmet;
 class HelmetData;
 class IngameItem;
 class ItemPackage;
 class OrbAura;
+class Outfit;
 class Template;
 class Weapon;
 class WeaponConfigData;
@@ -239,6 +241,22 @@ public:
     /// The layers that a line of fire meets.
     LayerMask m_RaycastLayerMask;
     float m_PauseDetectTime = 0.5f;
+
+protected:
+    /// Puts a copy of the owned weapon's model in the holder, sets it up and adds it to the weapons.
+    Ref<Weapon> TakeUpWeapon(const Template& prefab, const WeaponConfigData& config, Ref<Node> holder, float yaw = 0);
+    /// With the gate closed it only starts the fire animation.
+    void FireReadyWeapons(bool isGateOpen);
+
+private:
+    void TurnTowards(Vec3 direction);
+    /// A piece without a model still gives its health, shield and rank lines.
+    Ref<Outfit> PutOn(const Template& prefab, Ref<Node> parent, const char* name,
+                      const std::shared_ptr<EquipmentItemData>& item);
+    float RaisedBySkill(float value, StatType skill) const;
+    void ApplyGearToWeapon(Weapon& weapon, StatType type, float value) const;
+    void SpawnAura(const char* name, const std::shared_ptr<Buff>& buff, float percent, float seconds);
+    void ConsumeShieldThenHP(BigNumber damage);
 };
 
 }  // namespace qv
