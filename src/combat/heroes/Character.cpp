@@ -139,7 +139,12 @@ void Character::OnControlExecute() {
 }
 
 void Character::TurnTowards(Vec3 direction) {
+    // The arrow hangs on the hero, but must not swing round with it.
+    const Vec3 arrowPosition = m_DirectionIcon->Position();
+    const Quat arrowRotation = m_DirectionIcon->Rotation();
     Self().SetRotation(Slerp(Self().Rotation(), LookRotation(direction), Time::Delta() * m_RotateSpeed));
+    m_DirectionIcon->SetPosition(arrowPosition);
+    m_DirectionIcon->SetRotation(arrowRotation);
     IsAimingToTarget = std::abs(DeltaAngle(Self().Yaw(), YawOf(direction))) < AIM_TOLERANCE_DEGREES;
 }
 

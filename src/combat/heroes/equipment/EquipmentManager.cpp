@@ -79,7 +79,7 @@ Template EquipmentManager::GetOutfitPrefab(int id, EquipmentType type, Character
     const auto map = OutfitMap(type, hero);
     if (!map) return {};
     const Template prefab = Lookup(this->*map, id);
-    if (!prefab) Log::Error("{} has no model for the {} {}", NameOf(hero), NameOf(type), id);
+    if (!prefab) Log::Error("{} has no model for the {} {}", EnumName(hero), EnumName(type), id);
     return prefab;
 }
 
