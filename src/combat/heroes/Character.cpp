@@ -50,7 +50,8 @@ void Character::Init() {
     InitStateMachine();
     m_DronePoints.clear();
     int id = 0;
-    for (const Vec3& offset : DRONE_OFFSETS) m_DronePoints.push_back(std::make_shared<DronePoint>(DronePoint{++id, offset}));
+    for (const Vec3& offset : DRONE_OFFSETS)
+        m_DronePoints.push_back(std::make_shared<DronePoint>(DronePoint{++id, offset}));
 }
 
 void Character::InitStateMachine() {
