@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
@@ -56,9 +57,13 @@ void GUIManager::OnFirstFrame() {
 }
 
 void GUIManager::OnUpdate() {
-    if (!Engine::Get<Input>().WasKeyPressed("Escape") || IsHoldBackkey) return;
-    if (const Ref<GameManager> shell = GameManager::Instance(); shell && shell->GetTutorialMode()) return;
-    if (const Ref<UICanvas> top = GetCurrentPopup(); top && !top->IsAvoidBackKey) top->OnBack();
+    if (const Ref<UICanvas> top = GetCurrentPopup(); top && !top->IsAvoidBackKey && TakeBackKey()) top->OnBack();
+}
+
+bool GUIManager::TakeBackKey() {
+    if (!Engine::Get<Input>().WasKeyPressed("Escape") || IsHoldBackkey) return false;
+    if (const Ref<GameManager> shell = GameManager::Instance(); shell && shell->GetTutorialMode()) return false;
+    return std::exchange(m_BackKeyFrame, Time::Frame()) != Time::Frame();
 }
 
 bool GUIManager::IsTallScreen() {

@@ -78,6 +78,8 @@ public:
     void CleanOpenPopup();
     void ClearAllOpenedPopupList() { m_CurrentOpenedPopup.clear(); }
     void HoldBackkey(bool isHeld) { IsHoldBackkey = isHeld; }
+    /// Whether the back key was pressed. Only the first to ask is told, so that one press does one thing.
+    bool TakeBackKey();
 
     // Shared dialogs and overlays.
     void ShowLoading(bool isShow = true);
@@ -144,6 +146,7 @@ private:
     Ref<Node> m_CurrentToastObject;
     std::shared_ptr<SceneLoad> async;
     bool isLoadInitScene = false;
+    int64_t m_BackKeyFrame = -1;
 };
 
 }  // namespace qv

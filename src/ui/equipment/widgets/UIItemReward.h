@@ -21,6 +21,8 @@ public:
     ItemType m_ItemType = ItemType::GOLD;
 
 private:
+    /// One that is still to be drawn, and so has no design yet.
+    void SetupUnknownPiece(const ItemPackage& entry);
     void ShowPicture(const std::string& sprite, float inset);
 
     /// The frame of whatever has no rarity.

@@ -10,6 +10,8 @@ class UIProgressBar;
 /// The bar that floats over an enemy for a while after each hit. It comes from the pool "PrefabHealthBar".
 class InGameHealthBar final : public Component {
 public:
+    static constexpr float SHOWN_SECONDS = 5;
+
     void Describe(Fields& fields) override;
     void OnLateUpdate() override;
 

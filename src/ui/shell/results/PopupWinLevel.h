@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "data/items/ItemPackage.h"
@@ -7,11 +10,68 @@
 
 namespace qv {
 
-/// The victory screen.
+class Image;
+class Label;
+class UICharacterProfile;
+class UIEndGameHeroDetails;
+class UIEndgameRewards;
+
+/// The victory screen: what the match gave, a box to open for a video, and the ways on.
 class PopupWinLevel final : public UICanvas {
 public:
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnClose() override;
+
+    /// A win in boss mode comes without it, and shows no summary.
     void Setup(int level, int time, int killPercent, int exp, bool isFirstPass);
     void SetupRewards(const std::vector<ItemPackage>& rewards);
+
+    void OnNext();
+    void OnReplay();
+    void OnHome(bool isShowInter);
+    void OnWatchAdsWinBox();
+    void OnOpenWinBoxSuccess();
+    void OnWatchVideoSuccess();
+
+    void OnGoToMainMenu();
+    void OnOpenLevelMap();
+    void OnOpenBossModePopup();
+    void OnOpenTowerPopup();
+
+private:
+    void ShowBoxOffer();
+    bool HasBox() const;
+    Routine PointAtBox();
+    Routine RevealButtons();
+    Routine CountResults();
+    Routine CountUp(Ref<Label> label, int total, std::function<std::string(int)> textOf);
+    /// These two answer whether they were due.
+    bool OfferRating();
+    bool OfferBonus(Action onClosed);
+    Action NextLevelChoice();
+
+    Ref<Label> m_TextLevel, m_TextEXP, m_TextTime, m_TextKillPer;
+    Ref<Label> m_TextWinningBoxTime, m_TextRemainningWinBox;
+    Ref<Node> m_PanelSummary;
+    Ref<UICharacterProfile> m_UICharacterProfile;
+    Ref<UIEndGameHeroDetails> m_UIEndGameHeroDetails;
+    Ref<UIEndgameRewards> m_UIEndGameRewards;
+    Ref<Node> m_PanelTimeToNextBox, m_PanelOpenBox, m_PanelButton, m_ImagePremium, m_PanelBoxAmount;
+    Ref<Image> m_ImageVideoBox;
+    Ref<Button> m_ButtonNext, m_ButtonReplay, m_ButtonHome, m_ButtonAdsWinBox;
+    /// The part of the box's button that goes once the box is open.
+    Ref<Node> m_OpenPrompt;
+    /// Closed, and opened.
+    std::array<std::string, 2> m_VideoBoxSprites;
+    int m_TotalTime = 0;
+    int m_TotalKillPer = 0;
+    int m_Level = 1;
+    bool isOpenedBox = false;
+    bool IsFirstPass = false;
+    Ref<Node> m_FreeAds, m_NonFreeAds;
 };
 
 }  // namespace qv
