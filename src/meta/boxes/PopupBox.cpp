@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/events/EventManager.h"
+#include "core/events/Events.h"
 #include "core/registries/SoundManager.h"
 #include "core/text/Format.h"
 #include "data/GameData.h"
@@ -36,7 +37,7 @@ constexpr std::array MERGED_KINDS = {
 
 void Grant(const std::vector<ItemPackage>& rewards) {
     for (const ItemPackage& entry : rewards) ProfileManager::ProcessItemPack(entry);
-    EventManager::TriggerEvent("UpdateCraftingUI");
+    EventManager::TriggerEvent(Event::UPDATE_CRAFTING_UI);
 }
 
 /// Every descendant but the areas themselves.
@@ -350,8 +351,8 @@ void PopupBox::ShowOutOfGem() {
 void PopupBox::OnConfirmYes() {
     Deactive3DObject(true);
     OnClose();
-    EventManager::TriggerEvent("OpenShop");
-    EventManager::TriggerEvent("OpenGemTab");
+    EventManager::TriggerEvent(Event::OPEN_SHOP);
+    EventManager::TriggerEvent(Event::OPEN_GEM_TAB);
 }
 
 void PopupBox::OnClose() {
