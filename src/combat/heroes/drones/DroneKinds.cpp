@@ -84,6 +84,8 @@ void Drone_Deffense::OnRunning() {
 
 void Drone_Deffense::BindCharacter(Ref<Character> character, std::shared_ptr<DronePoint> dronePoint) {
     Drone::BindCharacter(character, std::move(dronePoint));
+    // A hero that has just been replaced is destroyed only at the frame's end, and its shield with it.
+    if (m_CurrentEff && m_CurrentEff->Parent() != character->GetNode()) RemoveEffect();
     AddEffect();
 }
 
