@@ -4,6 +4,7 @@
 
 #include "combat/enemies/EnemyStates.h"
 #include "combat/enemies/attacks/EnemyAttackBehavior.h"
+#include "combat/enemies/bosses/BossWarning.h"
 #include "core/utility/Utilss.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Random.h"
@@ -25,6 +26,8 @@ constexpr HitBox YETI_REST{{0, 1, 0}, {0.7f, 2, 0.7f}};
 constexpr HitBox BLOW{{0, 1, 0.5f}, {1, 2, 2}};
 constexpr float FAST_TURN = 500;
 constexpr int BODY_BLOW_FACTOR = 2;
+constexpr float LANE_WIDTH = 1.6f;
+constexpr float LEAP_MARK_RADIUS = 1.5f;
 
 void ReshapeHitBox(const Ref<Collider>& box, const HitBox& shape) {
     if (!box) return;
@@ -101,6 +104,7 @@ void MiniBoss12::OnJumpExecute() {
         m_Collider->SetEnabled(false);
         m_Animator->SetTrigger("IsAttack3");
         m_Attacked = true;
+        BossWarning::ShowCircle(m_TargetingPos, LEAP_MARK_RADIUS, DELAY + SECONDS);
         Tween::Jump(GetNode(), m_TargetingPos, HEIGHT, 1, SECONDS)
             .SetEase(Ease::LINEAR)
             .SetDelay(DELAY)
@@ -124,7 +128,9 @@ void MiniBoss12::OnChaseExecute() {
     if (m_TurningTime > 0) {
         CountDown(m_TurningTime);
         m_TargetingPos = GetTargetPlayer();
-        return AIRotateToTarget(m_TargetingPos, false, FAST_TURN);
+        AIRotateToTarget(m_TargetingPos, false, FAST_TURN);
+        if (m_TurningTime <= 0) BossWarning::ShowLane(Position(), m_TargetingPos, LANE_WIDTH, 0.6f);
+        return;
     }
     constexpr float CHARGE_FACTOR = 4;
     if (HasArrived(1.5f)) {
@@ -279,6 +285,7 @@ void MiniBoss10::OnJumpExecute() {
         m_Attacked = true;
         m_IsJumpAttack = true;
         Tween::Jump(GetNode(), m_TargetingPos, HEIGHT, 1, SECONDS).SetEase(Ease::IN_QUAD);
+        BossWarning::ShowCircle(m_TargetingPos, LEAP_MARK_RADIUS, SECONDS);
     }
     if (!HasArrived()) return;
     // It hurts only while it flies.
@@ -331,6 +338,7 @@ void MiniBoss17::OnChaseStart() {
     m_TargetingPos = WithY(end, FLIGHT_HEIGHT);
     m_TurningTime = 0.5f;
     m_Attacked = false;
+    BossWarning::ShowLane(start, m_TargetingPos, LANE_WIDTH, m_TurningTime + 0.4f);
 }
 
 void MiniBoss17::OnChaseExecute() {

@@ -1,7 +1,10 @@
 #include "combat/enemies/minibosses/SummonerMiniBosses.h"
 
+#include <algorithm>
+
 #include "combat/enemies/EnemyStates.h"
 #include "combat/enemies/attacks/EnemyAttackBehavior.h"
+#include "combat/enemies/bosses/BossWarning.h"
 #include "combat/heroes/effects/Effect.h"
 #include "combat/heroes/patterns/ShootPattern.h"
 #include "core/pools/PrefabManager.h"
@@ -26,6 +29,8 @@ constexpr Vec3 RIGHT_CALL{8, 1, -9};
 constexpr int DASH_DAMAGE_FACTOR = 2;
 constexpr float RUN_FACTOR = 3;
 constexpr float STRIKE_SPRAY_SECONDS = 2.5f;
+constexpr float LANE_WIDTH = 1.6f;
+constexpr float LEAP_MARK_RADIUS = 1.6f;
 
 /// Counts the summoning interval. True when it is time to call, which only a living summoner does; a zero interval,
 /// which a start without the summoner's own set-up leaves, never calls.
@@ -137,6 +142,9 @@ void MiniBoss9::OnChaseStart() {
     m_IsDashAttack = false;
     m_Attacked = false;
     ReloadWeapon(0);
+    const float runSeconds =
+        GetDistanceToTarget(m_TargetingPos) / std::max(m_Movement.GetMoveSpeed() * RUN_FACTOR, 1.f);
+    BossWarning::ShowLane(Position(), m_TargetingPos, LANE_WIDTH, m_TurningTime + runSeconds);
 }
 
 void MiniBoss9::OnChaseExecute() {
@@ -247,6 +255,7 @@ void MiniBoss6::OnChaseStart() {
     m_IsMoving = false;
     BeginTurn(GetTargetPlayer());
     m_TrackingTime = 0.5f;
+    BossWarning::ShowLane(Position(), m_TargetingPos, LANE_WIDTH, m_TurningTime + 0.5f);
 }
 
 void MiniBoss6::OnChaseExecute() {
@@ -398,6 +407,7 @@ void MiniBoss11::OnJumpExecute() {
         m_Animator->SetTrigger("IsAttack3");
         m_Attacked = true;
         Tween::Jump(GetNode(), m_TargetingPos, HEIGHT, 1, SECONDS).SetEase(Ease::LINEAR).SetDelay(DELAY);
+        BossWarning::ShowCircle(m_TargetingPos, LEAP_MARK_RADIUS, DELAY + SECONDS);
     }
     if (HasArrived() && CountDown(m_TrackingTime)) ChangeState<EnemyControlState>();
 }

@@ -1,5 +1,6 @@
 #include "combat/enemies/patterns/MiniBossPatterns.h"
 
+#include "combat/enemies/bosses/BossLaser.h"
 #include "combat/heroes/CurrentHero.h"
 #include "combat/heroes/bullets/Bullet.h"
 #include "combat/heroes/bullets/EnemyBullets.h"
@@ -40,6 +41,7 @@ void Hover(Bullet13& dart) {
 }  // namespace
 
 REGISTER_COMPONENT(MiniBoss21Sp3);
+REGISTER_COMPONENT(MiniBoss21Sp4);
 REGISTER_COMPONENT(MiniBoss22Sp3);
 REGISTER_COMPONENT(MiniBoss22Sp2);
 REGISTER_COMPONENT(MiniBoss8Sp3);
@@ -97,6 +99,51 @@ Routine MiniBoss21Sp3::OnShooting() {
         co_await Yielders::Get(m_FireRate);
     }
     PlayWindUp(false);
+    OnShotDone();
+}
+
+void MiniBoss21Sp4::Describe(Fields& fields) {
+    ShootPattern::Describe(fields);
+    fields("Laser1", Laser1);
+    fields("Laser2", Laser2);
+}
+
+void MiniBoss21Sp4::StopShot() {
+    ShootPattern::StopShot();
+    ResetLaser();
+}
+
+void MiniBoss21Sp4::ResetLaser() const {
+    for (const auto& laser : {Laser1, Laser2}) {
+        if (!laser) continue;
+        laser->SetWidth(0);
+        laser->StopFireEffect();
+    }
+}
+
+void MiniBoss21Sp4::PreFireLaser() const {
+    for (const auto& laser : {Laser1, Laser2}) {
+        if (!laser) continue;
+        laser->PreFireEffect();
+        laser->SetWidth(AIM_WIDTH);
+    }
+}
+
+void MiniBoss21Sp4::FireLaser() {
+    for (const auto& laser : {Laser1, Laser2}) {
+        if (!laser) continue;
+        laser->Fire(GetDamage());
+        laser->SetWidth(BURN_WIDTH);
+    }
+}
+
+Routine MiniBoss21Sp4::OnShooting() {
+    OnStartShoot();
+    PreFireLaser();
+    co_await Yielders::Get(AIM_SECONDS);
+    FireLaser();
+    co_await Yielders::Get(BURN_SECONDS);
+    ResetLaser();
     OnShotDone();
 }
 

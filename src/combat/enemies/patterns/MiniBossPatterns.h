@@ -4,6 +4,7 @@
 
 namespace qv {
 
+class BossLaser;
 class ParticleSystem;
 
 /// Rings of bullets at scattered speeds, after a glowing wind-up.
@@ -24,6 +25,31 @@ public:
 private:
     Routine OnShooting();
     void PlayWindUp(bool isOn) const;
+};
+
+/// Two boss beams: thin while they aim, then burning for a while at the pattern's damage.
+class MiniBoss21Sp4 final : public ShootPattern {
+public:
+    static constexpr float AIM_SECONDS = 1.5f;
+    static constexpr float BURN_SECONDS = 3.2f;
+    static constexpr float AIM_WIDTH = 1;
+    static constexpr float BURN_WIDTH = 4;
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override { ResetLaser(); }
+    void Shoot() override { StartRoutine(OnShooting()); }
+    /// The beams go out with the shot.
+    void StopShot() override;
+
+    void ResetLaser() const;
+    void PreFireLaser() const;
+    void FireLaser();
+
+    Ref<BossLaser> Laser1;
+    Ref<BossLaser> Laser2;
+
+private:
+    Routine OnShooting();
 };
 
 /// Fans that go out one bullet at a time, whose side bullets curve outwards. `m_BulletAmount` counts every bullet of
