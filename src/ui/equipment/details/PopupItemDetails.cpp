@@ -198,7 +198,7 @@ void PopupItemDetails::SetupUpgrade(int inventoryID, bool useButton) {
     UpdateEquipmentInfo();
     UpdateUpgradeStatus();
     Show(m_ButtonUse, useButton);
-    ShowStats(true);
+    UpdateStats2();
 }
 
 void PopupItemDetails::OnSelectItem(int id) {

@@ -51,6 +51,8 @@ public:
     void SetupUpgrade(int inventoryID, bool useButton);
     void OnSelectItem(int id);
     void UpdateStats();
+    /// The stat lines count up to the values just computed.
+    void UpdateStats2() { ShowStats(true); }
     void UpdateAbility() {}
 
     void OnUpgrade();

@@ -268,7 +268,7 @@ void PopupFuse::OnSelectItem(int inventoryID) {
         UpdateFuseValue();
         return;
     }
-    if (GetTotalAddItem() >= MAX_SLOT_TO_ADD_ITEM) return;
+    if (GetTotalAddItem() >= m_MaxSlotToAddItem) return;
     const auto piece = Profile().GetEquipmentItemByInventoryID(inventoryID, m_EquipmentType);
     if (!piece || piece->id == m_InventoryID || IsWornByAnyHero(inventoryID, m_EquipmentType)) return;
     if (piece->IsLockCombine()) {

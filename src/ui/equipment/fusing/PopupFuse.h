@@ -86,6 +86,7 @@ private:
     std::vector<std::shared_ptr<EquipmentItemData>> m_SelectedItems;
     std::shared_ptr<EquipmentItemData> m_CurrentItemData;
     const EquipmentConfigData* m_CurrentItemDataConfig = nullptr;
+    int m_MaxSlotToAddItem = MAX_SLOT_TO_ADD_ITEM;
     Ref<Node> Blocker, ObjectLight;
     Ref<Node> m_PanelNextRankInfo, m_PanelMax;
     Ref<UIPanelWarningLockCombine> m_UIPanelWarningLockCombine;
