@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/attacks/AttackKinds.h"
@@ -19,20 +20,25 @@ namespace {
 constexpr Vec3 PLACE{0, 0, 3};
 constexpr double ACTING_SECONDS = 45;
 constexpr double CORPSE_SECONDS = 8;
-/// Where the hero stands, by the time since the enemy woke: first within reach of its shots, then of its blows, then
-/// right on it, for those that only touch. Its ranges grow during its first five seconds.
+/// Where the hero stands, by the time since the enemy woke: first still, within reach of its shots, then following it
+/// within reach of its blows, then right on it, for those that only touch. Its ranges grow during its first five
+/// seconds. A hero that follows a chaser for long would lead it into the border.
 struct Stance {
     double until;
     float distance;
+    bool follows;
 };
-constexpr Stance STANCES[] = {{10, 2.4f}, {14, 1.1f}, {18, 0.2f}};
+constexpr Stance STANCES[] = {{12, 2.4f, false}, {16, 1.1f, true}, {20, 0.2f, true}};
 constexpr float IMMUNE_SECONDS = 1e6f;
 const BigNumber FATAL_BLOW = BigNumber(1e12);
 
 std::vector<std::string> EnemyTemplates() {
     Engine engine{{{Assets::ShareFolder() / "assets"}}};
     std::vector<std::string> names;
-    for (const Template& each : Template::InFolder("templates/enemies")) names.push_back(each.Name());
+    for (const Template& each : Template::InFolder("templates/enemies")) {
+        // The folder also holds the parts that enemies share, such as their warning marks.
+        if (each.Read<Enemy>()) names.push_back(each.Name());
+    }
     return names;
 }
 
@@ -68,18 +74,22 @@ protected:
         BigNumber lastHP = ArenaMatch::Hero()->m_HP;
         BigNumber lastShield = ArenaMatch::Hero()->m_ShieldPoint;
         double time = 0;
+        std::optional<Vec3> standing;
         m_Game.m_BeforeFrame = [&] {
             const auto hero = ArenaMatch::Hero();
             if (!hero || !enemy) return;
             time += Time::Delta();
             const double cycle = std::fmod(time, std::end(STANCES)[-1].until);
             const auto stance = std::ranges::find_if(STANCES, [&](const Stance& each) { return cycle < each.until; });
-            hero->Self().SetPosition(WithY(enemy->Position(), 0) - Vec3(0, 0, stance->distance));
+            const Vec3 near = WithY(enemy->Position(), 0) - Vec3(0, 0, stance->distance);
+            if (stance->follows) standing.reset();
+            if (!standing) standing = near;
+            hero->Self().SetPosition(stance->follows ? near : *standing);
         };
         const bool isDone = m_Game.RunUntil(
             [&] {
                 const auto hero = ArenaMatch::Hero();
-                hasActed = hasActed || Distance(enemy->Position(), start) > 0.2f ||
+                hasActed = hasActed || hasHurt || Distance(enemy->Position(), start) > 0.2f ||
                            (enemy->m_CurrentState != startState && enemy->m_CurrentState != "EnemyDelayState" &&
                             enemy->m_CurrentState != "EnemyControlState");
                 hasHurt = hasHurt || hero->m_HP < lastHP || hero->m_ShieldPoint < lastShield ||
