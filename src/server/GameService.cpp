@@ -40,9 +40,13 @@ void Authorise(const Json& id, std::string_view token) {
     if (Credentials::AccountId(token) != account) throw Refusal{HttpStatus::FORBIDDEN, "not your account"};
 }
 
-std::string TextOrEmpty(const Json& value) { return value.IsNull() ? std::string() : value.AsString(); }
+std::string TextOrEmpty(const Json& value) {
+    return value.IsNull() ? std::string() : value.AsString();
+}
 
-bool IsCount(const Json& value) { return value.IsInteger() && std::in_range<int>(value.AsInt64()); }
+bool IsCount(const Json& value) {
+    return value.IsInteger() && std::in_range<int>(value.AsInt64());
+}
 
 bool IsListOfCounts(const Json& value) {
     const auto holdsCounts = [](const Json& item) {
@@ -63,7 +67,9 @@ void CheckEntry(const Json& entry) {
     }
 }
 
-Json Success() { return Json::MakeObject({{"status", 0}}); }
+Json Success() {
+    return Json::MakeObject({{"status", 0}});
+}
 
 }  // namespace
 
@@ -116,7 +122,8 @@ Json GameService::SaveGame(const Json& backup) {
 Json GameService::LoadGame(const std::string& id) {
     Statement row = m_Database.Prepare("SELECT record FROM backups WHERE id = ?");
     try {
-        return Json::MakeObject({{"data", row.Bind(id).Step() ? MessagePack::Decode(row.Text(0)) : Json()}, {"status", 0}});
+        return Json::MakeObject(
+            {{"data", row.Bind(id).Step() ? MessagePack::Decode(row.Text(0)) : Json()}, {"status", 0}});
     } catch (const DataError&) {
         throw std::runtime_error("the backup of " + id + " is damaged");
     }

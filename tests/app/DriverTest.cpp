@@ -12,7 +12,8 @@ namespace {
 /// All that the real driver answers to the commands, on a fresh folder.
 std::string Transcript(const std::string& seed, const std::vector<std::string>& commands) {
     const TemporaryFolder folder;
-    ChildProcess driver({ChildProcess::Built("quorvane-drive"), "--data", folder.Path(), "--seed", seed, "--now", "2026-03-04T10:00:00"});
+    ChildProcess driver({ChildProcess::Built("quorvane-drive"), "--data", folder.Path(), "--seed", seed, "--now",
+                         "2026-03-04T10:00:00"});
     std::string transcript;
     for (const std::string& command : commands) {
         driver.WriteLine(command);
@@ -35,7 +36,8 @@ TEST(Driver, TheSameSeedAndCommandsGiveTheSameRun) {
 TEST(Driver, RefusesWhatItCannotDoAndGoesOn) {
     Harness game;
     game.Start();
-    for (const char* line : {"", "dance", "wait", "wait soon", "wait -1", "wait nan", "tap 1", "tap 1 2 3", "key Nothing", "shot /no/such/folder.png"}) {
+    for (const char* line : {"", "dance", "wait", "wait soon", "wait -1", "wait nan", "tap 1", "tap 1 2 3",
+                             "key Nothing", "shot /no/such/folder.png"}) {
         const Json answer = RunCommand(game, line);
         EXPECT_EQ(answer["ok"], Json(false)) << line;
         EXPECT_TRUE(answer["error"].IsString()) << line;

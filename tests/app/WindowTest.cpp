@@ -32,7 +32,8 @@ protected:
 
     /// Runs xdotool's commands on the game's window, once it is there.
     static void Xdotool(const std::string& commands) {
-        ASSERT_EQ(ChildProcess({"sh", "-c", "xdotool search --sync --onlyvisible --name Quorvane " + commands}).Finish(), 0);
+        ASSERT_EQ(
+            ChildProcess({"sh", "-c", "xdotool search --sync --onlyvisible --name Quorvane " + commands}).Finish(), 0);
     }
 
     /// The first line that the game complains with, before it fails.

@@ -36,9 +36,13 @@ std::string Save(const Player& player, const std::string& profile) {
     return Bytes(PushPlayerProfileRequest<UserDataObject>{.data = {player.id, profile}});
 }
 
-std::string Load(const Player& player) { return Bytes(FetchPlayerProfileRequest{.id = player.id}); }
+std::string Load(const Player& player) {
+    return Bytes(FetchPlayerProfileRequest{.id = player.id});
+}
 
-std::string Push(const RankingProfile& entry) { return Bytes(PushRankingProfileRequest<RankingProfile>{.data = entry}); }
+std::string Push(const RankingProfile& entry) {
+    return Bytes(PushRankingProfileRequest<RankingProfile>{.data = entry});
+}
 
 class GameServerTest : public EngineTest {
 protected:
@@ -58,12 +62,17 @@ protected:
         return answer;
     }
 
-    Json BackupOf(const Player& player) { return MessagePack::Decode(Post(Load(player), player.token).body)["data"]["data"]; }
+    Json BackupOf(const Player& player) {
+        return MessagePack::Decode(Post(Load(player), player.token).body)["data"]["data"];
+    }
 
     /// The names on the page, then the asker's rank.
-    std::vector<std::string> Board(const Player& asker, const char* field, const std::string& country = "", int size = 50) {
+    std::vector<std::string> Board(const Player& asker, const char* field, const std::string& country = "",
+                                   int size = 50) {
         const Json reply = MessagePack::Decode(
-            Post(Bytes(PullRankingProfileRequest{.id = asker.id, .size = size, .cc = country, .field = field, .global = country.empty()})).body);
+            Post(Bytes(PullRankingProfileRequest{
+                     .id = asker.id, .size = size, .cc = country, .field = field, .global = country.empty()}))
+                .body);
         std::vector<std::string> lines;
         for (const Json& record : reply["records"].Items()) lines.push_back(record["fn"].AsString());
         lines.push_back(reply["rank"].AsString());

@@ -19,7 +19,8 @@ Ref<Node> Add(const std::string& description) {
 }
 
 void Scatter(int count, const std::string& description) {
-    for (int i = 0; i < count; ++i) Add(description)->SetPosition({Random::Range(-4.0f, 4.0f), 0, Random::Range(-7.0f, 12.0f)});
+    for (int i = 0; i < count; ++i)
+        Add(description)->SetPosition({Random::Range(-4.0f, 4.0f), 0, Random::Range(-7.0f, 12.0f)});
 }
 
 /// One frame, stepped and drawn to the end, of a tiled room with 15 creatures, 40 shots and 6 fires.

@@ -43,7 +43,8 @@ Survey SurveyScene() {
             survey.triangles += mesh->indices.size() / 3 * instances.size();
             for (const MeshInstance& instance : instances) {
                 const glm::mat3x4 rows(instance.rows[0], instance.rows[1], instance.rows[2]);
-                for (const MeshVertex& vertex : mesh->vertices) survey.points.push_back(Vec4(vertex.position, 1) * rows);
+                for (const MeshVertex& vertex : mesh->vertices)
+                    survey.points.push_back(Vec4(vertex.position, 1) * rows);
             }
         }
     }
@@ -63,7 +64,8 @@ Ref<Node> MakeModel(const SheetCell& cell) {
 Ref<Node> MakeTemplate(const SheetCell& cell) {
     const Ref<Node> node = Template::Require(cell.name).InstantiateInactive();
     for (const Ref<Component>& component : node->GetComponentsInChildren<Component>(true)) {
-        if (!component.As<Drawable>() && !component.As<Animator>() && !component.As<Light>()) component->DestroyComponent();
+        if (!component.As<Drawable>() && !component.As<Animator>() && !component.As<Light>())
+            component->DestroyComponent();
     }
     node->SetActive(true);
     return node;

@@ -117,7 +117,8 @@ void Vary(std::vector<SheetCell>& cells, std::size_t count, const std::function<
 
 std::vector<SheetCell> CellsOf(const Request& request) {
     std::vector<SheetCell> cells;
-    for (const std::string& name : request.names) std::ranges::move(CellsMatching(name, request.cell), std::back_inserter(cells));
+    for (const std::string& name : request.names)
+        std::ranges::move(CellsMatching(name, request.cell), std::back_inserter(cells));
     if (request.wantsRanks) {
         Vary(cells, RANKS, [](SheetCell& cell, std::size_t i) { cell.label = cell.name += fmt::format("#{}", i + 1); });
     }
@@ -139,7 +140,9 @@ void Run(const Request& request) {
     const Window context(Window::Kind::OFFSCREEN, "quorvane-sheet", {16, 16});
     const Engine engine;
     const std::vector<SheetCell> cells = CellsOf(request);
-    const int fitting = request.wantsRanks ? RANKS : request.wantsTurn ? 4 : std::max(WIDEST_SHEET / request.cellSize, 1);
+    const int fitting = request.wantsRanks  ? RANKS
+                        : request.wantsTurn ? 4
+                                            : std::max(WIDEST_SHEET / request.cellSize, 1);
     const int columns = std::min(request.columns > 0 ? request.columns : fitting, static_cast<int>(cells.size()));
     DrawSheet(cells, columns, request.cellSize).SavePng(request.file);
 }

@@ -2,8 +2,12 @@
 #if __has_feature(address_sanitizer)
 
 // A graphics driver that is unloaded takes the pointers to its caches with it, and they would count as leaks.
-extern "C" int dlclose(void*) { return 0; }
+extern "C" int dlclose(void*) {
+    return 0;
+}
 
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
 
 #endif

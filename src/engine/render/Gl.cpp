@@ -171,7 +171,8 @@ void GlTexture::Bind(int unit) const {
 
 void GlTexture::Update(glm::ivec2 corner, glm::ivec2 size, const void* pixels) const {
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, PixelFormat(m_Format), GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, PixelFormat(m_Format), GL_UNSIGNED_BYTE,
+                    pixels);
 }
 
 void GlTexture::BuildMipmaps() const {

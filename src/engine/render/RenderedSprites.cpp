@@ -26,8 +26,9 @@ std::unique_ptr<GlTexture> MakeStill(std::string_view name) {
     if (!RenderedSprites::Exists(name)) return nullptr;
     const GlStateGuard guard;
     const bool isIcon = name.starts_with(MODEL_PREFIX);
-    const Picture picture = isIcon ? ModelIcon::Parse(name.substr(MODEL_PREFIX.size()))->Render(RenderedSprites::ICON_SIZE)
-                                   : EffectSprites::Paint(name);
+    const Picture picture = isIcon
+                                ? ModelIcon::Parse(name.substr(MODEL_PREFIX.size()))->Render(RenderedSprites::ICON_SIZE)
+                                : EffectSprites::Paint(name);
     auto texture = std::make_unique<GlTexture>(picture.size, picture.pixels.data());
     texture->BuildMipmaps();
     if (!isIcon && EffectSprites::Repeats(name)) texture->SetRepeating();

@@ -1,6 +1,5 @@
 #include "engine/ui/Blocker.h"
 
-
 namespace qv {
 
 REGISTER_COMPONENT(Blocker);

@@ -1,6 +1,5 @@
 #include "engine/ui/Button.h"
 
-
 namespace qv {
 
 REGISTER_COMPONENT(Button);

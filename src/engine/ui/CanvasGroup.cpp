@@ -1,6 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
 
-
 namespace qv {
 
 REGISTER_COMPONENT(CanvasGroup);

@@ -61,7 +61,8 @@ bool CanvasWalk::IsOutOfSight(const Node& cell, const Rect& bounds, const Mat4& 
     const Vec2 position = cell.LocalPosition();
     const Rect reach = Rect{bounds.min + position, bounds.max + position}.Grown(OVERHANG);
     if (Project(parentToScreen, reach).Touches(clip)) return false;
-    return std::ranges::none_of(Engine::Get<Interface>().m_Lifts, [&](const Lift* lift) { return lift->Self().IsWithin(cell); });
+    return std::ranges::none_of(Engine::Get<Interface>().m_Lifts,
+                                [&](const Lift* lift) { return lift->Self().IsWithin(cell); });
 }
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #include "engine/ui/Clip.h"
 
-
 namespace qv {
 
 REGISTER_COMPONENT(Clip);

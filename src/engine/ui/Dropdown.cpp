@@ -100,7 +100,8 @@ void Dropdown::ShowValue() {
 void Dropdown::PlaceList() {
     m_Options->RebuildLayout();
     const Rect control = GetRect()->WorldRect(), screen = Canvas::ScreenRect();
-    const float below = control.min.y - screen.min.y - 2 * LIST_GAP, above = screen.max.y - control.max.y - 2 * LIST_GAP;
+    const float below = control.min.y - screen.min.y - 2 * LIST_GAP,
+                above = screen.max.y - control.max.y - 2 * LIST_GAP;
     const Ref<ScrollView> view = m_Options->Self().GetComponentInParent<ScrollView>();
     const float frame = m_List->Size().y - RectTransform::LocalRectOf(*m_Options->Self().Parent()).Size().y;
     const float wanted = std::min(m_Options->Size().y + frame, m_MaxListHeight);

@@ -59,7 +59,8 @@ void Image::Paint(Painter& painter, const DrawState& state, const Rect& bounds) 
     if (m_Fit != ImageFit::STRETCH) {
         const Vec2 picture = texture->Size();
         const Vec2 ratio = bounds.Size() / picture;
-        const Vec2 size = picture * (m_Fit == ImageFit::COVER ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y));
+        const Vec2 size =
+            picture * (m_Fit == ImageFit::COVER ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y));
         box = Rect{bounds.Center(), bounds.Center()}.Grown(size / 2.0f);
         brush.part = brush.part.CutTo({(bounds.min - box.min) / size, (bounds.max - box.min) / size});
     }

@@ -56,7 +56,8 @@ void Label::Change(std::string text, bool isLiteral) {
 
 Label::Setting& Label::Shaped() const {
     if (!m_Setting) {
-        TextLayout layout(Engine::Get<Fonts>(), m_IsCapitals ? ToCapitals(m_Text) : m_Text, m_ReadsTags && !m_IsLiteral);
+        TextLayout layout(Engine::Get<Fonts>(), m_IsCapitals ? ToCapitals(m_Text) : m_Text,
+                          m_ReadsTags && !m_IsLiteral);
         const Vec2 unwrapped = layout.Measure(1, std::numeric_limits<float>::infinity());
         m_Setting = std::make_unique<Setting>(std::move(layout), unwrapped);
     }

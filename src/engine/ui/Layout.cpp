@@ -1,6 +1,5 @@
 #include "engine/ui/Layout.h"
 
-
 namespace qv {
 
 namespace {

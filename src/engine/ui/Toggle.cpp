@@ -1,6 +1,5 @@
 #include "engine/ui/Toggle.h"
 
-
 namespace qv {
 
 REGISTER_COMPONENT(Toggle);

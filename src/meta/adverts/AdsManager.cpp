@@ -10,7 +10,9 @@ namespace qv {
 
 REGISTER_COMPONENT(AdsManager);
 
-void AdsManager::Describe(Fields& fields) { fields("m_IronsourceMediationController", m_IronsourceMediationController); }
+void AdsManager::Describe(Fields& fields) {
+    fields("m_IronsourceMediationController", m_IronsourceMediationController);
+}
 
 void AdsManager::OnCreate() {
     if (!ClaimInstance()) return;
@@ -42,7 +44,9 @@ void AdsManager::StartAdapter() {
                               {this, [this] { HandleRewardBasedVideoFailedToLoad(); }});
 }
 
-bool AdsManager::IsRewardVideoLoaded() const { return GetSelectedRewardVideosMediation()->IsRewardVideoLoaded(); }
+bool AdsManager::IsRewardVideoLoaded() const {
+    return GetSelectedRewardVideosMediation()->IsRewardVideoLoaded();
+}
 
 void AdsManager::RequestRewardBasedVideo() {
     if (!IsRewardVideoLoaded()) GetSelectedRewardVideosMediation()->RequestRewardVideoAd();
@@ -61,7 +65,9 @@ void AdsManager::HandleRewardBasedVideoClosed() {
     RequestRewardBasedVideo();
 }
 
-bool AdsManager::IsInterstitialAdLoaded() const { return GetSelectedInterstitialMediation()->IsInterstitialLoaded(); }
+bool AdsManager::IsInterstitialAdLoaded() const {
+    return GetSelectedInterstitialMediation()->IsInterstitialLoaded();
+}
 
 void AdsManager::RequestInterstitial() {
     if (!IsInterstitialAdLoaded()) GetSelectedInterstitialMediation()->RequestInterstitialAd();
@@ -72,24 +78,38 @@ void AdsManager::ShowInterstitial(Action onClosed, bool /*isInMatch*/) {
     ShowSelectedInterstitialAd();
 }
 
-void AdsManager::ShowSelectedInterstitialAd() { GetSelectedInterstitialMediation()->ShowInterstitialAd(); }
+void AdsManager::ShowSelectedInterstitialAd() {
+    GetSelectedInterstitialMediation()->ShowInterstitialAd();
+}
 
 void AdsManager::OnAdClosed() {
     RequestInterstitial();
     if (m_InterstitialAdsClosedCallback) EventManager::AddEventNextFrame(m_InterstitialAdsClosedCallback);
 }
 
-void AdsManager::SetupBannerAds() { GetSelectedBannerAdsMediation()->InitBannerAds(); }
+void AdsManager::SetupBannerAds() {
+    GetSelectedBannerAdsMediation()->InitBannerAds();
+}
 
-void AdsManager::ShowBannerAds() { GetSelectedBannerAdsMediation()->ShowBannerAds(); }
+void AdsManager::ShowBannerAds() {
+    GetSelectedBannerAdsMediation()->ShowBannerAds();
+}
 
-void AdsManager::HideBannerAds() { GetSelectedBannerAdsMediation()->HideBannerAds(); }
+void AdsManager::HideBannerAds() {
+    GetSelectedBannerAdsMediation()->HideBannerAds();
+}
 
-Ref<AdsMediationController> AdsManager::GetSelectedInterstitialMediation() const { return m_IronsourceMediationController; }
+Ref<AdsMediationController> AdsManager::GetSelectedInterstitialMediation() const {
+    return m_IronsourceMediationController;
+}
 
-Ref<AdsMediationController> AdsManager::GetSelectedRewardVideosMediation() const { return m_IronsourceMediationController; }
+Ref<AdsMediationController> AdsManager::GetSelectedRewardVideosMediation() const {
+    return m_IronsourceMediationController;
+}
 
-Ref<AdsMediationController> AdsManager::GetSelectedBannerAdsMediation() const { return m_IronsourceMediationController; }
+Ref<AdsMediationController> AdsManager::GetSelectedBannerAdsMediation() const {
+    return m_IronsourceMediationController;
+}
 
 bool AdsManager::IsGoodToShowOffer() {
     if (m_NumberShowOffer == 0) return true;

@@ -10,7 +10,9 @@
 namespace qv {
 namespace {
 
-AdvertNetwork& Network() { return Engine::Get<AdvertNetwork>(); }
+AdvertNetwork& Network() {
+    return Engine::Get<AdvertNetwork>();
+}
 
 }  // namespace
 
@@ -28,10 +30,13 @@ void IronSourceMediationController::OnCreate() {
     Network().LoadInterstitial();
 }
 
-void IronSourceMediationController::OnAppPause(bool paused) { Network().SetPaused(paused); }
+void IronSourceMediationController::OnAppPause(bool paused) {
+    Network().SetPaused(paused);
+}
 
 void IronSourceMediationController::InitInterstitialAd(Action onClosed, Action onLoadFailed, Action onLoadSucceeded) {
-    AdsMediationController::InitInterstitialAd(std::move(onClosed), std::move(onLoadFailed), std::move(onLoadSucceeded));
+    AdsMediationController::InitInterstitialAd(std::move(onClosed), std::move(onLoadFailed),
+                                               std::move(onLoadSucceeded));
     Log::Info("Init interstitial");
     Network().LoadInterstitial();
 }
@@ -46,7 +51,9 @@ void IronSourceMediationController::RequestInterstitialAd() {
     Network().LoadInterstitial();
 }
 
-bool IronSourceMediationController::IsInterstitialLoaded() const { return Network().IsInterstitialReady(); }
+bool IronSourceMediationController::IsInterstitialLoaded() const {
+    return Network().IsInterstitialReady();
+}
 
 void IronSourceMediationController::InitRewardVideoAd(Action onClosed, Action onLoadFailed) {
     AdsMediationController::InitRewardVideoAd(std::move(onClosed), std::move(onLoadFailed));
@@ -66,7 +73,9 @@ void IronSourceMediationController::ShowRewardVideoAd(Action onSuccess, Action o
     Network().ShowRewardedVideo();
 }
 
-bool IronSourceMediationController::IsRewardVideoLoaded() const { return Network().IsRewardedVideoAvailable(); }
+bool IronSourceMediationController::IsRewardVideoLoaded() const {
+    return Network().IsRewardedVideoAvailable();
+}
 
 void IronSourceMediationController::Subscribe() {
     using Adapter = IronSourceMediationController;
@@ -93,7 +102,9 @@ void IronSourceMediationController::PayOut() {
     EventManager::AddEventNextFrame(std::exchange(m_WatchVideoSuccessCallback, nullptr));
 }
 
-void IronSourceMediationController::InterstitialAdReadyEvent() { Log::Info("Interstitial ready"); }
+void IronSourceMediationController::InterstitialAdReadyEvent() {
+    Log::Info("Interstitial ready");
+}
 
 void IronSourceMediationController::InterstitialAdLoadFailedEvent(const AdvertError& error) {
     Log::Info("Interstitial failed to load, code {}: {}", error.code, error.description);
@@ -111,16 +122,22 @@ void IronSourceMediationController::InterstitialAdShowFailedEvent(const AdvertEr
     m_InterstitialAdCloseCallback();
 }
 
-void IronSourceMediationController::InterstitialAdClickedEvent() { Log::Info("Interstitial clicked"); }
+void IronSourceMediationController::InterstitialAdClickedEvent() {
+    Log::Info("Interstitial clicked");
+}
 
-void IronSourceMediationController::InterstitialAdOpenedEvent() { Log::Info("Interstitial opened"); }
+void IronSourceMediationController::InterstitialAdOpenedEvent() {
+    Log::Info("Interstitial opened");
+}
 
 void IronSourceMediationController::InterstitialAdClosedEvent() {
     Log::Info("Interstitial closed");
     m_InterstitialAdCloseCallback();
 }
 
-void IronSourceMediationController::RewardedVideoAdOpenedEvent() { Log::Info("Rewarded video opened"); }
+void IronSourceMediationController::RewardedVideoAdOpenedEvent() {
+    Log::Info("Rewarded video opened");
+}
 
 void IronSourceMediationController::RewardedVideoAdClosedEvent() {
     Log::Info("Rewarded video closed");
@@ -133,7 +150,9 @@ void IronSourceMediationController::RewardedVideoAdClosedEvent() {
     m_CloseRewardVideoCallback();
 }
 
-void IronSourceMediationController::RewardedVideoAdStartedEvent() { Log::Info("Rewarded video started"); }
+void IronSourceMediationController::RewardedVideoAdStartedEvent() {
+    Log::Info("Rewarded video started");
+}
 
 void IronSourceMediationController::RewardedVideoAdEndedEvent() {
     Log::Info("Rewarded video ended");
@@ -154,6 +173,8 @@ void IronSourceMediationController::RewardedVideoAdShowFailedEvent(const AdvertE
     m_LoadRewardVideoFailedCallback();
 }
 
-void IronSourceMediationController::RewardedVideoAdClickedEvent() { Log::Info("Rewarded video clicked"); }
+void IronSourceMediationController::RewardedVideoAdClickedEvent() {
+    Log::Info("Rewarded video clicked");
+}
 
 }  // namespace qv

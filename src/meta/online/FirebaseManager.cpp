@@ -19,7 +19,9 @@ double FirebaseManager::GetConfigValue(const std::string& key) const {
     return m_FirebaseRemoteConfigManager.GetValues(key);
 }
 
-void FirebaseManager::FetchData(Action onSuccess) { m_FirebaseRemoteConfigManager.FetchData(std::move(onSuccess)); }
+void FirebaseManager::FetchData(Action onSuccess) {
+    m_FirebaseRemoteConfigManager.FetchData(std::move(onSuccess));
+}
 
 void FirebaseManager::LogAnalyticsEvent(const std::string& name, const AnalyticsParameters& parameters) {
     if (IsLoaded) m_FirebaseAnalyticsManager.LogEvent(name, parameters);

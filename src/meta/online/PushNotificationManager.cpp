@@ -27,9 +27,13 @@ constexpr std::array REMINDERS{
 constexpr const char* ENERGY_TEXT = "Your energy is full, let's come back and shoot Vorek down.";
 constexpr const char* FREE_BOX_TEXT = "Free Box! Free Box! Free Box! Let's get it, now!";
 
-std::string DayChannel(int day) { return fmt::format("day-{}", day); }
+std::string DayChannel(int day) {
+    return fmt::format("day-{}", day);
+}
 
-Notifications& Service() { return Engine::Get<Notifications>(); }
+Notifications& Service() {
+    return Engine::Get<Notifications>();
+}
 
 }  // namespace
 
@@ -38,7 +42,8 @@ REGISTER_COMPONENT(PushNotificationManager);
 void PushNotificationManager::OnFirstFrame() {
     RegisterChannels();
     ScheduleDailyPush();
-    Service().received.Add(this, [this](const Notification& notification) { receivedNotificationHandler(notification); });
+    Service().received.Add(this,
+                           [this](const Notification& notification) { receivedNotificationHandler(notification); });
 }
 
 void PushNotificationManager::RegisterChannels() {
@@ -71,7 +76,8 @@ void PushNotificationManager::ScheduleDailyPush() {
     Log::Info("End schedule");
 }
 
-void PushNotificationManager::ScheduleNotification(const std::string& channel, const std::string& title, const std::string& text, double delayMilliseconds) {
+void PushNotificationManager::ScheduleNotification(const std::string& channel, const std::string& title,
+                                                   const std::string& text, double delayMilliseconds) {
     Service().Schedule({.channel = channel,
                         .title = title,
                         .text = text,
@@ -97,6 +103,8 @@ void PushNotificationManager::receivedNotificationHandler(const Notification& no
     Service().Cancel(notification.id);
 }
 
-void PushNotificationManager::ClearAllSchedule() { Service().CancelAll(); }
+void PushNotificationManager::ClearAllSchedule() {
+    Service().CancelAll();
+}
 
 }  // namespace qv

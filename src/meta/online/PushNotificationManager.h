@@ -17,7 +17,8 @@ public:
     void RegisterChannels();
     void RegisterNotificationChannel(const std::string& id, const std::string& name);
     void ScheduleDailyPush();
-    void ScheduleNotification(const std::string& channel, const std::string& title, const std::string& text, double delayMilliseconds);
+    void ScheduleNotification(const std::string& channel, const std::string& title, const std::string& text,
+                              double delayMilliseconds);
     void ScheduledFullLivePush();
     void ScheduledFreeBox();
     void receivedNotificationHandler(const Notification& notification);

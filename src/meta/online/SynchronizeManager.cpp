@@ -9,7 +9,9 @@ namespace {
 
 using namespace TamselClient;
 
-bool IsAccount(const std::string& id) { return !id.empty() && id != PlayerProfile::NO_ACCOUNT; }
+bool IsAccount(const std::string& id) {
+    return !id.empty() && id != PlayerProfile::NO_ACCOUNT;
+}
 
 const char* ScoreFieldOf(RankType type) {
     switch (type) {
@@ -24,9 +26,13 @@ const char* ScoreFieldOf(RankType type) {
 
 REGISTER_COMPONENT(SynchronizeManager);
 
-void SynchronizeManager::Describe(Fields& fields) { fields("connector", connector); }
+void SynchronizeManager::Describe(Fields& fields) {
+    fields("connector", connector);
+}
 
-void SynchronizeManager::OnCreate() { ClaimInstance(); }
+void SynchronizeManager::OnCreate() {
+    ClaimInstance();
+}
 
 void SynchronizeManager::FindPlayerProfileByID(BackupCallback callback, const std::string& id) {
     if (IsAccount(id) && id == ProfileManager::MyProfile()->fbid) {
@@ -50,7 +56,8 @@ void SynchronizeManager::PushPlayerProfile(PushCallback callback) {
     m_Upload = connector->Request(std::move(callback), PushPlayerProfileRequest<UserDataObject>{.data = backup});
 }
 
-void SynchronizeManager::FetchRankingProfile(RankingCallback callback, const std::string& code, bool global, RankType type) {
+void SynchronizeManager::FetchRankingProfile(RankingCallback callback, const std::string& code, bool global,
+                                             RankType type) {
     connector->Request(std::move(callback), PullRankingProfileRequest{.id = ProfileManager::MyProfile()->fbid,
                                                                       .size = size,
                                                                       .cc = code,

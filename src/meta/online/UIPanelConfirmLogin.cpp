@@ -9,7 +9,9 @@
 namespace qv {
 namespace {
 
-std::string LevelText(int level) { return fmt::format("{} {}", GameData::Instance()->GetGameTextByID(Text::LEVEL), level); }
+std::string LevelText(int level) {
+    return fmt::format("{} {}", GameData::Instance()->GetGameTextByID(Text::LEVEL), level);
+}
 
 void ShowProgress(const PlayerProfile& profile, Label& level, Label& gems, Label& gold) {
     level.SetText(LevelText(profile.lv));

@@ -14,7 +14,9 @@
 namespace qv {
 namespace {
 
-std::string SessionPath() { return Engine::Get<Device>().DataPath("account.json"); }
+std::string SessionPath() {
+    return Engine::Get<Device>().DataPath("account.json");
+}
 
 }  // namespace
 
@@ -44,7 +46,9 @@ void Account::Init(Action onDone, Callback<bool> onShown) {
                                     }});
 }
 
-void Account::ActivateApp() { Log::Info("App activated"); }
+void Account::ActivateApp() {
+    Log::Info("App activated");
+}
 
 void Account::LogIn(const std::vector<std::string>& /*permissions*/, Action onResult) {
     // An account holds nothing but its name, so there is no permission to ask the player for.
@@ -54,7 +58,8 @@ void Account::LogIn(const std::vector<std::string>& /*permissions*/, Action onRe
     m_Dialog = Template::Require("services/SignInDialog").Instantiate();
     m_Dialog->MakePersistent();
     const Ref<SignInDialog> dialog = m_Dialog->GetComponent<SignInDialog>();
-    dialog->m_OnSubmit = {this, [this](const std::string& name, const std::string& passphrase) { SignIn(name, passphrase); }};
+    dialog->m_OnSubmit = {this,
+                          [this](const std::string& name, const std::string& passphrase) { SignIn(name, passphrase); }};
     dialog->m_OnCancel = {this, [this] { CloseDialog(); }};
     m_OnShown(false);
 }
@@ -66,7 +71,9 @@ void Account::LogOut() {
     if (error) Log::Error("{} could not be removed: {}", SessionPath(), error.message());
 }
 
-std::string Account::UserId() const { return IsLoggedIn() ? Credentials::AccountId(m_Session.token) : std::string(); }
+std::string Account::UserId() const {
+    return IsLoggedIn() ? Credentials::AccountId(m_Session.token) : std::string();
+}
 
 void Account::Get(const std::string& path, Callback<const std::optional<std::string>&> onResult) {
     std::optional<std::string> result;
@@ -74,7 +81,8 @@ void Account::Get(const std::string& path, Callback<const std::optional<std::str
         const std::string& name = m_Session.name;
         const std::size_t blank = name.find(' ');
         const std::string lastName = blank == std::string::npos ? "" : name.substr(blank + 1);
-        result = Json::MakeObject({{"id", UserId()}, {"first_name", name.substr(0, blank)}, {"last_name", lastName}}).Dump();
+        result =
+            Json::MakeObject({{"id", UserId()}, {"first_name", name.substr(0, blank)}, {"last_name", lastName}}).Dump();
     }
     Engine::Get<Background>().Post({this, [onResult, result] { onResult(result); }});
 }
@@ -86,12 +94,13 @@ std::string Account::PictureAddress(const std::string& userId) {
 
 void Account::SignIn(const std::string& name, const std::string& passphrase) {
     // The dialog owns the answer, so that cancelling during the wait signs nobody in.
-    Engine::Get<Background>().Run<std::string>([name, passphrase] { return Credentials::DeriveToken(name, passphrase); },
-                                               {m_Dialog, [this, name](std::string token) {
-                                                    m_Session = {name, std::move(token)};
-                                                    SaveSession();
-                                                    CloseDialog();
-                                                }});
+    Engine::Get<Background>().Run<std::string>(
+        [name, passphrase] { return Credentials::DeriveToken(name, passphrase); },
+        {m_Dialog, [this, name](std::string token) {
+             m_Session = {name, std::move(token)};
+             SaveSession();
+             CloseDialog();
+         }});
 }
 
 void Account::CloseDialog() {

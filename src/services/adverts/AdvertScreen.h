@@ -9,7 +9,8 @@ class Button;
 class Image;
 class Label;
 
-/// The placeholder that stands for an advert: it covers the game for a few seconds of real time, and can be closed early.
+/// The placeholder that stands for an advert: it covers the game for a few seconds of real time, and can be closed
+/// early.
 class AdvertScreen final : public Component {
 public:
     void Describe(Fields& fields) override;

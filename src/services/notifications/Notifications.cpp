@@ -64,8 +64,8 @@ void Notifications::EndFrame() {
     const std::string path = Engine::Get<Device>().DataPath("notifications.json");
     if (path.empty()) return;
 
-    const Json schedule = Json::MakeObject({{"channels", ToJson(m_Channels, DataForm::WIRE)},
-                                            {"scheduled", ToJson(m_Scheduled, DataForm::WIRE)}});
+    const Json schedule = Json::MakeObject(
+        {{"channels", ToJson(m_Channels, DataForm::WIRE)}, {"scheduled", ToJson(m_Scheduled, DataForm::WIRE)}});
     try {
         Files::Replace(path, schedule.Dump() + "\n");
     } catch (const std::exception& error) {

@@ -23,8 +23,12 @@ TEST(DateTime, NumbersWeeksFromNewYearAndEachFirstDayAfterIt) {
         DateTime day;
         int week;
     };
-    for (const auto& [day, week] : {Case{{2021, 1, 1}, 1}, {{2021, 1, 7}, 1}, {{2021, 1, 8}, 2}, {{2026, 1, 1}, 1},
-                                    {{2026, 1, 2}, 2}, {{2026, 12, 31}, 53}}) {
+    for (const auto& [day, week] : {Case{{2021, 1, 1}, 1},
+                                    {{2021, 1, 7}, 1},
+                                    {{2021, 1, 8}, 2},
+                                    {{2026, 1, 1}, 1},
+                                    {{2026, 1, 2}, 2},
+                                    {{2026, 12, 31}, 53}}) {
         EXPECT_EQ(day.WeekOfYear(DayOfWeek::FRIDAY), week) << day.ToString();
     }
 }
@@ -36,7 +40,8 @@ TEST(DateTime, ReadsItsOwnFormsAndNothingElse) {
     EXPECT_EQ(DateTime::Parse("09/15/2020 10:20:30"), moment);
     EXPECT_EQ(DateTime::ParseIso("2020-09-15T10:20:30"), moment);
 
-    for (const char* text : {"", "02/30/2020 10:20:30", "09/15/2020 24:00:00", "9/15/2020 10:20:30", "09-15-2020 10:20:30"}) {
+    for (const char* text :
+         {"", "02/30/2020 10:20:30", "09/15/2020 24:00:00", "9/15/2020 10:20:30", "09-15-2020 10:20:30"}) {
         EXPECT_FALSE(DateTime::Parse(text)) << text;
     }
     for (const char* text : {"Wed, 15 Sep 2020 10:20:30 GMT", "Tue, 15 Xxx 2020 10:20:30 GMT", "Tue, 15 Sep 2020"}) {

@@ -12,7 +12,8 @@ protected:
     HttpResponse Ask(HttpRequest request) {
         const Object owner;
         std::optional<HttpResponse> answer;
-        Engine::Get<Http>().Send(std::move(request), {&owner, [&](const HttpResponse& response) { answer = response; }});
+        Engine::Get<Http>().Send(std::move(request),
+                                 {&owner, [&](const HttpResponse& response) { answer = response; }});
         EXPECT_TRUE(Eventually([&] {
             Step();
             return answer.has_value();

@@ -17,7 +17,8 @@ TEST_F(Cameras, ScreenAndWorldPointsAgreeInEveryWindow) {
             camera->m_IsOrthographic = isOrthographic;
             Engine::Get<Display>().SetSize(window);
             const Vec3 screen = camera->WorldToScreenPoint(point);
-            EXPECT_NEAR(screen.x - window.x / 2.0f, isOrthographic ? 192 : 101, 1) << "the same width is always in view";
+            EXPECT_NEAR(screen.x - window.x / 2.0f, isOrthographic ? 192 : 101, 1)
+                << "the same width is always in view";
             EXPECT_LT(screen.y, window.y / 2.0f);
             EXPECT_LT(Distance(camera->ScreenToWorldPoint(screen), point), 1e-3f);
             const CameraRay ray = camera->ScreenPointToRay(screen);

@@ -28,7 +28,8 @@ TEST_F(Effects, ParticlesAreBornWhenTheirSystemSays) {
              {R"("m_Rate": 10.5)", 10, true},
              {R"("m_Rate": 11, "m_Duration": 0.5)", 5, false},
          }) {
-        const auto system = Make(fmt::format(R"({{"ParticleSystem": {{"m_Life": 3, {}}}}})", fields))->GetComponent<ParticleSystem>();
+        const auto system =
+            Make(fmt::format(R"({{"ParticleSystem": {{"m_Life": 3, {}}}}})", fields))->GetComponent<ParticleSystem>();
         Run(1);
         EXPECT_EQ(system->ParticleCount(), living) << fields;
         EXPECT_EQ(system->IsEmitting(), isEmitting) << fields;
@@ -53,8 +54,10 @@ TEST_F(Effects, PlayAndStopReachChildrenAndLeaveGameplayChanceAlone) {
 TEST_F(Effects, FlamesEndOnWhatTheyTouchAndReportIt) {
     Make(R"({"children": {"Near": {"position": [0, 0, 3], "layer": "Player", "collider": [1, 3]},
                           "Behind": {"position": [0, 0, 6], "layer": "Player", "collider": [1, 3]}}})");
-    const auto scorched = Make(R"({"position": [0, 1, 0], "ParticleSystem": {"m_Rate": 20, "m_Spread": "CONE", "m_Angle": 5,
-                                   "m_Speed": 10, "m_Life": 1, "m_CollidesWith": ["Player"]}})")->AddComponent<Scorched>();
+    const auto scorched =
+        Make(R"({"position": [0, 1, 0], "ParticleSystem": {"m_Rate": 20, "m_Spread": "CONE", "m_Angle": 5,
+                                   "m_Speed": 10, "m_Life": 1, "m_CollidesWith": ["Player"]}})")
+            ->AddComponent<Scorched>();
     Run(1.5f);
     EXPECT_EQ(scorched->names, std::set<std::string>{"Near"});
 }

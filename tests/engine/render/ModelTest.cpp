@@ -73,7 +73,8 @@ TEST_F(Models, PlacesShapesAsTheLineSays) {
 
 TEST_F(Models, RanksAndPalettesChooseWhatShows) {
     const std::vector<std::string> parts = {"box 1 rank=1-2", "box 3 rank=3", "box 5 rank=5"};
-    for (auto [rank, size] : {std::pair{2, 1}, {3, 3}, {4, 3}, {5, 5}}) EXPECT_NEAR(Build(parts, rank).bounds.Size().x, size, 1e-4f);
+    for (auto [rank, size] : {std::pair{2, 1}, {3, 3}, {4, 3}, {5, 5}})
+        EXPECT_NEAR(Build(parts, rank).bounds.Size().x, size, 1e-4f);
     EXPECT_EQ(Build({"box 1"}, 1, "rust").joints[0].solid.vertices[0].color, glm::u8vec4(0xE8, 0x74, 0x2F, 255));
 }
 
@@ -86,7 +87,8 @@ TEST_F(Models, SaysWhatIsWrongAndWhere) {
         {"use ghost", "no model \"ghost\""},  {"joint arm mirror", "ends in R or L"},
     };
     for (const auto& [line, problem] : cases) {
-        EXPECT_THAT([&] { Build({"ball 1", line}); }, ThrowsMessage<DataError>(AllOf(HasSubstr("parts[1]"), HasSubstr(problem))));
+        EXPECT_THAT([&] { Build({"ball 1", line}); },
+                    ThrowsMessage<DataError>(AllOf(HasSubstr("parts[1]"), HasSubstr(problem))));
     }
     EXPECT_THAT([] { Library().Require("test_loop"); },
                 ThrowsMessage<DataError>(AllOf(HasSubstr("models/cases.json"), HasSubstr("made of itself"))));

@@ -18,8 +18,12 @@ protected:
         m_Game.WaitForScene("StartMenu");
     }
 
-    Action Count(int& counter) { return {&m_Owner, [&counter] { ++counter; }}; }
-    void ShowVideo() { RewardAdsManager::Instance()->ShowRewardAds(WatchVideoRewardType::REVIVE, Count(m_Rewards), Count(m_Failures)); }
+    Action Count(int& counter) {
+        return {&m_Owner, [&counter] { ++counter; }};
+    }
+    void ShowVideo() {
+        RewardAdsManager::Instance()->ShowRewardAds(WatchVideoRewardType::REVIVE, Count(m_Rewards), Count(m_Failures));
+    }
 
     Harness m_Game;
     Object m_Owner;
@@ -41,8 +45,10 @@ TEST_F(AdvertsTest, AWatchedVideoPaysOnceEvenWhenAskedTwiceInAPausedGame) {
     m_Game.Wait(12);
     EXPECT_EQ(m_Rewards, 1);
     EXPECT_FALSE(m_Game.IsShown(CLOSE));
-    EXPECT_THAT(m_Game.ReadFile("analytics.jsonl"), testing::HasSubstr(R"({"name":"watch_video","params":{"type":"REVIVE","day":1}})"));
-    EXPECT_THAT(m_Game.ReadFile("game.log"), testing::ContainsRegex("video opened.*video started.*video ended.*video rewarded.*video closed"));
+    EXPECT_THAT(m_Game.ReadFile("analytics.jsonl"),
+                testing::HasSubstr(R"({"name":"watch_video","params":{"type":"REVIVE","day":1}})"));
+    EXPECT_THAT(m_Game.ReadFile("game.log"),
+                testing::ContainsRegex("video opened.*video started.*video ended.*video rewarded.*video closed"));
 }
 
 TEST_F(AdvertsTest, AVideoClosedEarlyPaysNothing) {

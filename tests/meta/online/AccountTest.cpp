@@ -85,7 +85,8 @@ TEST(Account, CarriesAProfileToAnotherMachineAndOntoTheLeaderboard) {
     std::vector<int> levels;
     SynchronizeManager::Instance()->FetchRankingProfile({&owner,
                                                          [&levels](const auto& records, int) {
-                                                             for (const auto& record : records) levels.push_back(record.lv);
+                                                             for (const auto& record : records)
+                                                                 levels.push_back(record.lv);
                                                          }},
                                                         "unknown", true, RankType::GENERAL);
     away.WaitUntil([&] { return !levels.empty(); });
@@ -106,7 +107,8 @@ TEST(Account, IsRememberedPrivatelyAndARestartLosesNothing) {
     EXPECT_EQ(ProfileManager::MyProfile()->lv, 4);
 
     using std::filesystem::perms;
-    EXPECT_EQ(std::filesystem::status(game.Folder() + "/account.json").permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(game.Folder() + "/account.json").permissions(),
+              perms::owner_read | perms::owner_write);
     for (const char* file : {"game.log", "store.sqlite", "account.json"}) {
         EXPECT_EQ(game.ReadFile(file).find(PASSPHRASE), std::string::npos) << file;
     }
@@ -124,8 +126,8 @@ TEST(Account, KeepsTheProfileWhenTheServerIsDownOrTalksNonsense) {
     FakeServer babbler;
     babbler.AnswerWith("<html>");
 
-    for (const auto& [address, complaint] :
-         {std::pair<std::string, std::string>{"http://127.0.0.1:1", "OnError "}, {babbler.Address(), "cannot be read"}}) {
+    for (const auto& [address, complaint] : {std::pair<std::string, std::string>{"http://127.0.0.1:1", "OnError "},
+                                             {babbler.Address(), "cannot be read"}}) {
         game.Quit();
         game.TakeLog();
         UseServer(game, address);

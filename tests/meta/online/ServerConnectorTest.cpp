@@ -15,7 +15,9 @@ namespace {
 using namespace std::string_literals;
 using namespace TamselClient;
 
-std::string Pack(const std::string& json) { return MessagePack::Encode(Json::Parse(json)); }
+std::string Pack(const std::string& json) {
+    return MessagePack::Encode(Json::Parse(json));
+}
 
 template <class Record>
 std::string Bytes(const Record& record) {
@@ -23,7 +25,9 @@ std::string Bytes(const Record& record) {
 }
 
 /// A text of fewer than 32 bytes.
-std::string Str(const std::string& text) { return static_cast<char>(0xa0 + text.size()) + text; }
+std::string Str(const std::string& text) {
+    return static_cast<char>(0xa0 + text.size()) + text;
+}
 
 TEST(ServerRecords, TravelAsTheseBytes) {
     EXPECT_EQ(Bytes(FetchPlayerProfileRequest{.id = "42"}),
@@ -72,7 +76,8 @@ protected:
         std::optional<Page> page;
         SynchronizeManager::Instance()->FetchRankingProfile(
             {&owner, [&page](const auto& records, int rank) { page = {records, rank}; }}, "de", true, type);
-        m_Game.WaitUntil([&] { return page || m_Game.CountLogged("OnError ") || m_Game.CountLogged("cannot be read"); });
+        m_Game.WaitUntil(
+            [&] { return page || m_Game.CountLogged("OnError ") || m_Game.CountLogged("cannot be read"); });
         return page;
     }
 
@@ -140,7 +145,8 @@ TEST_F(ServerConnectorTest, ARaisedBudgetTriesTheNextAddressOnceForTheWholeRun) 
 TEST_F(ServerConnectorTest, AFetchOfTheOwnBackupWaitsForAnAcceptedUpload) {
     const auto kinds = [this] {
         std::string sent;
-        for (const auto& request : m_Server.Requests("POST")) sent += MessagePack::Decode(request.body)["type"].AsString()[0];
+        for (const auto& request : m_Server.Requests("POST"))
+            sent += MessagePack::Decode(request.body)["type"].AsString()[0];
         return sent;
     };
     const Object owner;

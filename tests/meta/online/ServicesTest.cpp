@@ -42,7 +42,8 @@ TEST(Analytics, DropsEventsUntilReadyAndThenAppendsALineForEach) {
 
     const std::string events = game.ReadFile("analytics.jsonl");
     EXPECT_THAT(events, Not(HasSubstr("play_endless")));
-    EXPECT_THAT(events, EndsWith(R"({"name":"lose_level","params":{"level":7,"stage":2,"passLevel":6,"day":1,"tryTime":0}}
+    EXPECT_THAT(events,
+                EndsWith(R"({"name":"lose_level","params":{"level":7,"stage":2,"passLevel":6,"day":1,"tryTime":0}}
 {"name":"enhance_item","params":{"itemID":3,"rank":2,"type":"WING","rarity":"EPIC"}}
 {"name":"pet_unlock_4","params":{}}
 )"));

@@ -46,7 +46,8 @@ float OutsideDiscs(Vec2 p, std::initializer_list<Vec3> discs) {
 }
 
 float Puff(Vec2 p) {
-    return Within(OutsideDiscs(p, {{0, 0, 0.66f}, {0.3f, 0.24f, 0.46f}, {-0.36f, 0.16f, 0.42f}, {0.1f, -0.3f, 0.48f}}), -0.28f, 0.14f);
+    return Within(OutsideDiscs(p, {{0, 0, 0.66f}, {0.3f, 0.24f, 0.46f}, {-0.36f, 0.16f, 0.42f}, {0.1f, -0.3f, 0.48f}}),
+                  -0.28f, 0.14f);
 }
 
 float Splat(Vec2 p, float seed) {
@@ -54,8 +55,11 @@ float Splat(Vec2 p, float seed) {
     const float rim = 0.5f + 0.07f * std::sin(3 * angle + seed * 2) + 0.07f * std::sin(7 * angle) +
                       0.05f * std::sin(11 * angle + seed * 5);
     const Vec2 turned = Vec2(std::sin(angle), std::cos(angle)) * Length(p);
-    const float drops = OutsideDiscs(turned, {{0.72f, 0.3f, 0.09f}, {-0.5f, 0.62f, 0.07f}, {-0.25f, -0.78f, 0.1f},
-                                              {0.55f, -0.66f, 0.05f}, {-0.84f, -0.1f, 0.05f}});
+    const float drops = OutsideDiscs(turned, {{0.72f, 0.3f, 0.09f},
+                                              {-0.5f, 0.62f, 0.07f},
+                                              {-0.25f, -0.78f, 0.1f},
+                                              {0.55f, -0.66f, 0.05f},
+                                              {-0.84f, -0.1f, 0.05f}});
     return Within(std::min(Length(p) - rim, drops), -0.02f, 0.02f);
 }
 
@@ -120,10 +124,13 @@ constexpr Recipe RECIPES[] = {
     {"fx:shadow", SOFT, [](Vec2 p) { return Within(Length(p), 0.4f, 1); }},
     {"fx:spark", SOFT, [](Vec2 p) { return Within(Length(p * Vec2(1.2f + std::abs(p.y), 1)), 0.45f, 1); }},
     {"fx:star", CRISP, Spikes},
-    {"fx:burst", CRISP, [](Vec2 p) { return Within(Length(p) / (1 - 0.55f * std::abs(std::sin(Bearing(p) * 4.5f))), 0.5f, 1); }},
-    {"fx:rays", LARGE, [](Vec2 p) { return glm::smoothstep(-0.3f, 0.5f, std::cos(Bearing(p) * 12)) * Within(Length(p), 0.1f, 1); }},
+    {"fx:burst", CRISP,
+     [](Vec2 p) { return Within(Length(p) / (1 - 0.55f * std::abs(std::sin(Bearing(p) * 4.5f))), 0.5f, 1); }},
+    {"fx:rays", LARGE,
+     [](Vec2 p) { return glm::smoothstep(-0.3f, 0.5f, std::cos(Bearing(p) * 12)) * Within(Length(p), 0.1f, 1); }},
     {"fx:ring", LARGE, [](Vec2 p) { return Band(Length(p), 0.9f, 0.04f, 0.03f); }},
-    {"fx:wave", CRISP, [](Vec2 p) { return std::pow(glm::smoothstep(0.4f, 0.92f, Length(p)), 3.0f) * Within(Length(p), 0.92f, 0.99f); }},
+    {"fx:wave", CRISP,
+     [](Vec2 p) { return std::pow(glm::smoothstep(0.4f, 0.92f, Length(p)), 3.0f) * Within(Length(p), 0.92f, 0.99f); }},
     {"fx:zone", LARGE, Zone},
     {"fx:reticle", CRISP, Reticle},
     {"fx:smoke", SOFT, Puff},
@@ -136,8 +143,10 @@ constexpr Recipe RECIPES[] = {
     {"fx:splat2", CRISP, [](Vec2 p) { return Splat(p, 2.6f); }},
     {"fx:splat3", CRISP, [](Vec2 p) { return Splat(p, 4.4f); }},
     {"fx:beam", SOFT, [](Vec2 p) { return Within(std::abs(p.y), 0.15f, 1); }, true},
-    {"fx:lane", SOFT, [](Vec2 p) { return Band(std::abs(p.y), 0.86f, 0.05f, 0.06f) + Within(std::abs(p.y), 0.85f, 0.9f) * 0.3f; }, true},
-    {"fx:dash", SOFT, [](Vec2 p) { return Within(std::abs(p.x), 0.5f, 0.65f) * Within(std::abs(p.y), 0.6f, 0.95f); }, true},
+    {"fx:lane", SOFT,
+     [](Vec2 p) { return Band(std::abs(p.y), 0.86f, 0.05f, 0.06f) + Within(std::abs(p.y), 0.85f, 0.9f) * 0.3f; }, true},
+    {"fx:dash", SOFT, [](Vec2 p) { return Within(std::abs(p.x), 0.5f, 0.65f) * Within(std::abs(p.y), 0.6f, 0.95f); },
+     true},
     {"fx:chevrons", SOFT, Chevron, true},
     {"fx:bolt1", CRISP, [](Vec2 p) { return Bolt(p, 1); }, true},
     {"fx:bolt2", CRISP, [](Vec2 p) { return Bolt(p, 2); }, true},

@@ -93,11 +93,13 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
-    for (const Ref<ParticleSystem>& system : Self().GetComponentsInChildren<ParticleSystem>()) system->m_IsEmitting = false;
+    for (const Ref<ParticleSystem>& system : Self().GetComponentsInChildren<ParticleSystem>())
+        system->m_IsEmitting = false;
 }
 
 void ParticleSystem::Clear() {
-    for (const Ref<ParticleSystem>& system : Self().GetComponentsInChildren<ParticleSystem>()) system->m_Particles.clear();
+    for (const Ref<ParticleSystem>& system : Self().GetComponentsInChildren<ParticleSystem>())
+        system->m_Particles.clear();
 }
 
 int ParticleSystem::ParticleCount() const {
@@ -167,8 +169,13 @@ void ParticleSystem::Spawn(Vec3 emitterPosition, float age) {
     offset *= m_Radius;
     if (m_Spread == Spread::BOX) offset = Vec3{random.Value(), random.Value(), random.Value()} * m_Box - m_Box * 0.5f;
 
-    Particle particle{offset, direction * within(m_Speed), m_Clock - age, within(m_Life), within(m_Size),
-                      m_IsUpright ? 0 : within({0, 2 * PI}), within(m_Spin) * DEG_TO_RAD};
+    Particle particle{offset,
+                      direction * within(m_Speed),
+                      m_Clock - age,
+                      within(m_Life),
+                      within(m_Size),
+                      m_IsUpright ? 0 : within({0, 2 * PI}),
+                      within(m_Spin) * DEG_TO_RAD};
     if (!m_IsLocal) {
         const Vec3 scale = Self().WorldScale();
         particle.origin = emitterPosition + Self().Rotation() * (particle.origin * scale);
@@ -190,7 +197,8 @@ void ParticleSystem::Collide(float seconds) {
         const Vec3 from = toWorld * Vec4(PlaceAt(particle, std::max(AgeOf(particle) - seconds, 0.0f)), 1);
         const Vec3 to = toWorld * Vec4(PlaceAt(particle, AgeOf(particle)), 1);
         const auto hit = Physics::Raycast(from, to - from, Distance(from, to), m_CollidesWith);
-        if (hit && std::ranges::count(struck, hit->collider->GetNode()) == 0) struck.push_back(hit->collider->GetNode());
+        if (hit && std::ranges::count(struck, hit->collider->GetNode()) == 0)
+            struck.push_back(hit->collider->GetNode());
         return hit.has_value();
     });
     if (struck.empty()) return;

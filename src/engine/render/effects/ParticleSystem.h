@@ -82,7 +82,8 @@ public:
     /// Downward acceleration.
     float m_Gravity = 0;
     float m_Drag = 0;
-    /// Spaced evenly over a particle's life. They multiply its size and the system's colour; without colours it fades out.
+    /// Spaced evenly over a particle's life. They multiply its size and the system's colour; without colours it fades
+    /// out.
     std::vector<float> m_Sizes;
     std::vector<Color> m_Colors;
 

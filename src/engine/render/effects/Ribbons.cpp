@@ -58,9 +58,11 @@ void Ribbon::DrawAlong(DrawList& list, std::span<const Vec3> points) const {
             const Vec3 side = Normalized(Cross(after - before, m_IsFlat ? Axis::UP : view.eye - points[i])) *
                               (Mix(m_StartWidth, m_EndWidth, progress) * share / 2);
             const Color color = Mix(m_StartColor, m_EndColor, progress) * m_Material.tint;
-            const glm::u8vec4 packed = EffectBatch::Pack(isWhite ? Color().WithAlpha(color.a) : color, batch.isAdditive);
+            const glm::u8vec4 packed =
+                EffectBatch::Pack(isWhite ? Color().WithAlpha(color.a) : color, batch.isAdditive);
             const Vec2 uv = m_Material.textureOffset + Vec2(m_TileLength > 0 ? covered / m_TileLength : progress, 0);
-            const EffectVertex nextLeft{points[i] - side, uv, packed}, nextRight{points[i] + side, uv + Vec2(0, 1), packed};
+            const EffectVertex nextLeft{points[i] - side, uv, packed},
+                nextRight{points[i] + side, uv + Vec2(0, 1), packed};
             if (i > 0) batch.AddQuad(left, nextLeft, nextRight, right);
             left = nextLeft;
             right = nextRight;

@@ -15,7 +15,8 @@ REGISTER_COMPONENT(Model);
 
 namespace {
 
-const Shorthand MODEL_SHORTHAND("model", [](const Json& value, Json& node) { node.Slot("Model").Set("m_Model", value); });
+const Shorthand MODEL_SHORTHAND("model",
+                                [](const Json& value, Json& node) { node.Slot("Model").Set("m_Model", value); });
 const Shorthand PALETTE_SHORTHAND("palette",
                                   [](const Json& value, Json& node) { node.Slot("Model").Set("m_Palette", value); });
 const Shorthand RANK_SHORTHAND("rank", [](const Json& value, Json& node) { node.Slot("Model").Set("m_Rank", value); });
@@ -79,7 +80,8 @@ void Model::MakeJoints() {
     for (const ModelJoint& joint : std::span(m_Data->joints).first(m_Data->isWorn ? 0 : m_Data->joints.size())) {
         const bool isRoot = joint.parent < 0;
         const Ref<Node> parent = isRoot ? GetNode() : m_Joints[joint.parent];
-        const auto old = std::ranges::find_if(unused, [&](Ref<Node> node) { return node && node->Name() == joint.name; });
+        const auto old =
+            std::ranges::find_if(unused, [&](Ref<Node> node) { return node && node->Name() == joint.name; });
         const Ref<Node> node = old == unused.end() ? Node::Create(joint.name, parent) : std::exchange(*old, nullptr);
         if (node->Parent() != parent) node->SetParent(parent, false);
         node->SetLayer(Self().Layer());

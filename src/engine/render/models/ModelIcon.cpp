@@ -27,7 +27,8 @@ Picture Outlined(const Picture& picture) {
     std::vector<float> cover(static_cast<std::size_t>(size) * size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            if (!isSolid(x, y) || (isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1))) continue;
+            if (!isSolid(x, y) || (isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1)))
+                continue;
             for (int v = std::max(y - reach, 0); v <= std::min(y + reach, size - 1); ++v) {
                 for (int u = std::max(x - reach, 0); u <= std::min(x + reach, size - 1); ++u) {
                     float& covered = cover[v * size + u];

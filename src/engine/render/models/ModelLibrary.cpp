@@ -88,7 +88,8 @@ void ModelLibrary::ReadPalette(const Json& description, Palette& palette) const 
     } else if (description.IsString()) {
         for (const auto& [slot, color] : RequirePalette(description.AsString())) palette[slot] = color;
     } else if (!description.IsNull()) {
-        for (const auto& [slot, color] : description.Members()) palette[slot] = PartReader::ReadHexColor(color.AsString());
+        for (const auto& [slot, color] : description.Members())
+            palette[slot] = PartReader::ReadHexColor(color.AsString());
     }
 }
 
@@ -174,7 +175,8 @@ const ModelMeshes& ModelLibrary::Meshes(const std::string& name, const std::stri
 
 ModelMeshes ModelLibrary::Build(const ModelData& model, const std::string& palette, int rank, MeshDetail detail) const {
     Palette colors = palette.empty() ? Palette() : RequirePalette(palette);
-    for (const Palette* under : {&model.palette, &RequirePalette(COMMON_PALETTE)}) colors.insert(under->begin(), under->end());
+    for (const Palette* under : {&model.palette, &RequirePalette(COMMON_PALETTE)})
+        colors.insert(under->begin(), under->end());
     const auto valueOf = [&](const ShapeColor& color) {
         return Shaded(color.slot.empty() ? color.value : colors.at(color.slot), color.shade);
     };

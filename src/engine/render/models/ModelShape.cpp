@@ -287,7 +287,10 @@ private:
 
     void AddRing() {
         Outline outline;
-        AddArc(outline, {m_Half.x - m_Half.y, 0}, m_Half.y, 0, TURN, m_IsClose ? 12 : m_Half.y * m_Scale < 0.07f ? 4 : 6);
+        AddArc(outline, {m_Half.x - m_Half.y, 0}, m_Half.y, 0, TURN,
+               m_IsClose                    ? 12
+               : m_Half.y * m_Scale < 0.07f ? 4
+                                            : 6);
         Revolve(outline, Width(), Oval());
     }
 
@@ -360,8 +363,8 @@ private:
         for (int i = 0; i <= last; ++i) {
             const glm::vec3 ahead = UnitOr(path[std::min(i + 1, last)] - path[std::max(i - 1, 0)], {0, 1, 0});
             // Carrying the side vector along keeps the tube from twisting.
-            side = UnitOr(side - ahead * glm::dot(side, ahead),
-                          UnitOr(glm::cross(ahead, glm::vec3(0, 1, 0)), {1, 0, 0}));
+            side =
+                UnitOr(side - ahead * glm::dot(side, ahead), UnitOr(glm::cross(ahead, glm::vec3(0, 1, 0)), {1, 0, 0}));
             for (int cap = i == 0 ? -capSteps : 0; cap <= (i == last ? capSteps : 0); ++cap) {
                 const float tilt = QUARTER * static_cast<float>(cap) / static_cast<float>(capSteps);
                 for (int s = 0; s < sides; ++s) {
@@ -413,7 +416,8 @@ private:
         const glm::vec2 span = HeightSpan();
         const glm::u8vec4 finish = ToBytes({m_Shape.glow, m_Shape.gloss, m_Shape.isAdditive, m_Shape.isPulsing});
         const auto vertexOf = [&](const Point& point, glm::vec3 normal) {
-            glm::vec4 color = glm::mix(bottom, top, point.blend < 0 ? (point.position.y - span.x) / span.y : point.blend);
+            glm::vec4 color =
+                glm::mix(bottom, top, point.blend < 0 ? (point.position.y - span.x) / span.y : point.blend);
             color.a *= point.alpha * m_Shape.alpha;
             return MeshVertex{point.position, normal, ToBytes(color), finish};
         };

@@ -86,7 +86,8 @@ void ReadSize(ModelShape& shape, PartLine& line) {
     if (std::ranges::min(numbers) <= 0) Reject("sizes must be above 0");
     const float first = numbers.front(), last = numbers.back();
     const bool isFlat = shape.kind == Primitive::QUAD || shape.kind == Primitive::BLOT;
-    shape.size = numbers.size() == 3 ? glm::vec3(first, numbers[1], last) : glm::vec3(first, last, isFlat ? last : first);
+    shape.size =
+        numbers.size() == 3 ? glm::vec3(first, numbers[1], last) : glm::vec3(first, last, isFlat ? last : first);
     if (numbers.size() == 1 && shape.kind == Primitive::DOME) shape.size.y /= 2;
     if (numbers.size() == 1 && shape.kind == Primitive::RING) shape.size.y /= 8;
 }
@@ -94,7 +95,8 @@ void ReadSize(ModelShape& shape, PartLine& line) {
 void ReadForm(ModelShape& shape, PartLine& line) {
     shape.round = line.TakeNumber("round=").value_or(ModelShape::AUTOMATIC);
     shape.arc = std::clamp(line.TakeNumber("arc=").value_or(shape.arc), 1.0f, shape.arc);
-    if (const auto sides = line.TakeNumber("sides=")) shape.sides = static_cast<int>(std::clamp(*sides, 3.0f, MOST_SIDES));
+    if (const auto sides = line.TakeNumber("sides="))
+        shape.sides = static_cast<int>(std::clamp(*sides, 3.0f, MOST_SIDES));
     if (const auto taper = line.TakeValue("taper=")) {
         const std::vector<float> numbers = PartLine::Numbers(*taper, 1, 2);
         shape.taper = {numbers.front(), numbers.back()};
@@ -133,7 +135,8 @@ glm::mat4 ReadPlacement(PartLine& line, float* height) {
         pointing = Pointed(*end - center);
         center = (center + *end) * 0.5f;
     }
-    if (const auto angles = line.TakeVector("rot=")) turn = Turned(angles->y, Y) * Turned(angles->x, X) * Turned(angles->z, Z);
+    if (const auto angles = line.TakeVector("rot="))
+        turn = Turned(angles->y, Y) * Turned(angles->x, X) * Turned(angles->z, Z);
     glm::vec3 scale(1);
     if (const auto text = line.TakeValue("scale=")) {
         const std::vector<float> numbers = PartLine::Numbers(*text, text->find(',') == text->npos ? 1 : 3, 3);
@@ -144,7 +147,8 @@ glm::mat4 ReadPlacement(PartLine& line, float* height) {
 
 template <class Step>
 void Repeat(std::vector<glm::mat4>& copies, float count, Step step) {
-    if (count < 1 || count * static_cast<float>(copies.size()) > MOST_COPIES) Reject("it can have 1 to {} copies", MOST_COPIES);
+    if (count < 1 || count * static_cast<float>(copies.size()) > MOST_COPIES)
+        Reject("it can have 1 to {} copies", MOST_COPIES);
     const std::vector<glm::mat4> originals = copies;
     for (int i = 1; i < static_cast<int>(count); ++i) {
         for (const glm::mat4& original : originals) copies.push_back(step(static_cast<float>(i)) * original);
@@ -159,7 +163,8 @@ std::vector<glm::mat4> ReadCopies(PartLine& line, const glm::mat4& placement) {
         if (!text) continue;
         const std::vector<float> numbers = PartLine::Numbers(*text, 1, 2);
         const float degrees = numbers.size() == 2 ? numbers[1] : 360 / numbers[0];
-        Repeat(copies, numbers[0], [&](float i) { return Moved(hub) * Turned(degrees * i, circle.second) * Moved(-hub); });
+        Repeat(copies, numbers[0],
+               [&](float i) { return Moved(hub) * Turned(degrees * i, circle.second) * Moved(-hub); });
     }
     while (const auto text = line.TakeValue("row=")) {
         const std::vector<float> numbers = PartLine::Numbers(*text, 4, 4);
@@ -220,7 +225,8 @@ int PartReader::PlaceJoint(std::string_view name, std::optional<glm::vec3> pivot
 void PartReader::ReadJoint(PartLine& line) {
     const std::string_view name = line.TakeNext("the joint's name");
     const auto parentName = line.TakeValue("in=");
-    m_Joint = PlaceJoint(name, line.TakeVector("@"), parentName ? std::optional(RequireJoint(*parentName)) : std::nullopt);
+    m_Joint =
+        PlaceJoint(name, line.TakeVector("@"), parentName ? std::optional(RequireJoint(*parentName)) : std::nullopt);
     m_TwinJoint = -1;
     if (!line.TakeFlag("mirror")) return;
     if (TwinName(name) == name) Reject("a mirrored joint's name ends in R or L");
@@ -309,7 +315,8 @@ glm::vec4 PartReader::ReadHexColor(std::string_view text) {
     for (std::size_t channel = 0; channel * width < digits; ++channel) {
         const char* start = text.data() + 1 + channel * width;
         unsigned value = 0;
-        if (std::from_chars(start, start + width, value, 16).ptr != start + width) Reject("\"{}\" is not a colour", text);
+        if (std::from_chars(start, start + width, value, 16).ptr != start + width)
+            Reject("\"{}\" is not a colour", text);
         color[static_cast<int>(channel)] = static_cast<float>(value) / (width == 1 ? 15.0f : 255.0f);
     }
     return color;

@@ -24,7 +24,8 @@ void DropUndersides(Mesh& mesh) {
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         const std::span corners(&mesh.indices[i], 3);
         const Vec3 origin = mesh.vertices[corners[0]].position;
-        const Vec3 face = Cross(mesh.vertices[corners[1]].position - origin, mesh.vertices[corners[2]].position - origin);
+        const Vec3 face =
+            Cross(mesh.vertices[corners[1]].position - origin, mesh.vertices[corners[2]].position - origin);
         if (face.y < DOWNWARDS * Length(face)) continue;
         for (std::uint32_t corner : corners) {
             if (newIndex[corner] < 0) newIndex[corner] = static_cast<int>(kept.AddVertex(mesh.vertices[corner]));

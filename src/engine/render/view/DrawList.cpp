@@ -60,8 +60,8 @@ std::vector<const EffectBatch*> DrawList::SortedEffects() const {
     for (const EffectBatch& batch : m_Effects) {
         if (!batch.vertices.empty()) sorted.push_back(&batch);
     }
-    std::ranges::sort(sorted, {},
-                      [](const EffectBatch* batch) { return std::tie(batch->order, batch->isAdditive, batch->sprite); });
+    std::ranges::sort(
+        sorted, {}, [](const EffectBatch* batch) { return std::tie(batch->order, batch->isAdditive, batch->sprite); });
     return sorted;
 }
 

@@ -50,7 +50,9 @@ void FirebaseRemoteConfigManager::FetchComplete(const FetchResult& result) {
             Log::Info("Remote data loaded and ready (last fetch time {0}).", result.fetchTime.ToString());
             m_FetchSuccessCallback();
             break;
-        case FetchResult::Status::THROTTLED: Log::Info("Fetch throttled until {}", result.throttledUntil.ToString()); break;
+        case FetchResult::Status::THROTTLED:
+            Log::Info("Fetch throttled until {}", result.throttledUntil.ToString());
+            break;
         case FetchResult::Status::FAILURE: Log::Info("Fetch failed for unknown reason"); break;
         case FetchResult::Status::PENDING: Log::Info("Latest Fetch call still pending."); break;
     }

@@ -19,7 +19,9 @@ std::string EndpointOf(std::string server) {
     return server.empty() || server.ends_with(ENDPOINT_PATH) ? server : server.append(ENDPOINT_PATH);
 }
 
-bool IsTestServerOn() { return Engine::Get<Store>().GetInt("ServerTest") == 1; }
+bool IsTestServerOn() {
+    return Engine::Get<Store>().GetInt("ServerTest") == 1;
+}
 
 /// Says why the account's token and the player's progress must not travel to that address.
 std::optional<std::string> ObjectionTo(const std::string& url) {
@@ -49,7 +51,9 @@ void ServerConnector::OnCreate() {
     prodUrls = {testUrl};
 }
 
-void ServerConnector::InitUrl() { url = IsTestServerOn() ? testUrl : prodUrls.at(urlIdx); }
+void ServerConnector::InitUrl() {
+    url = IsTestServerOn() ? testUrl : prodUrls.at(urlIdx);
+}
 
 void ServerConnector::SwitchUrl() {
     if (!IsTestServerOn()) urlIdx = (urlIdx + 1) % static_cast<int>(prodUrls.size());
@@ -90,24 +94,31 @@ void ServerConnector::Complete(const std::string& bytes, const Completion& compl
     }
 }
 
-void ServerConnector::OnError(const std::string& error) { Log::Error("OnError {}", error); }
+void ServerConnector::OnError(const std::string& error) {
+    Log::Error("OnError {}", error);
+}
 
 void ServerConnector::OnComplete1(const ResponseCallback& callback, const std::optional<Response>& reply) {
     LogReply("Response", reply ? std::optional(reply->status) : std::nullopt);
     callback(reply);
 }
 
-void ServerConnector::OnCompleteWithPath(const PathCallback& callback, const std::optional<Response>& reply, const std::string& path) {
+void ServerConnector::OnCompleteWithPath(const PathCallback& callback, const std::optional<Response>& reply,
+                                         const std::string& path) {
     OnComplete1({callback.Owner(), [&](const auto& answer) { callback(answer, path); }}, reply);
 }
 
-void ServerConnector::LogSuccess(int status) { Log::Info("Request sucess: {}", status); }
+void ServerConnector::LogSuccess(int status) {
+    Log::Info("Request sucess: {}", status);
+}
 
 void ServerConnector::LogReply(const char* kind, std::optional<int> status) {
     status ? Log::Info("{} with status {}", kind, *status) : Log::Info("No {}", kind);
 }
 
-int ServerConnector::RankNumber(const std::string& rank) { return std::max(ParseInt(rank).value_or(0), 0); }
+int ServerConnector::RankNumber(const std::string& rank) {
+    return std::max(ParseInt(rank).value_or(0), 0);
+}
 
 void ServerConnector::KeepPlayerRank(const std::string& rank) {
     const auto profile = ProfileManager::MyProfile();

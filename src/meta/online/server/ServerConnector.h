@@ -47,8 +47,10 @@ public:
     }
 
     template <class T>
-    Routine IRequest(PathCallback callback, const TamselClient::PushPlayerProfileRequest<T>& request, std::string path) {
-        return Exchange<Response>(request, [callback, path](const auto& reply) { OnCompleteWithPath(callback, reply, path); });
+    Routine IRequest(PathCallback callback, const TamselClient::PushPlayerProfileRequest<T>& request,
+                     std::string path) {
+        return Exchange<Response>(request,
+                                  [callback, path](const auto& reply) { OnCompleteWithPath(callback, reply, path); });
     }
 
     template <class T>
@@ -93,7 +95,8 @@ private:
 
     static void OnError(const std::string& error);
     static void OnComplete1(const ResponseCallback& callback, const std::optional<Response>& reply);
-    static void OnCompleteWithPath(const PathCallback& callback, const std::optional<Response>& reply, const std::string& path);
+    static void OnCompleteWithPath(const PathCallback& callback, const std::optional<Response>& reply,
+                                   const std::string& path);
 
     template <class T>
     static void OnComplete2(const PageCallback<T>& callback, const MultiResponse<T>& reply) {

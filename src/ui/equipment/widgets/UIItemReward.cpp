@@ -5,7 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "meta/vip/PopupPrivilegeCard.h"
 #include "ui/equipment/widgets/UIItemPackage.h"
+#include "ui/shell/GUIManager.h"
 
 namespace qv {
 namespace {
@@ -69,6 +71,14 @@ void UIItemReward::SetupItem(const ItemPackage& entry) {
 void UIItemReward::ShowPicture(const std::string& sprite, float inset) {
     m_ImageItem->SetSprite(sprite);
     m_ImageItem->GetRect()->SetOffsets(Vec2(inset), Vec2(-inset));
+}
+
+void UIItemReward::OnOpenPrivilegeSenior() {
+    const Ref<GUIManager> screens = GUIManager::Instance();
+    const auto popup = screens->GetUICanvasByID<PopupPrivilegeCard>(UIID::POPUP_PRIVILEGE_CARD);
+    if (!popup) return;
+    popup->Setup(true);
+    screens->ShowUIPopup(popup, false);
 }
 
 std::string UIItemReward::GetSpriteByID(const ItemPackage& entry) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace qv {
+
+/// A mark on the floor that shows, for a while, where a boss's blow will land: a disc for a leap, a lane for a
+/// dash. It is only a look, and goes back to its pool when its time is up.
+class BossWarning final : public Component {
+public:
+    static constexpr const char* CIRCLE = "BossWarningCircle";
+    static constexpr const char* LANE = "BossWarningLane";
+
+    /// Empty when the templates are missing.
+    static Ref<BossWarning> ShowCircle(Vec3 center, float radius, float seconds);
+    static Ref<BossWarning> ShowLane(Vec3 from, Vec3 to, float width, float seconds);
+
+    void OnUpdate() override;
+    void Hide();
+
+    float m_TimeLeft = 0;
+
+private:
+    static Ref<BossWarning> Take(const char* name, Vec3 position, float seconds);
+};
+
+}  // namespace qv
