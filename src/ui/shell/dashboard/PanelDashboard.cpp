@@ -52,7 +52,7 @@ void Keep(UIID id) {
 std::string HeroPicture(CharacterType hero) {
     std::string name = EnumName(hero);
     for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return "model:hero_" + name;
+    return "model:stand_" + name;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ void PopupOutOfEnergy::Describe(Fields& fields) {
     fields("m_ButtonGem", m_ButtonGem);
     fields("m_GemPrice", m_GemPrice);
     fields("m_FullNote", m_FullNote);
+    fields("m_NextAdd", m_NextAdd);
 }
 
 void PopupOutOfEnergy::OnCreate() {
@@ -44,7 +45,7 @@ void PopupOutOfEnergy::OnUpdate() {
     const auto profile = ProfileManager::MyProfile();
     const bool isFull = profile->IsMaxEnergy();
     m_TextTimeToNextAdd->SetText(profile->GetTimeToNextAddEnergy());
-    m_TextTimeToNextAdd->Self().Parent()->SetActive(!isFull);
+    if (m_NextAdd) m_NextAdd->SetActive(!isFull);
     if (m_FullNote) m_FullNote->SetActive(isFull);
     m_ButtonGem->SetInteractable(!isFull && profile->IsEnoughtGem(m_GemPrice));
     m_ButtonWatch->SetInteractable(!isFull);

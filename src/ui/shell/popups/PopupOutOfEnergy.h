@@ -25,8 +25,8 @@ private:
     Ref<Label> m_TextTimeToNextAdd, m_TextCurrentEnergy;
     Ref<Button> m_ButtonWatch, m_ButtonGem;
     int m_GemPrice = 100;
-    /// Shown instead of the countdown while the energy is full.
-    Ref<Node> m_FullNote;
+    /// While the energy is full, the note is shown in place of the countdown.
+    Ref<Node> m_FullNote, m_NextAdd;
 };
 
 /// Offers the bonus box of a won level for a watched video.
