@@ -16,6 +16,7 @@ class PopupLoseLevel final : public UICanvas {
 public:
     void Describe(Fields& fields) override;
     void Expose(Operations& operations) override;
+    void OnCreate() override;
 
     void Setup();
     void SetupRewards(const std::vector<ItemPackage>& rewards);
