@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "meta/online/SynchronizeManager.h"
-#include "meta/vip/ButtonVIP.h"
+#include "meta/vip/PopupVipBenefit.h"
 #include "profile/ProfileManager.h"
 #include "profile/adverts/AdsQuest.h"
 #include "profile/mail/MailHandler.h"
