@@ -1,3 +1,4 @@
+#include "combat/heroes/drones/PopupSelectDrone.h"
 #include "drive/Openers.h"
 #include "match/IngameManager.h"
 #include "ui/shell/results/PopupEndgameReward.h"
@@ -39,6 +40,8 @@ std::vector<Opener> MatchOpeners() {
          }},
         {UIID::POPUP_END_GAME_REWARDS, Opener::Place::MATCH,
          [] { ScreenOf<PopupEndgameReward>(UIID::POPUP_END_GAME_REWARDS)->Setup(nullptr); }},
+        {UIID::POPUP_SELECT_DRONE, Opener::Place::MATCH,
+         [] { ScreenOf<PopupSelectDrone>(UIID::POPUP_SELECT_DRONE)->Setup(1, 2); }},
     };
 }
 

@@ -16,6 +16,13 @@ void EnemyAttackBehavior::Describe(Fields& fields) {
     fields("m_SPShoot", m_SPShoot);
 }
 
+void EnemyAttackBehavior::Expose(Operations& operations) {
+    // The clip runs on while its owner lies dead, and before its first battle cry.
+    operations("Fire", [this] {
+        if (m_Config && m_Owner && !m_Owner->IsDead()) Attack();
+    });
+}
+
 void EnemyAttackBehavior::Init(const EnemyAttackDataConfig& config, Ref<Enemy> owner, Ref<Animator> animator) {
     m_Config = &config;
     m_Owner = owner;

@@ -17,6 +17,8 @@ struct EnemyAttackDataConfig;
 class EnemyAttackBehavior : public Component {
 public:
     void Describe(Fields& fields) override;
+    /// "Fire", for a clip of the weapon's own: a weapon that paces itself rather than waiting on its owner.
+    void Expose(Operations& operations) override;
 
     /// It starts with a full recharge.
     virtual void Init(const EnemyAttackDataConfig& config, Ref<Enemy> owner, Ref<Animator> animator);

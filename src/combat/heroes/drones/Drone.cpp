@@ -3,8 +3,10 @@
 #include "combat/heroes/Character.h"
 #include "combat/heroes/drones/DroneStates.h"
 #include "combat/heroes/weapons/Weapon.h"
+#include "core/registries/SoundManager.h"
 #include "core/utility/Utilss.h"
 #include "data/GameData.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/world/Navigation.h"
@@ -30,6 +32,7 @@ void Drone::Describe(Fields& fields) {
     Creature::Describe(fields);
     fields("m_DroneID", m_DroneID);
     fields("m_Weapons", m_Weapons);
+    fields("m_ShotSound", m_ShotSound);
 }
 
 void Drone::OnUpdate() {
@@ -128,6 +131,12 @@ Vec3 Drone::FindRandomPostArounCharacter(Ref<Node> root, float radius) const {
     Vec3 spot = AIRandomLocation(root, radius);
     if (m_DronePoint) spot.y += m_DronePoint->point.y;
     return spot;
+}
+
+void Drone::PlayShotSound() const {
+    const auto sounds = SoundManager::Instance();
+    if (!m_ShotSound.empty() && sounds && SoundManager::IsSoundOn())
+        sounds->m_IngameShootingFx->PlayOneShot(m_ShotSound);
 }
 
 bool Drone::Recovered() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/records/DronePoint.h"
@@ -59,6 +60,11 @@ public:
     float m_DelayFollow = 1;
     Vec3 m_CurrentTargetPos{0};
     bool isMovingToTargetPos = false;
+    /// What it sounds like when its guns fire, or its wave goes out.
+    std::string m_ShotSound;
+
+protected:
+    void PlayShotSound() const;
 };
 
 }  // namespace qv

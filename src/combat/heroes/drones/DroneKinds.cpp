@@ -51,9 +51,13 @@ void AttackDrone::OnAttackExecute() {
 
 // The patterns aim for themselves, so a gun fires before the drone faces its target.
 void AttackDrone::Attack() {
+    bool hasFired = false;
     for (const auto& weapon : m_Weapons) {
-        if (weapon->IsReadyToShoot()) weapon->Fire();
+        if (!weapon->IsReadyToShoot()) continue;
+        weapon->Fire();
+        hasFired = true;
     }
+    if (hasFired) PlayShotSound();
 }
 
 void Drone_Deffense::Describe(Fields& fields) {
@@ -80,6 +84,8 @@ void Drone_Deffense::OnRunning() {
 
 void Drone_Deffense::BindCharacter(Ref<Character> character, std::shared_ptr<DronePoint> dronePoint) {
     Drone::BindCharacter(character, std::move(dronePoint));
+    // A hero that has just been replaced is destroyed only at the frame's end, and its shield with it.
+    if (m_CurrentEff && m_CurrentEff->Parent() != character->GetNode()) RemoveEffect();
     AddEffect();
 }
 
@@ -125,6 +131,7 @@ void Drone_DeffenseMaxHealth::OnPushBackStart() {
     m_ObjectPush->SetActive(true);
     m_ObjectPush->SetLocalScale(WAVE_START_SCALE);
     m_CastingTime = WAVE_SECONDS;
+    PlayShotSound();
 }
 
 void Drone_DeffenseMaxHealth::OnPushBackExecute() {

@@ -1,11 +1,18 @@
 #include "combat/heroes/drones/PopupSelectDrone.h"
 
 #include "combat/heroes/drones/UIDronePickup.h"
+#include "core/registries/SoundManager.h"
 #include "data/GameData.h"
+#include "engine/audio/AudioSource.h"
 #include "match/IngameManager.h"
 #include "match/player/Player.h"
 
 namespace qv {
+namespace {
+
+constexpr const char* CHOSEN_SOUND = "drone_chosen";
+
+}  // namespace
 
 REGISTER_COMPONENT(PopupSelectDrone);
 
@@ -24,6 +31,8 @@ void PopupSelectDrone::Setup(int droneID_1, int droneID_2) {
 
 void PopupSelectDrone::OnSelectDrone(int droneID) {
     if (const auto match = IngameManager::Instance()) match->GetPlayer()->EquipDrone(droneID);
+    const auto sounds = SoundManager::Instance();
+    if (sounds && SoundManager::IsSoundOn()) sounds->m_IngameShootingFx->PlayOneShot(CHOSEN_SOUND);
     OnClose();
 }
 

@@ -1,0 +1,267 @@
+#include "combat/enemies/minibosses/SlotMiniBosses.h"
+
+#include <string_view>
+
+#include "combat/enemies/EnemyStates.h"
+#include "engine/scene/Node.h"
+#include "engine/world/Animator.h"
+
+namespace qv {
+namespace {
+
+constexpr float PAUSE_SECONDS = 0.5f;
+constexpr std::string_view SLOT_CLIPS[] = {"IsAttack1", "IsAttack2", "IsAttack3"};
+
+}  // namespace
+
+REGISTER_COMPONENT(MiniBoss14);
+REGISTER_COMPONENT(MiniBoss15);
+REGISTER_COMPONENT(MiniBoss16);
+REGISTER_COMPONENT(MiniBoss18);
+REGISTER_COMPONENT(MiniBoss19);
+
+// Sand Pharaoh
+
+void MiniBoss14::BattleCry() {
+    Enemy::BattleCry();
+    Self().SetLocalScale(1.4f);
+}
+
+void MiniBoss14::Expose(Operations& operations) {
+    operations("Event_Attack", [this] { Event_Attack(); });
+}
+
+void MiniBoss14::OnControlStart() {
+    AIDisableToMove();
+    m_IsMoving = false;
+    ChangeState<EnemyMoveRandomState>();
+}
+
+void MiniBoss14::OnRandomMoveStart() {
+    m_TargetingPos = AIRandomNavmeshLocation(5, 4);
+    AIDisableToMove();
+    m_IsMoving = true;
+    m_TrackingTime = PAUSE_SECONDS;
+}
+
+void MiniBoss14::OnRandomMoveExecute() {
+    if (!HasArrived()) return WalkStraight();
+    if (!CountDown(m_TrackingTime)) return;
+    // Weapon 0 alone paces it, and nothing but a strike restarts that.
+    if (IsPlayerInRangeDetect() && IsReadyAttack(0)) return ChangeState<EnemyAttackState>();
+    ChangeState<EnemyMoveRandomState>();
+}
+
+void MiniBoss14::OnAttackStart() {
+    AIDisableToMove();
+    m_IsMoving = false;
+    m_Attacked = false;
+    m_TurningTime = 0.5f;
+    m_TrackingTime = 3;
+    m_TargetingPos = GetTargetPlayer();
+}
+
+void MiniBoss14::OnAttackExecute() {
+    if (RunShortTurnPhase()) return;
+    if (RunStrike(AttackID == 0 ? "IsAttack1" : "IsAttack2")) ChangeState<EnemyControlState>();
+}
+
+void MiniBoss14::OnAttackExit() {
+    AttackID = (AttackID + 1) % SLOTS;
+}
+
+void MiniBoss14::Event_Attack() {
+    if (AttackID == SLOTS - 1) return FireWeapon(FlipCoin() ? AttackID + 1 : AttackID);
+    FireWeapon(AttackID);
+}
+
+// Tusker
+
+void MiniBoss15::BattleCry() {
+    Enemy::BattleCry();
+    Self().SetLocalScale(1.5f);
+}
+
+void MiniBoss15::Expose(Operations& operations) {
+    operations("Event_Attack1", [this] { Event_Attack1(); });
+    operations("Event_Attack2", [this] { Event_Attack2(); });
+    operations("Event_Attack3", [this] { Event_Attack3(); });
+}
+
+void MiniBoss15::OnControlStart() {
+    AIDisableToMove();
+    m_IsMoving = false;
+    ChangeState<EnemyMoveRandomState>();
+}
+
+void MiniBoss15::OnRandomMoveStart() {
+    m_TargetingPos = AIRandomNavmeshLocation(5, 4);
+    AIDisableToMove();
+    m_IsMoving = true;
+    m_TrackingTime = PAUSE_SECONDS;
+}
+
+void MiniBoss15::OnRandomMoveExecute() {
+    if (IsPlayerInRangeAttack(AttackID) && IsReadyAttack(AttackID)) return ChangeState<EnemyAttackState>();
+    if (!HasArrived()) return WalkStraight();
+    if (CountDown(m_TrackingTime)) ChangeState<EnemyMoveRandomState>();
+}
+
+void MiniBoss15::OnAttackStart() {
+    AIDisableToMove();
+    m_IsMoving = false;
+    m_Attacked = false;
+    m_TrackingTime = 3;
+}
+
+void MiniBoss15::OnAttackExecute() {
+    TrackPlayer();
+    if (RunStrike(SLOT_CLIPS[AttackID % SLOTS])) ChangeState<EnemyMoveRandomState>();
+}
+
+void MiniBoss15::OnAttackExit() {
+    AttackID = (AttackID + 1) % SLOTS;
+    for (int weapon = 0; weapon < SLOTS; ++weapon) ReloadWeapon(weapon);
+}
+
+// Snapmaw
+
+void MiniBoss16::BattleCry() {
+    Enemy::BattleCry();
+    Self().SetLocalScale(1.5f);
+}
+
+void MiniBoss16::Expose(Operations& operations) {
+    operations("Event_Attack1", [this] { Event_Attack1(); });
+    operations("EndEvent_Attack1", [this] { EndEvent_Attack1(); });
+    operations("Event_Attack2", [this] { Event_Attack2(); });
+}
+
+void MiniBoss16::OnControlStart() {
+    AIDisableToMove();
+    m_IsMoving = false;
+}
+
+void MiniBoss16::OnControlExecute() {
+    ExcuseHitAnimation();
+    TrackPlayer();
+    if (IsPlayerInRangeAttack(AttackID) && IsReadyAttack(AttackID)) ChangeState<EnemyAttackState>();
+}
+
+void MiniBoss16::OnAttackStart() {
+    AIDisableToMove();
+    m_IsMoving = false;
+    m_Attacked = false;
+    m_TrackingTime = 3;
+    IsLockRotate = false;
+}
+
+void MiniBoss16::OnAttackExecute() {
+    if (!IsLockRotate) TrackPlayer();
+    if (RunStrike(AttackID == 0 ? "IsAttack1" : "IsAttack2")) ChangeState<EnemyControlState>();
+}
+
+void MiniBoss16::OnAttackExit() {
+    AttackID = (AttackID + 1) % SLOTS;
+    for (int weapon = 0; weapon < SLOTS; ++weapon) ReloadWeapon(weapon);
+}
+
+void MiniBoss16::Event_Attack1() {
+    FireWeapon(0);
+    // The spiral keeps the facing it started with until the clip lets go.
+    IsLockRotate = true;
+}
+
+// Overmind
+
+void MiniBoss18::Expose(Operations& operations) {
+    operations("Event_Attack", [this] { Event_Attack(); });
+}
+
+void MiniBoss18::OnControlStart() {
+    ChangeState<EnemyMoveRandomState>();
+}
+
+void MiniBoss18::OnRandomMoveStart() {
+    AIDisableToMove();
+    m_TargetingPos = AIRandomNavmeshLocation(6, 5);
+    m_IsMoving = true;
+}
+
+void MiniBoss18::OnRandomMoveExecute() {
+    if (IsReadyAttack(AttackID) && IsPlayerInRangeAttack(AttackID)) return ChangeState<EnemyAttackState>();
+    TransformMoveToTarget(m_TargetingPos, 1);
+    RotateToward(m_TargetingPos);
+    if (HasArrived()) ChangeState<EnemyMoveRandomState>();
+}
+
+void MiniBoss18::OnAttackStart() {
+    AIDisableToMove();
+    m_TrackingTime = 1.5f;
+    m_Attacked = false;
+    m_IsMoving = false;
+}
+
+void MiniBoss18::OnAttackExecute() {
+    TrackPlayer();
+    if (RunStrike("IsFire")) ChangeState<EnemyMoveRandomState>();
+}
+
+void MiniBoss18::OnAttackExit() {
+    AttackID = (AttackID + 1) % SLOTS;
+    for (int weapon = 0; weapon < SLOTS; ++weapon) ReloadWeapon(weapon);
+}
+
+// Geode
+
+void MiniBoss19::BattleCry() {
+    Enemy::BattleCry();
+    Self().SetLocalScale(2);
+}
+
+void MiniBoss19::Expose(Operations& operations) {
+    operations("Event_Attack", [this] { Event_Attack(); });
+}
+
+void MiniBoss19::OnControlStart() {
+    ChangeState<EnemyMoveRandomState>();
+}
+
+void MiniBoss19::OnRandomMoveStart() {
+    AIDisableToMove();
+    m_TargetingPos = FlipCoin() ? AIRandomNavmeshLocation(6, 5) : GetTargetPlayer();
+    m_IsMoving = true;
+}
+
+void MiniBoss19::OnRandomMoveExecute() {
+    if (IsReadyAttack(AttackID) && IsPlayerInRangeAttack(AttackID)) return ChangeState<EnemyAttackState>();
+    TransformMoveToTarget(m_TargetingPos, 1);
+    RotateToward(m_TargetingPos);
+    if (HasArrived()) ChangeState<EnemyMoveRandomState>();
+}
+
+void MiniBoss19::OnAttackStart() {
+    AIDisableToMove();
+    m_TrackingTime = 2;
+    m_Attacked = false;
+    m_IsMoving = false;
+    // It still holds the walk's destination, and turns to that rather than to the hero.
+    m_TurningTime = GetTurningTimeByTarget(m_TargetingPos);
+}
+
+void MiniBoss19::OnAttackExecute() {
+    if (RunShortTurnPhase()) return;
+    if (RunStrike(AttackID == 1 ? "IsAttack1" : "IsAttack2")) ChangeState<EnemyMoveRandomState>();
+}
+
+void MiniBoss19::OnAttackExit() {
+    AttackID = (AttackID + 1) % SLOTS;
+    for (int weapon = 0; weapon < SLOTS; ++weapon) ReloadWeapon(weapon);
+}
+
+void MiniBoss19::Event_Attack() {
+    if (AttackID == SLOTS - 1) return FireWeapon(FlipCoin() ? AttackID + 1 : AttackID);
+    FireWeapon(AttackID);
+}
+
+}  // namespace qv
