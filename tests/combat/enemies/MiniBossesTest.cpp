@@ -91,7 +91,8 @@ TEST(MiniBosses, StrikeWithTheirWeaponsInTheirOwnOrder) {
         const std::vector<int> shots = fight.Shots(rotation.guns);
         ASSERT_TRUE(isDone) << "it fired only " << testing::PrintToString(shots);
         for (size_t i = 0; i < wanted; ++i) {
-            EXPECT_TRUE(rotation.strikes[i].contains(shots[i])) << "strike " << i << ": " << testing::PrintToString(shots);
+            EXPECT_TRUE(rotation.strikes[i].contains(shots[i]))
+                << "strike " << i << ": " << testing::PrintToString(shots);
         }
         for (int gun : rotation.guns) EXPECT_TRUE(std::ranges::find(fight.m_Shots, gun) != fight.m_Shots.end()) << gun;
     }
