@@ -60,6 +60,8 @@ struct Rotation {
     std::vector<std::set<int>> strikes;
     /// Weapons that fire on their own, beside the rotation.
     std::set<int> guns;
+    /// A dash that ends where the hero stands leaves no way on for the next one.
+    bool isHeroMoving = false;
 };
 
 TEST(MiniBosses, StrikeWithTheirWeaponsInTheirOwnOrder) {
@@ -76,7 +78,7 @@ TEST(MiniBosses, StrikeWithTheirWeaponsInTheirOwnOrder) {
         {"MiniBoss16", {{0}, {1}, {2}, {0}}, {}},
         {"MiniBoss18", {{0}, {1}, {2}, {0}}, {}},
         {"MiniBoss19", {{0}, {1}, {2}, {3, 4}, {0}}, {}},
-        {"MiniBoss17", {{1}, {1}, {1}, {0}, {1}, {1}, {0}}, {}},
+        {"MiniBoss17", {{1}, {1}, {1}, {0}, {1}, {1}, {0}}, {}, true},
         {"MiniBoss21", {{0}, {1}, {1}, {2}, {3}, {0}}, {}},
         {"MiniBoss9", {{1}, {1}}, {}},
         {"MiniBoss6", {{0}, {0}}, {}},
@@ -86,6 +88,7 @@ TEST(MiniBosses, StrikeWithTheirWeaponsInTheirOwnOrder) {
     for (const Rotation& rotation : rotations) {
         SCOPED_TRACE(rotation.miniBoss);
         MiniBossFight fight(rotation.miniBoss);
+        fight.m_Game.SetBot(rotation.isHeroMoving);
         const size_t wanted = rotation.strikes.size();
         const bool isDone = fight.m_Game.RunUntil([&] { return fight.Shots(rotation.guns).size() >= wanted; }, 90);
         const std::vector<int> shots = fight.Shots(rotation.guns);
