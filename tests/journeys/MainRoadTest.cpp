@@ -52,11 +52,20 @@ TEST(MainRoad, ANewPlayerTapsIntoLevelOneWinsItAndKeepsThePay) {
     const BigNumber goldAfter = Profile()->GetGold();
     EXPECT_GT(goldAfter, goldBefore);
 
+    // The first win points at its free box, which must be opened before anything else.
+    game.Tap("PopupWinLevel.m_ButtonAdsWinBox");
+    WaitForPopup(game, UIID::POPUP_BOX);
+    game.Tap("PopupBox.m_BackPanelVideo");
+    WaitForPopup(game, UIID::POPUP_WIN_LEVEL);
+    EXPECT_FALSE(game.WaitFor("PopupWinLevel.m_ButtonAdsWinBox").enabled);
+    game.Tap("PopupWinLevel.m_ButtonNext");
+    game.WaitForScene(SceneName::MENU);
+
     // The pay is in the store: it is there again after a restart.
     game.Restart();
     game.WaitForScene(SceneName::TITLE);
     EXPECT_EQ(Profile()->lv, 1);
-    EXPECT_EQ(Profile()->GetGold(), goldAfter);
+    EXPECT_GE(Profile()->GetGold(), goldAfter);
 }
 
 class MatchJourney : public testing::Test {
@@ -110,7 +119,7 @@ TEST_F(MatchJourney, GivingUpTheReviveLosesAndAReplayStartsTheLevelAgain) {
     WaitUntilSettled(m_Game);
     EXPECT_EQ(IngameManager::Instance()->GetCurrentLevel(), 2);
     EXPECT_EQ(Profile()->GetCurrentEnergy(), energy - 10);
-    EXPECT_TRUE(m_Game.IsShown("Joystick")) << "each battle shows its own joystick";
+    EXPECT_TRUE(GUIManager::Instance()->GetJoyStick()->IsActive()) << "each battle shows its own joystick";
 }
 
 TEST_F(MatchJourney, APauseStopsTheFightAndHomeLeavesNoMatchToContinue) {

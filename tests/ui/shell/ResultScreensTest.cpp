@@ -56,7 +56,7 @@ TEST_F(ResultScreens, AFirstWinCountsUpItsFiguresAndOpensItsBoxForFree) {
 
     // Even with no box left today, a first win has one, and the day's count is neither shown nor used.
     EXPECT_FALSE(m_Game.IsShown("PopupWinLevel.m_TextRemainningWinBox"));
-    EXPECT_TRUE(m_Game.IsShown("PopupWinLevel.m_FreeAds"));
+    EXPECT_TRUE(m_Game.IsShown("WinBox/Free/Caption"));
     m_Game.Tap("PopupWinLevel.m_ButtonAdsWinBox");
     m_Game.Step();
     EXPECT_FALSE(m_Game.WaitFor("PopupWinLevel.m_ButtonAdsWinBox").enabled);
@@ -76,6 +76,7 @@ TEST_F(ResultScreens, ARepeatedWinWithNoBoxLeftShowsTheWaitForTomorrow) {
 
 TEST_F(ResultScreens, NextAfterTheFirstWinOfLevelOneLeadsHome) {
     Play(1);
+    Profile()->SetTutorialPassed(TutorialType::FirstOpenVideoBox);
     ArenaMatch::Match()->WinLevel();
     m_Game.Tap("PopupWinLevel.m_ButtonNext");
     m_Game.WaitForScene(SceneName::MENU);
