@@ -49,5 +49,60 @@ TEST(Arsenal, WithEachHeroAndEachWeaponTheBotClearsARoom) {
     }
 }
 
+double Share(BigNumber part, BigNumber whole) {
+    return part.ToDouble() / whole.ToDouble();
+}
+
+TEST(Arsenal, HeroKindsScaleTheirDamageByInMatchLevelAndCarryTheirWeaponsInPairs) {
+    ArenaMatch game;
+    struct Case {
+        CharacterType hero;
+        size_t weapons;
+        std::vector<std::pair<int, double>> shares;
+    };
+    for (const auto& [hero, weapons, shares] :
+         {Case{CharacterType::LARZ, 1, {}}, Case{CharacterType::HANK, 1, {{0, 0.30}, {3, 0.45}, {5, 0.55}, {7, 0.55}}},
+          Case{CharacterType::FENRIR, 2, {{0, 0.50}, {1, 0.40}, {4, 0.45}, {6, 0.45}}},
+          Case{CharacterType::ADA, 2, {}}}) {
+        SCOPED_TRACE(static_cast<int>(hero));
+        game.Begin({.hero = hero});
+        Character& character = *ArenaMatch::Hero();
+        EXPECT_EQ(character.m_Weapons.size(), weapons);
+        for (const auto& [level, share] : shares) {
+            character.SetIngameLevel(level);
+            EXPECT_NEAR(Share(character.m_Damage, character.m_TotalBaseDamage), share, 1e-6) << "level " << level;
+        }
+        if (hero == CharacterType::ADA) {
+            EXPECT_NEAR(Share(character.m_TotalBaseDamage, character.m_Damage), 0.5, 1e-6);
+        }
+    }
+}
+
+TEST(Arsenal, WeaponKindsFollowTheOwnersLevelAndRank) {
+    ArenaMatch game;
+    game.Begin({.hero = CharacterType::FENRIR});
+    Weapon& cannon = *ArenaMatch::Hero()->m_Weapons.front();
+    const BigNumber start = cannon.m_Damage;
+    for (int level = 1; level <= 5; ++level) cannon.ExecuteIngameLevel(level);
+    EXPECT_NEAR(Share(cannon.m_Damage - start, cannon.m_BaseDamage), 0.35, 1e-6);
+    EXPECT_EQ(cannon.m_SpreadAmount, 2);
+
+    game.Begin({.hero = CharacterType::LARZ});
+    Weapon& rifle = *ArenaMatch::Hero()->m_Weapons.front();
+    rifle.AddDamagePercent(50);
+    rifle.ExecuteIngameLevel(3);
+    EXPECT_NEAR(Share(rifle.m_Damage, rifle.m_BaseDamage), 1.25, 1e-6);
+
+    game.Begin({.hero = CharacterType::HANK, .weapon = 1});
+    Weapon& shotgun = *ArenaMatch::Hero()->m_Weapons.front();
+    const BigNumber before = shotgun.m_Damage;
+    shotgun.ExecuteIngameLevel(6);
+    EXPECT_EQ(shotgun.m_SpreadAmount, 4);
+    EXPECT_EQ(shotgun.m_Damage, before);
+
+    game.Begin({.hero = CharacterType::HANK, .weapon = 4, .weaponRank = 3});
+    EXPECT_EQ(ArenaMatch::Hero()->m_Weapons.front()->m_SpreadAmount, 8);
+}
+
 }  // namespace
 }  // namespace qv
