@@ -41,6 +41,8 @@ REGISTER_COMPONENT(PopupWinLevel);
 
 void PopupWinLevel::Describe(Fields& fields) {
     UICanvas::Describe(fields);
+    fields("m_TextResult", m_TextResult);
+    fields("m_BoxHaloFx", m_BoxHaloFx);
     fields("m_TextLevel", m_TextLevel);
     fields("m_TextEXP", m_TextEXP);
     fields("m_TextTime", m_TextTime);
