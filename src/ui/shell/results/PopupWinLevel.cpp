@@ -14,6 +14,7 @@
 #include "ui/equipment/heroes/UICharacterProfile.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
+#include "ui/shell/modes/PopupTower.h"
 #include "ui/shell/results/MatchResult.h"
 #include "ui/shell/results/PopupEndgameReward.h"
 #include "ui/shell/results/UIEndGameHeroDetails.h"
@@ -261,7 +262,10 @@ void PopupWinLevel::OnOpenLevelMap() {
 }
 
 void PopupWinLevel::OnOpenTowerPopup() {
-    GUIManager::Instance()->ShowUIPopup(UIID::POPUP_TOWER, false);
+    const Ref<PopupTower> tower = GUIManager::Instance()->GetUICanvasByID<PopupTower>(UIID::POPUP_TOWER);
+    if (!tower) return;
+    tower->Setup();
+    GUIManager::Instance()->ShowUIPopup(tower, false);
 }
 
 void PopupWinLevel::OnOpenBossModePopup() {
