@@ -112,6 +112,10 @@ TEST(MiniBosses, FightUntilKilledAndThenLieStill) {
         fight.m_Game.Wait(4);
         EXPECT_EQ(fight.m_Shots.size(), shotsAtDeath) << "a wreck fired";
         EXPECT_TRUE(fight.m_Boss->m_StateMachine.isInState(EnemyDeadState::Instance()));
+        // What it summoned keeps the room shut until it dies too.
+        for (const auto& enemy : IngameEntityManager::Instance()->GetAllEnemyByType(IngameType::ENEMY)) {
+            if (const auto minion = enemy->GetComponent<Enemy>(); minion && !minion->IsDead()) minion->Kill();
+        }
         fight.m_Game.WaitUntilCleared(5);
     }
 }
