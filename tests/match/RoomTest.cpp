@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "combat/heroes/bullets/Bullet.h"
+#include "core/pools/PrefabManager.h"
 #include "engine/world/Body.h"
 #include "match/MatchTest.h"
 #include "match/rooms/BaseMap.h"
@@ -100,6 +102,29 @@ TEST_F(Rooms, TheGateKeepsTheHeroFromItsTriggerUntilItOpens) {
     EXPECT_GT(gapAfterWalking(), 2);
     room->OpenGate();
     EXPECT_NEAR(gapAfterWalking(), 0, 0.8);
+}
+
+TEST_F(Rooms, OuterAndHighWallsStopShotsThatFlyOverLowCover) {
+    // Through the middle row: low cover at x 0, a pillar at x 2.5, the outer wall at x -5.
+    EnterRoom({"####G####", "#.......#", "#...=.P.#", "#...S...#", "#########"});
+    const auto fire = [](float directionX) {
+        const Ref<Bullet> shot =
+            PrefabManager::Instance()->SpawnBulletPool("Bullet_Rilfe", {-2.5f, 0.8f, 0})->GetComponent<Bullet>();
+        shot->InitBullet(BigNumber(1), IngameType::ENEMY);
+        shot->InitSpeed(10, 10, 10, 0);
+        shot->FireToward({directionX, 0, 0}, true);
+        return shot;
+    };
+    const Ref<Bullet> east = fire(1);
+    m_Game.Wait(0.35);
+    ASSERT_TRUE(east->IsActiveAndEnabled()) << "low cover stopped a shot";
+    EXPECT_GT(east->Position().x, 0.5f);
+    m_Game.Wait(1);
+    EXPECT_FALSE(east->IsActiveAndEnabled()) << "a shot flew through a pillar";
+
+    const Ref<Bullet> west = fire(-1);
+    m_Game.Wait(1.5);
+    EXPECT_FALSE(west->IsActiveAndEnabled()) << "a shot flew through the outer wall";
 }
 
 TEST_F(Rooms, AKillCountPointReleasesAfterEverySoManyKills) {

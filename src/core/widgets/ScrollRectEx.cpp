@@ -4,11 +4,13 @@
 
 #include "core/managers/MenuController.h"
 #include "core/widgets/ScrollSnap.h"
+#include "engine/ui/Canvas.h"
 
 namespace qv {
 namespace {
 
-constexpr float SWIPE_DISTANCE = 160;
+/// A quarter of a page: a shorter drag is taken for a slip of the finger, and the page slides back.
+constexpr float SWIPE_DISTANCE = Canvas::DESIGN_SIZE.x / 4;
 
 }  // namespace
 

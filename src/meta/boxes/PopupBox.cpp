@@ -362,6 +362,9 @@ void PopupBox::OnClose() {
 
 void PopupBox::ResetUI() {
     for (const Ref<Node>& panel : Panels()) panel->SetActive(false);
+    // A ten-box list left up would lie over the box cards and take their taps.
+    ActiveNormalX10(false);
+    ActiveEpicX10(false);
     for (const Ref<Animator>& box : Boxes()) {
         if (box) box->SetTrigger("Idle");
     }

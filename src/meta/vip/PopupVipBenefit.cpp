@@ -84,8 +84,8 @@ void PopupVipBenefit::Setup() {
 
 void PopupVipBenefit::UpdateVipBenefits(bool isRebuild) {
     if (isRebuild) {
-        LoadRewardPack();
-        LoadBenefit();
+        UpdateVipBenefitRewards();
+        UpdateVipBenefitInfos();
     }
     UpdateProcess();
     m_TxtVipCurrent->SetText(fmt::format("VIP {}", m_CurrentVip));
@@ -155,8 +155,17 @@ void PopupVipBenefit::ClearUnder(const Ref<Node>& parent) {
     for (const Ref<Node>& child : parent->Children()) child->DestroyNow();
 }
 
-void PopupVipBenefit::LoadRewardPack() {
+void PopupVipBenefit::UpdateVipBenefitRewards() {
     ClearUnder(m_RewardParent);
+    LoadRewardPack();
+}
+
+void PopupVipBenefit::UpdateVipBenefitInfos() {
+    ClearUnder(m_BenefitParent);
+    LoadBenefit();
+}
+
+void PopupVipBenefit::LoadRewardPack() {
     const VIPClass* record = GameData::Instance()->GetVIPdata(m_CurrentVip);
     if (!record) return;
     const size_t entries = record->m_listPacks.size();
@@ -176,7 +185,6 @@ void PopupVipBenefit::LoadRewardPack() {
 }
 
 void PopupVipBenefit::LoadBenefit() {
-    ClearUnder(m_BenefitParent);
     const VIPClass* record = GameData::Instance()->GetVIPdata(m_CurrentVip);
     if (!record) return;
     for (const std::string& line : record->m_listInfors) {

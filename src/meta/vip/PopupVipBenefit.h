@@ -42,6 +42,9 @@ public:
 
 private:
     void UpdateProcess();
+    /// Each clears what was there and loads the shown rank's cells or lines.
+    void UpdateVipBenefitRewards();
+    void UpdateVipBenefitInfos();
     void LoadRewardPack();
     void LoadBenefit();
     void OnPageSelected(int page);

@@ -60,6 +60,8 @@ struct Rotation {
     std::vector<std::set<int>> strikes;
     /// Weapons that fire on their own, beside the rotation.
     std::set<int> guns;
+    /// A dash that ends where the hero stands leaves no way on for the next one.
+    bool isHeroMoving = false;
 };
 
 TEST(MiniBosses, StrikeWithTheirWeaponsInTheirOwnOrder) {
@@ -76,7 +78,7 @@ TEST(MiniBosses, StrikeWithTheirWeaponsInTheirOwnOrder) {
         {"MiniBoss16", {{0}, {1}, {2}, {0}}, {}},
         {"MiniBoss18", {{0}, {1}, {2}, {0}}, {}},
         {"MiniBoss19", {{0}, {1}, {2}, {3, 4}, {0}}, {}},
-        {"MiniBoss17", {{1}, {1}, {1}, {0}, {1}, {1}, {0}}, {}},
+        {"MiniBoss17", {{1}, {1}, {1}, {0}, {1}, {1}, {0}}, {}, true},
         {"MiniBoss21", {{0}, {1}, {1}, {2}, {3}, {0}}, {}},
         {"MiniBoss9", {{1}, {1}}, {}},
         {"MiniBoss6", {{0}, {0}}, {}},
@@ -86,12 +88,14 @@ TEST(MiniBosses, StrikeWithTheirWeaponsInTheirOwnOrder) {
     for (const Rotation& rotation : rotations) {
         SCOPED_TRACE(rotation.miniBoss);
         MiniBossFight fight(rotation.miniBoss);
+        fight.m_Game.SetBot(rotation.isHeroMoving);
         const size_t wanted = rotation.strikes.size();
         const bool isDone = fight.m_Game.RunUntil([&] { return fight.Shots(rotation.guns).size() >= wanted; }, 90);
         const std::vector<int> shots = fight.Shots(rotation.guns);
         ASSERT_TRUE(isDone) << "it fired only " << testing::PrintToString(shots);
         for (size_t i = 0; i < wanted; ++i) {
-            EXPECT_TRUE(rotation.strikes[i].contains(shots[i])) << "strike " << i << ": " << testing::PrintToString(shots);
+            EXPECT_TRUE(rotation.strikes[i].contains(shots[i]))
+                << "strike " << i << ": " << testing::PrintToString(shots);
         }
         for (int gun : rotation.guns) EXPECT_TRUE(std::ranges::find(fight.m_Shots, gun) != fight.m_Shots.end()) << gun;
     }
@@ -108,6 +112,10 @@ TEST(MiniBosses, FightUntilKilledAndThenLieStill) {
         fight.m_Game.Wait(4);
         EXPECT_EQ(fight.m_Shots.size(), shotsAtDeath) << "a wreck fired";
         EXPECT_TRUE(fight.m_Boss->m_StateMachine.isInState(EnemyDeadState::Instance()));
+        // What it summoned keeps the room shut until it dies too.
+        for (const auto& enemy : IngameEntityManager::Instance()->GetAllEnemyByType(IngameType::ENEMY)) {
+            if (const auto minion = enemy->GetComponent<Enemy>(); minion && !minion->IsDead()) minion->Kill();
+        }
         fight.m_Game.WaitUntilCleared(5);
     }
 }

@@ -31,9 +31,13 @@ constexpr float CAMERA_SIDE_MARGIN = 4.6f;
 struct Obstacle {
     std::string_view marks;
     std::string_view layer;
+    /// Shots break on what is tagged so; they fly over low cover and water by their layers.
+    bool stopsShots;
 };
 
-constexpr Obstacle OBSTACLES[] = {{"# ", "Default"}, {"HP", "Wall"}, {"=C", "WallTrigger"}, {"~O", "Water"}};
+constexpr Obstacle OBSTACLES[] = {
+    {"# ", "Default", true}, {"HP", "Wall", true}, {"=C", "WallTrigger", false}, {"~O", "Water", false}};
+constexpr std::string_view WALL_TAG = "Undestruction";
 
 struct Fixture {
     char mark;
@@ -138,9 +142,9 @@ void RoomKit::PlaceMarkers() {
 void RoomKit::BuildObstacles() {
     for (const Obstacle& obstacle : OBSTACLES) {
         for (const CellBlock& block : m_Grid->Blocks(obstacle.marks)) {
-            AddBox("Obstacle", obstacle.layer, m_Grid->CenterOf(block), RoomGrid::SizeOf(block))
-                ->GetComponent<Collider>()
-                ->SetSolid(true);
+            const Ref<Node> box = AddBox("Obstacle", obstacle.layer, m_Grid->CenterOf(block), RoomGrid::SizeOf(block));
+            box->GetComponent<Collider>()->SetSolid(true);
+            if (obstacle.stopsShots) box->SetTag(std::string(WALL_TAG));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/shell/GUIManager.h"
+#include "ui/shell/levels/PopupSelectLevel.h"
 #include "ui/shell/menu/BottomTabController.h"
 #include "ui/shell/widgets/UITab.h"
 
@@ -70,8 +71,13 @@ void PanelMainMenu::ShowPanelUpgrade() {
     GUIManager::Instance()->ShowUIPanel(UIID::POPUP_FUSE);
 }
 
+// Set up first, as every opener of the level select does.
 void PanelMainMenu::ShowLevelSelect() {
-    GUIManager::Instance()->ShowUIPopup(UIID::POPUP_SELECT_LEVEL, false);
+    const Ref<GUIManager> screens = GUIManager::Instance();
+    const Ref<PopupSelectLevel> levels = screens->GetUICanvasByID<PopupSelectLevel>(UIID::POPUP_SELECT_LEVEL);
+    if (!levels) return;
+    levels->Setup();
+    screens->ShowUIPopup(levels, false);
 }
 
 void PanelMainMenu::ShowWorldSelect() {

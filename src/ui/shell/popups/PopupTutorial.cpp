@@ -1,0 +1,88 @@
+#include "ui/shell/popups/PopupTutorial.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Lift.h"
+#include "profile/ProfileManager.h"
+#include "profile/tutorial/TutorialElement.h"
+#include "ui/shell/GameManager.h"
+
+namespace qv {
+namespace {
+
+/// The upgrade step passes only once the player has made this many upgrades and one more.
+constexpr int UPGRADES_BEFORE_PASSING = 2;
+
+/// Overlays alive now: the tutorial mode lasts while any is.
+int g_LiveOverlays = 0;
+
+}  // namespace
+
+REGISTER_COMPONENT(PopupTutorial);
+REGISTER_COMPONENT(PopupInventory);
+REGISTER_COMPONENT(PopupMission);
+REGISTER_COMPONENT(PopupLevel);
+
+void PopupTutorial::Describe(Fields& fields) {
+    UICanvas::Describe(fields);
+    fields("Pointer", Pointer);
+}
+
+// It is neither registered nor hidden: it shows from the moment it is made.
+void PopupTutorial::OnCreate() {
+    ++g_LiveOverlays;
+    if (const Ref<GameManager> shell = GameManager::Instance()) shell->SetTutorialMode(true);
+}
+
+void PopupTutorial::OnDestroy() {
+    if (--g_LiveOverlays > 0) return;
+    if (const Ref<GameManager> shell = GameManager::Instance()) shell->SetTutorialMode(false);
+}
+
+void PopupTutorial::Setup(Ref<Node> anchor) {
+    Pointer->SetParent(anchor, false);
+    Pointer->SetLocalPosition(Vec3(0));
+    Pointer->SetLocalRotation({});
+    if (!anchor->GetComponent<Lift>()) {
+        canvas = anchor->AddComponent<Lift>();
+        canvas->m_Order = LIFTED_ORDER;
+    }
+    CurrentTut = anchor;
+    if (const Ref<Button> button = anchor->GetComponent<Button>()) {
+        button->SetInteractable(true);
+        // Added last, so that the control's own action runs first.
+        button->m_OnClick.Add(this, [this] { OnComplete(); });
+    }
+}
+
+void PopupTutorial::OnComplete() {
+    if (IsCompleted) return;
+    IsCompleted = true;
+    const auto profile = ProfileManager::MyProfile();
+    if (const Ref<TutorialElement> element = CurrentTut ? CurrentTut->GetComponent<TutorialElement>() : nullptr) {
+        const TutorialType step = element->m_TutorialID;
+        if (step != TutorialType::InventoryUpgrade || profile->GetUpgradeTime() > UPGRADES_BEFORE_PASSING) {
+            profile->SetTutorialPassed(step);
+        }
+    }
+    if (Pointer) Pointer->Destroy();
+    // The control's own action has run by now: it was added first.
+    if (canvas) canvas->DestroyComponent();
+    Self().Destroy();
+}
+
+void PopupInventory::OnCreate() {
+    m_ID = UIID::POPUP_INVENTORY;
+    Init(false);
+}
+
+void PopupMission::OnCreate() {
+    m_ID = UIID::POPUP_MISSION;
+    Init(false);
+}
+
+void PopupLevel::OnCreate() {
+    m_ID = UIID::POPUP_LEVEL;
+    Init(false);
+}
+
+}  // namespace qv
