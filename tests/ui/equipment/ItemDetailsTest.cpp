@@ -1,7 +1,9 @@
+#include "core/text/Format.h"
 #include "data/GameData.h"
 #include "ui/equipment/EquipmentPopupsFixture.h"
 #include "ui/equipment/details/PopupItemDetails.h"
 #include "ui/equipment/fusing/PopupFuse.h"
+#include "ui/equipment/widgets/UIPanelAbility.h"
 
 namespace qv {
 namespace {
@@ -88,6 +90,22 @@ TEST_F(ItemDetails, OpensTheFuseOfThePieceInItsPlace) {
     m_Game.PressKey("Escape");
     m_Game.Wait(FADE_SECONDS);
     EXPECT_EQ(GUIManager::Instance()->GetCurrentPopup(), details) << "closing the fuse goes back to the details";
+}
+
+// A common piece has one ability: a choice left from a legend piece must not show another piece's text.
+TEST_F(ItemDetails, TheChosenAbilityFallsBackToTheFirstWhenTheNextPieceHasNoSuch) {
+    const int legend = Profile().AddNewWeapon(54, 1, 1);
+    const int common = Profile().AddNewWeapon(51, 1, 1);
+    const Ref<PopupItemDetails> details = Open(legend);
+    const Ref<UIPanelAbility> abilities = details->Self().GetComponentInChildren<UIPanelAbility>();
+    abilities->OnSelectAbility(3);
+    const std::string fourth = m_Game.TextOf("UIPanelAbility.m_TextAbilityDescription");
+
+    details->Setup(common, CharacterType::LARZ, true);
+    const StatConfig first = GameData::Instance()->GetWeaponConfigData(51)->GetStatConfigByRank(1);
+    const std::string expected = Format(GameData::Instance()->GetStatDescriptionFormat(first.statType), first.value);
+    EXPECT_EQ(m_Game.TextOf("UIPanelAbility.m_TextAbilityDescription"), expected);
+    EXPECT_NE(expected, fourth);
 }
 
 }  // namespace
