@@ -57,7 +57,7 @@ private:
     void SetUnlockCondition();
     void ShowRequiredLevel();
     void UpdateUnlockButtonStatus();
-    void CompleteUnlock();
+    void PopSlot(Ref<UIEquipSlot> slot);
 
     Ref<UIPanelItemList> m_UIPanelItemList;
     Ref<UIEquipSlot> m_UIWeaponItem, m_UIHelmetItem, m_UIArmorItem, m_UIWingItem, m_UICourierItem;
