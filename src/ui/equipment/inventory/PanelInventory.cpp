@@ -68,6 +68,7 @@ void PanelInventory::Describe(Fields& fields) {
     fields("m_UICourierItem", m_UICourierItem);
     fields("m_PanelLock", m_PanelLock);
     fields("m_SkillNotify", m_SkillNotify);
+    fields("m_NoSpares", m_NoSpares);
     fields("m_ButtonChangeCharacter", m_ButtonChangeCharacter);
     fields("m_ButtonSkillTree", m_ButtonSkillTree);
     fields("m_ButtonUnlockGem", m_ButtonUnlockGem);
@@ -205,6 +206,7 @@ void PanelInventory::FillGrid() {
         .armors = Spare(profile.GetAllArmors(), wornID(EquipmentType::ARMOR)),
         .wings = Spare(profile.GetWings(), wornID(EquipmentType::WING)),
     };
+    if (m_NoSpares) Show(m_NoSpares, spare.Joined().empty());
     m_UIPanelItemList->Setup(spare, {this, [this](int inventoryID) { OnOpenItemDetails(inventoryID); }},
                              m_CharacterType);
 }
