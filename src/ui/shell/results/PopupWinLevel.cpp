@@ -15,6 +15,7 @@
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
 #include "ui/shell/levels/PopupSelectLevel.h"
+#include "ui/shell/modes/PopupTower.h"
 #include "ui/shell/popups/PopupOutOfEnergy.h"
 #include "ui/shell/popups/PopupSettings.h"
 #include "ui/shell/results/MatchResult.h"
@@ -273,7 +274,10 @@ void PopupWinLevel::OnOpenLevelMap() {
 }
 
 void PopupWinLevel::OnOpenTowerPopup() {
-    GUIManager::Instance()->ShowUIPopup(UIID::POPUP_TOWER, false);
+    const Ref<PopupTower> tower = GUIManager::Instance()->GetUICanvasByID<PopupTower>(UIID::POPUP_TOWER);
+    if (!tower) return;
+    tower->Setup();
+    GUIManager::Instance()->ShowUIPopup(tower, false);
 }
 
 void PopupWinLevel::OnOpenBossModePopup() {
