@@ -387,7 +387,9 @@ void PanelInventory::OnOpenCourierPopup() {
 }
 
 void PanelInventory::OnOpenCharacter() {
-    OpenPopup<PopupCharacter>(UIID::POPUP_CHARACTER, m_CharacterType);
+    // Before the tab is first opened it has shown no hero yet.
+    const bool hasHero = m_CharacterType != CharacterType::NONE;
+    OpenPopup<PopupCharacter>(UIID::POPUP_CHARACTER, hasHero ? m_CharacterType : Profile().GetSelectedCharacterType());
 }
 
 }  // namespace qv
