@@ -160,6 +160,8 @@ void PanelInventory::Setup(CharacterType hero) {
 }
 
 void PanelInventory::Refresh() {
+    // The page hears the bus before it is first shown, and then has no hero to show again.
+    if (m_CharacterType == CharacterType::NONE) return;
     Setup(m_CharacterType);
 }
 
@@ -216,6 +218,7 @@ void PanelInventory::UpdateCharacterEquipment() {
 }
 
 void PanelInventory::UpdateTotalStat() {
+    if (m_CharacterType == CharacterType::NONE) return;
     if (!m_CharacterProfile) {
         const Ref<GameData> data = GameData::Instance();
         const CharacterBaseEquipment& base = data->GetCharacterBaseEquipment(m_CharacterType);
