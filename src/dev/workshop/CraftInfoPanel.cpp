@@ -34,10 +34,16 @@ void CraftInfoPanel::RefreshCIP(int total) {
     c = r = e = l = 0;
     const int steps = total > 0 ? static_cast<int>(std::ceil(static_cast<float>(total) / STEP_OF_TOTAL)) : 0;
     for (int i = 0; i < steps; ++i) {
-        if (c < FULL) c += COMMON_STEP;
-        if (c == FULL && r < FULL) r += RARE_STEP;
-        if (r == FULL && e < FULL) e += EPIC_STEP;
-        if (e == FULL && l < FULL) l += LEGEND_STEP;
+        // One rarity grows in each step: the first hundred fill COMMON, the next two hundred RARE.
+        if (c < FULL) {
+            c += COMMON_STEP;
+        } else if (r < FULL) {
+            r += RARE_STEP;
+        } else if (e < FULL) {
+            e += EPIC_STEP;
+        } else if (l < FULL) {
+            l += LEGEND_STEP;
+        }
     }
     for (const auto& [label, value] : {std::pair{C, c}, {R, r}, {E, e}, {L, l}}) {
         if (label) label->SetText(ToText(value));
