@@ -31,7 +31,7 @@ using testing::Contains;
 class TestScenes : public EngineTest {
 protected:
     Ref<Node> Open(std::string_view scene) {
-        const Ref<Node> root = Template::Require(std::string("dev/TestScenes/") + std::string(scene)).Instantiate();
+        const Ref<Node> root = Template::Require(std::string("dev/TestScenes/Dev") + std::string(scene)).Instantiate();
         Step();
         return root;
     }
@@ -152,7 +152,7 @@ TEST_F(TestScenes, TheEffectViewerStepsThroughItsEffectsAndPlaysThemWhereClicked
     const Ref<Node> scene = Open("EffectViewer");
     const auto viewer = scene->FindChild("Viewer")->GetComponent<GameManagerHit>();
     const auto name = [&] { return viewer->text_fx_name->Text(); };
-    EXPECT_EQ(name(), "[1] Spark");
+    EXPECT_EQ(name(), "[1] DevSpark");
 
     Click({-1, 2, 0});
     Step();
@@ -165,14 +165,14 @@ TEST_F(TestScenes, TheEffectViewerStepsThroughItsEffectsAndPlaysThemWhereClicked
         const char* shown;
     };
     for (const auto [key, shown] :
-         {Case{"X", "[2] Flare"}, {"Right", "[1] Spark"}, {"Z", "[2] Flare"}, {"Left", "[1] Spark"}}) {
+         {Case{"X", "[2] DevFlare"}, {"Right", "[1] DevSpark"}, {"Z", "[2] DevFlare"}, {"Left", "[1] DevSpark"}}) {
         Press(key);
         EXPECT_EQ(name(), shown) << key;
     }
     Click({5, 0, 0});
-    EXPECT_EQ(name(), "[2] Flare");
+    EXPECT_EQ(name(), "[2] DevFlare");
     Click({-5.5f, 5, 0});
-    EXPECT_EQ(name(), "[1] Spark");
+    EXPECT_EQ(name(), "[1] DevSpark");
 
     Press("Space");
     EXPECT_EQ(RootsTagged("Effect").size(), 2u);

@@ -60,7 +60,7 @@ protected:
     }
 
     Ref<EquipmentUI> Open() {
-        const auto screen = Template::Require("dev/Workshop/Screen").Make<EquipmentUI>();
+        const auto screen = Template::Require("dev/Workshop/DevScreen").Make<EquipmentUI>();
         m_Game.Step();
         return screen;
     }
