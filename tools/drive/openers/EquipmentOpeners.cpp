@@ -1,9 +1,12 @@
 #include "drive/Openers.h"
+#include "ui/equipment/skills/PopupSkillTree.h"
 
 namespace qv {
 
 std::vector<Opener> EquipmentOpeners() {
-    return {};
+    return {
+        {UIID::POPUP_SKILLTREE, Opener::Place::MENU, [] { ScreenOf<PopupSkillTree>(UIID::POPUP_SKILLTREE)->Setup(); }},
+    };
 }
 
 }  // namespace qv
