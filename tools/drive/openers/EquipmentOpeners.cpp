@@ -6,6 +6,7 @@ namespace qv {
 std::vector<Opener> EquipmentOpeners() {
     return {
         {UIID::POPUP_SKILLTREE, Opener::Place::MENU, [] { ScreenOf<PopupSkillTree>(UIID::POPUP_SKILLTREE)->Setup(); }},
+        {UIID::POPUP_COURIER, Opener::Place::MENU},
     };
 }
 
