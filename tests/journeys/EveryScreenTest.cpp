@@ -82,6 +82,12 @@ TEST_P(EveryScreen, TheMenusFitAndAreInReach) {
     ExpectAllPresentable(Opener::Place::MENU);
 }
 
+TEST_P(EveryScreen, TheWorkshopPageFitsAndIsInReach) {
+    GoToMainMenu(m_Game);
+    m_Game.Tap("CraftTab");
+    ExpectPresentable(*Node::FindByName("PanelCrafting"));
+}
+
 TEST_P(EveryScreen, TheMatchScreensFitAndAreInReach) {
     ExpectAllPresentable(Opener::Place::MATCH);
 }
