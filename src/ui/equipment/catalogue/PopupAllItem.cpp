@@ -12,6 +12,7 @@
 #include "engine/ui/TextField.h"
 #include "profile/PlayerProfile.h"
 #include "ui/equipment/EquipmentUi.h"
+#include "ui/equipment/details/PopupItemDetails.h"
 #include "ui/equipment/widgets/UIItem.h"
 
 namespace qv {
@@ -70,6 +71,10 @@ void PopupAllItem::Setup() {
 
 void PopupAllItem::OnClickOnItem(int id, EquipmentType type) {
     SoundManager::Instance()->PlayButtonClick(ClickType::Click, Self().Position());
+    const Ref<PopupItemDetails> details =
+        GUIManager::Instance()->GetUICanvasByID<PopupItemDetails>(UIID::POPUP_ITEM_DETAILS);
+    details->SetupShowItem(id, type);
+    GUIManager::Instance()->ShowUIPopup(details, false);
 }
 
 void UIPanelHack::Describe(Fields& fields) {

@@ -1,6 +1,5 @@
 #include "ui/equipment/crafting/UIItemRecipe.h"
 
-#include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -37,8 +36,12 @@ void UIItemRecipe::Setup(const Recipe& recipe, Callback<const Recipe&> onClick) 
     OnClickCallBack = std::move(onClick);
     m_BG->SetSprite(m_BGEnhance);
     m_ImageChar->Self().SetActive(true);
-    const std::string* kinds[] = {&m_SpriteWeapon, &m_SpriteArmor, &m_SpriteHelmet, &m_SpriteWing};
-    m_ImageRecipe->SetSprite(*kinds[static_cast<int>(recipe.tp)]);
+    switch (recipe.tp) {
+        case RecipeType::Weapon: m_ImageRecipe->SetSprite(m_SpriteWeapon); break;
+        case RecipeType::Armor: m_ImageRecipe->SetSprite(m_SpriteArmor); break;
+        case RecipeType::Helmet: m_ImageRecipe->SetSprite(m_SpriteHelmet); break;
+        case RecipeType::Wing: m_ImageRecipe->SetSprite(m_SpriteWing); break;
+    }
     switch (recipe.ct) {
         case CharacterType::LARZ: m_ImageChar->SetSprite(m_SpriteLarz); break;
         case CharacterType::HANK: m_ImageChar->SetSprite(m_SpriteHank); break;

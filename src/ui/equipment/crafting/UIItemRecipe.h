@@ -4,7 +4,7 @@
 
 #include "data/items/Recipe.h"
 #include "engine/scene/Callback.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 
 namespace qv {
 
@@ -12,14 +12,15 @@ class Button;
 class Image;
 class Label;
 
-/// A recipe: what it makes, for which hero, and how many the player holds.
+/// A stack of recipes: its kind, its hero and how many there are. A tap hands the recipe to whoever set it up.
 class UIItemRecipe final : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
 
-    void Setup(const Recipe& recipe, Callback<const Recipe&> onClick);
+    void Setup(const Recipe& recipe, Callback<const Recipe&> onClick = nullptr);
     void OnClick();
+
     const Recipe& GetRecipe() const { return m_Recipe; }
 
 private:
