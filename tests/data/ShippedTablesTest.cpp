@@ -214,11 +214,19 @@ TEST_F(ShippedTables, BoxesAndGiftsHoldOnlyWhatCanBeGranted) {
 }
 
 TEST_F(ShippedTables, EveryTextThatATableNamesIsWritten) {
+    // Tables own the ids from 1000 to 1999, clear of the code's and the screens'.
+    const auto tableText = AllOf(Ge(1000), Lt(2000));
     for (const char* table : {"GearStat", "TalentSkillDetails", "Achievement"}) {
-        for (int id : Column(table, "DesID")) EXPECT_THAT(m_Data.GetGameTextByID(id), HasSubstr("{0}")) << id;
+        for (int id : Column(table, "DesID")) {
+            EXPECT_THAT(id, tableText);
+            EXPECT_THAT(m_Data.GetGameTextByID(id), HasSubstr("{0}")) << id;
+        }
     }
     for (const char* column : {"NameID", "DesID"}) {
-        for (int id : Column("SpecialAbility", column)) EXPECT_NE(m_Data.GetGameTextByID(id), "") << id;
+        for (int id : Column("SpecialAbility", column)) {
+            EXPECT_THAT(id, tableText);
+            EXPECT_NE(m_Data.GetGameTextByID(id), "") << id;
+        }
     }
 }
 
