@@ -6,6 +6,7 @@
 #include "ui/equipment/fusing/PopupFuse.h"
 #include "ui/equipment/gears/PopupConvertGear.h"
 #include "ui/equipment/gears/PopupUpgradeGear.h"
+#include "ui/equipment/heroes/PopupCharacter.h"
 #include "ui/equipment/stats/PopupStats.h"
 
 namespace qv {
@@ -64,6 +65,11 @@ std::vector<Opener> EquipmentOpeners() {
         {UIID::POPUP_CONVERT_GEAR, Opener::Place::MENU, OpenConvertGear},
         {UIID::POPUP_STATS, Opener::Place::MENU,
          [] { ScreenOf<PopupStats>(UIID::POPUP_STATS)->Setup(Profile().GetSelectedCharacterType()); }},
+        {UIID::POPUP_CHARACTER, Opener::Place::MENU,
+         [] {
+             ScreenOf<PopupCharacter>(UIID::POPUP_CHARACTER)
+                 ->Setup(ProfileManager::MyProfile()->GetSelectedCharacterType());
+         }},
     };
 }
 
