@@ -6,6 +6,7 @@
 #include "profile/match/MatchData.h"
 #include "support/ArenaMatch.h"
 #include "ui/shell/GUIManager.h"
+#include "ui/shell/GameManager.h"
 
 namespace qv {
 namespace {
@@ -107,6 +108,28 @@ TEST_F(Outcome, AReviveLeavesAMatchToResumeUnlessItsLastRoomWasCleared) {
     Match()->Revive();
     EXPECT_TRUE(Record().IsDone());
     EXPECT_FALSE(Match()->IsEndGame);
+}
+
+TEST(EndlessOutcome, AResumedRunKeepsItsGearsCounterWorldAndDifficulty) {
+    Harness game;
+    game.Start();
+    StartBattle(game, {.mode = GameMode::ENDLESS, .endlessDifficulty = EndlessDifficulty::HEROIC});
+    const auto record = ProfileManager::MyProfile()->GetMatchData();
+    record->gs = {1, 10, 4};
+    record->w = 3;
+    record->ste = 9;
+    // As after the game was closed and started again.
+    const auto shell = GameManager::Instance();
+    shell->SetEndlessDifType(EndlessDifficulty::NORMAL);
+    shell->ChangeToBattle(GameMode::ENDLESS);
+    WaitUntilSettled(game);
+
+    const auto match = IngameManager::Instance();
+    EXPECT_EQ(match->CurrentCharacter()->m_GearItems, record->gs);
+    EXPECT_EQ(match->m_EndlessWorld, 3);
+    EXPECT_EQ(match->GetCurrentEndlessStage(), 9);
+    EXPECT_EQ(match->m_CurrentStageID, 0) << "the world starts again at its first wave";
+    EXPECT_EQ(shell->GetEndlessDifType(), EndlessDifficulty::HEROIC);
 }
 
 }  // namespace
