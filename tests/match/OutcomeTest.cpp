@@ -110,6 +110,17 @@ TEST_F(Outcome, AReviveLeavesAMatchToResumeUnlessItsLastRoomWasCleared) {
     EXPECT_FALSE(Match()->IsEndGame);
 }
 
+TEST(LevelVariants, TheRemoteValueChoosesShortLevelsWhereThereAreAny) {
+    ArenaMatch game;
+    game.WriteFile("remote-config.json", R"({"level_length": 1})");
+    game.Start();
+    game.WaitForLog("Fetch Remote Success");
+    for (const auto [level, rooms] : {std::pair{1, 1}, {5, 2}}) {
+        game.Begin({.level = level});
+        EXPECT_EQ(ArenaMatch::Match()->GetTotalRoom(), rooms) << level;
+    }
+}
+
 TEST(EndlessOutcome, AResumedRunKeepsItsGearsCounterWorldAndDifficulty) {
     Harness game;
     game.Start();
