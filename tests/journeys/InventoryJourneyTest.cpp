@@ -6,6 +6,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/heroes/CharacterProfileData.h"
 #include "support/SeededProfiles.h"
+#include "ui/equipment/couriers/PopupCourier.h"
 #include "ui/equipment/details/PopupItemDetails.h"
 #include "ui/equipment/widgets/UIItem.h"
 #include "ui/shell/GUIManager.h"
@@ -101,6 +102,27 @@ TEST_F(InventoryJourney, StatsShowTheShownHerosTotals) {
     WaitForTop(UIID::POPUP_STATS);
     EXPECT_EQ(m_Game.TextOf("PopupStats.m_TextHP"), "HP " + larz->GetTotalHP().ToString3());
     CloseBackToTheTab("PopupStats.m_ButtonClose");
+}
+
+TEST_F(InventoryJourney, EveryOtherButtonOpensItsPopupAndItsCloseLeadsBack) {
+    const struct {
+        const char* button;
+        UIID popup;
+        const char* close;
+    } cases[] = {
+        {"PanelInventory.m_ButtonSkillTree", UIID::POPUP_SKILLTREE, "PopupSkillTree.m_ButtonClose"},
+        {"PanelInventory.m_ButtonAllItem", UIID::POPUP_ALL_ITEM, "PopupAllItem.m_ButtonClose"},
+        {"PanelInventory.m_ButtonChangeCharacter", UIID::POPUP_CHARACTER, "PopupCharacter.m_ButtonClose"},
+        {"PanelInventory.m_UICourierItem", UIID::POPUP_COURIER, "PopupCourier.m_ButtonClose"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.button);
+        m_Game.Tap(each.button);
+        WaitForTop(each.popup);
+        CloseBackToTheTab(each.close);
+    }
+    const auto courier = GUIManager::Instance()->GetUICanvasByID<PopupCourier>(UIID::POPUP_COURIER);
+    EXPECT_EQ(courier->CurrentCourierID(), ProfileManager::MyProfile()->cce) << "it opens on the courier worn";
 }
 
 }  // namespace
