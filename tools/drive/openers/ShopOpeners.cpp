@@ -1,13 +1,23 @@
 #include "drive/Openers.h"
 #include "meta/boxes/PopupBox.h"
+#include "meta/mail/PopupReadMail.h"
 #include "meta/vip/PopupPrivilegeCard.h"
 #include "profile/ProfileManager.h"
+#include "profile/mail/Mail.h"
+#include "profile/mail/MailHandler.h"
 
 namespace qv {
 namespace {
 
 /// A super sale runs only now and then, so the opener starts the one of the catalogue.
 constexpr const char* SUPER_SALE = "kProductIDPackSuperSale1";
+
+/// A letter with a reward, as a privilege card sends.
+std::shared_ptr<Mail> SampleMail() {
+    return std::make_shared<Mail>(
+        MailType::Client, DateTime::UtcNow().AddSeconds(-90), "Priority Card", "Your daily reward is here.",
+        RewardPackage("Priority Card", "Daily reward", {{ItemType::GEM, 20}, {ItemType::GOLD, 5000}}));
+}
 
 }  // namespace
 
@@ -20,6 +30,13 @@ std::vector<Opener> ShopOpeners() {
         {UIID::POPUP_SUPERSALE, Opener::Place::MENU, [] { ProfileManager::MyProfile()->ActiveSuperSale(SUPER_SALE); }},
         {UIID::POPUP_PRIVILEGE_CARD, Opener::Place::MENU,
          [] { ScreenOf<PopupPrivilegeCard>(UIID::POPUP_PRIVILEGE_CARD)->Setup(true); }},
+        {UIID::POPUP_DAILYGIFT, Opener::Place::MENU},
+        {UIID::POPUP_MAIL, Opener::Place::MENU,
+         [] {
+             if (MailHandler::Instance()->GetMailList().empty()) MailHandler::Instance()->SendMail(SampleMail());
+         }},
+        {UIID::POPUP_READ_MAIL, Opener::Place::MENU,
+         [] { ScreenOf<PopupReadMail>(UIID::POPUP_READ_MAIL)->Setup(SampleMail()); }},
     };
 }
 
