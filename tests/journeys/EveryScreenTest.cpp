@@ -86,6 +86,23 @@ TEST_P(EveryScreen, TheMatchScreensFitAndAreInReach) {
     ExpectAllPresentable(Opener::Place::MATCH);
 }
 
+// Pages and panels without a screen id, opened as a player opens them.
+TEST_P(EveryScreen, TheQuestPageAndTheRewardPanelsFitAndAreInReach) {
+    GoToMainMenu(m_Game);
+    GUIManager::Instance()->HideAllUIPopup();
+    m_Game.Tap("QuestTab");
+    const Node& quests = *Node::FindByName("PanelQuest");
+    ExpectPresentable(quests);
+    m_Game.Tap("Tabs/Achievements");
+    ExpectPresentable(quests);
+    m_Game.Tap("DashboardTab");
+    m_Game.Tap("PanelDashboard.m_ButtonOnlineReward");
+    ExpectPresentable(*Node::FindByName("PopupOnlineReward"));
+    const Ref<Node> codes =
+        GUIManager::GetPopupPrefabByName("PopupGiftCode").Instantiate(GUIManager::Instance()->GetMainCanvas());
+    ExpectPresentable(*codes);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(Viewings()), [](const auto& info) {
     return EnumName(info.param.language) + (info.param.size == TALL ? "_Tall" : "");
 });

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/items/ItemPackage.h"
+#include "data/rewards/RewardRecords.h"
 #include "data/shop/IAPPackage.h"
 #include "ui/shell/UICanvas.h"
 
@@ -12,11 +13,6 @@ namespace qv {
 
 class Button;
 class TextField;
-
-/// What a redeemed code grants.
-struct ItemGiftPackage {
-    std::vector<ItemPackage> listItem;
-};
 
 /// Takes a gift code from the player and keeps it. No service redeems codes yet, so nothing is sent or granted;
 /// the handlers of an answer are ready for one.
