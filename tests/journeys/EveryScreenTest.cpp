@@ -6,6 +6,7 @@
 #include "drive/Openers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "meta/gifts/PopupOnlineReward.h"
 #include "support/SeededProfiles.h"
 #include "ui/shell/widgets/UIGameText.h"
 
@@ -91,13 +92,20 @@ TEST_P(EveryScreen, TheQuestPageAndTheRewardPanelsFitAndAreInReach) {
     GoToMainMenu(m_Game);
     GUIManager::Instance()->HideAllUIPopup();
     m_Game.Tap("QuestTab");
-    const Node& quests = *Node::FindByName("PanelQuest");
+    m_Game.Wait(1);
+    const Ref<Node> page = Node::FindByName("PanelQuest");
+    ASSERT_TRUE(page);
+    const Node& quests = *page;
     ExpectPresentable(quests);
     m_Game.Tap("Tabs/Achievements");
     ExpectPresentable(quests);
     m_Game.Tap("DashboardTab");
+    m_Game.Wait(1);
     m_Game.Tap("PanelDashboard.m_ButtonOnlineReward");
-    ExpectPresentable(*Node::FindByName("PopupOnlineReward"));
+    m_Game.Wait(0.5);
+    const auto online = GUIManager::Instance()->GetMainCanvas()->GetComponentInChildren<PopupOnlineReward>(true);
+    ASSERT_TRUE(online);
+    ExpectPresentable(online->Self());
     const Ref<Node> codes =
         GUIManager::GetPopupPrefabByName("PopupGiftCode").Instantiate(GUIManager::Instance()->GetMainCanvas());
     ExpectPresentable(*codes);

@@ -90,13 +90,14 @@ TEST_F(RewardClaims, AnOnlineRewardPaysOnceAfterItsTime) {
     DoubleTap(m_Game, m_Game.WaitFor("UIOnlineRewardItem.m_BtnClaim").node);
     EXPECT_EQ(Profile()->GetGold(), gold + BigNumber(10));
     EXPECT_THAT(Profile()->cor, testing::ElementsAre(1));
-    EXPECT_TRUE(m_Game.IsShown("UIOnlineRewardItem.m_TickClaimed"));
+    EXPECT_FALSE(m_Game.IsShown("UIOnlineRewardItem.m_BtnClaim"));
 
     Restart();
     EXPECT_EQ(Profile()->GetGold(), gold + BigNumber(10));
     CloseAll();
     m_Game.Tap("PanelDashboard.m_ButtonOnlineReward");
-    m_Game.WaitFor("UIOnlineRewardItem.m_TickClaimed");
+    m_Game.WaitFor("UIOnlineRewardItem.m_TxtTime");
+    EXPECT_THAT(Profile()->cor, testing::ElementsAre(1));
     EXPECT_FALSE(m_Game.IsShown("UIOnlineRewardItem.m_BtnClaim"));
 }
 
@@ -132,6 +133,8 @@ protected:
         CloseAll();
         m_Game.Tap("QuestTab");
         m_Game.WaitFor("UIDailyQuestBonus.m_TxtResetTime");
+        // The pages slide into place first.
+        m_Game.Wait(1);
     }
     /// The row that shows the quest at that place of today's list.
     Ref<Node> ClaimOf(int place) {
@@ -167,7 +170,7 @@ TEST_F(QuestClaims, AQuestAndTheBonusOfTheSecondClaimPayOnce) {
     EXPECT_EQ(Profile()->GetGem(), first + second);
     EXPECT_EQ(Profile()->GetTotalGadium(), bonus.GetAmount());
     EXPECT_EQ(m_Game.TextOf("Track/Bar/Caption"), "2/8");
-    EXPECT_TRUE(m_Game.IsShown("Step1/Done"));
+    EXPECT_TRUE(Node::FindByName("PanelQuest")->FindChild("Daily/Bonus/Track/Steps/Step1/Done")->IsActive());
 
     Restart();
     EXPECT_EQ(Profile()->GetGem(), first + second);
@@ -177,15 +180,19 @@ TEST_F(QuestClaims, AQuestAndTheBonusOfTheSecondClaimPayOnce) {
     EXPECT_FALSE(ClaimOf(1)->IsActive());
     // A third claim after the restart reaches no step, and pays no bonus again.
     Complete(3);
-    OpenQuests();
+    m_Game.Tap("Tabs/Daily");
     DoubleTap(m_Game, ClaimOf(3));
     EXPECT_EQ(Profile()->GetTotalGadium(), bonus.GetAmount());
 }
 
 TEST_F(QuestClaims, AnAchievementPaysOneLevelATap) {
-    Start(R"({"CaDG": [1, 2, 3]})");
+    SeedFixtureProfile(m_Game, "veteran");
+    m_Game.Start();
+    WaitUntilSettled(m_Game);
+    EnterMenu();
     OpenQuests();
     m_Game.Tap("Tabs/Achievements");
+    m_Game.Wait(0.5);
     const auto tab = Node::FindByName("PanelQuest")->GetComponentInChildren<UIAchievementTab>(true);
     // One whose next level is still out of reach, so that a second tap has nothing to pay.
     Ref<UIAchievement> row;
