@@ -12,6 +12,7 @@ namespace {
 // Per cents of the hero's base damage, by in-match level.
 constexpr int HANK_DAMAGE_SHARES[] = {30, 35, 40, 45, 50, 55};
 constexpr int FENRIR_DAMAGE_SHARES[] = {50, 40, 45, 40, 45, 50};
+constexpr float HALF_PERIOD = 0.5f;
 
 void ScaleDamage(Character& hero, std::span<const int> shares, int level) {
     if (level >= 0 && level < std::ssize(shares)) hero.m_Damage = hero.m_TotalBaseDamage * shares[level] / 100;
@@ -32,7 +33,9 @@ void Character_Hank::SetIngameLevel(int point) {
 void Character_Fenrir::InitWeapon(const Template& weaponPrefab, std::shared_ptr<WeaponData> weaponData,
                                   const WeaponConfigData& config) {
     m_WeaponData = std::move(weaponData);
-    TakeUpWeapon(weaponPrefab, config, m_WeaponHolderPoint1)->SetCurrentReloadTime(0.5f / config.rateOfFire);
+    const auto first = TakeUpWeapon(weaponPrefab, config, m_WeaponHolderPoint1);
+    // Half a period ahead of the second, so that the two fire in turn. A row without a rate keeps the full reload.
+    if (config.rateOfFire > 0) first->SetCurrentReloadTime(HALF_PERIOD / config.rateOfFire);
     TakeUpWeapon(weaponPrefab, config, m_WeaponHolderPoint2);
     InitAttackRange(config.attackRange);
     SetIngameLevel(0);

@@ -62,14 +62,25 @@ void TrapSaw::OnEnable() {
 }
 
 void TrapSaw::OnUpdate() {
-    const float end = (m_MoveLeft ? m_LeftTrans : m_RightTrans)->LocalPosition().x;
     Vec3 position = Self().LocalPosition();
-    position.x = MoveTowards(position.x, end, SAW_SPEED * Time::Delta());
-    Self().SetLocalPosition(position);
-    if (position.x == end) {
-        m_MoveLeft = !m_MoveLeft;
-        m_Animator->SetInteger("Dirrect", m_MoveLeft ? -1 : 1);
+    if (m_MoveLeft) {
+        position.x -= SAW_SPEED * Time::Delta();
+        const float end = m_LeftTrans->LocalPosition().x;
+        if (position.x <= end) {
+            position.x = end;
+            m_MoveLeft = false;
+            m_Animator->SetInteger("Dirrect", 1);
+        }
+    } else {
+        position.x += SAW_SPEED * Time::Delta();
+        const float end = m_RightTrans->LocalPosition().x;
+        if (position.x >= end) {
+            position.x = end;
+            m_MoveLeft = true;
+            m_Animator->SetInteger("Dirrect", -1);
+        }
     }
+    Self().SetLocalPosition(position);
     TrapSpike::OnUpdate();
 }
 

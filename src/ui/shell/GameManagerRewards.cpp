@@ -5,6 +5,7 @@
 #include "core/events/Events.h"
 #include "core/pools/SimplePool.h"
 #include "core/registries/SpriteManager.h"
+#include "meta/boxes/PopupBox.h"
 #include "meta/rewards/PanelReward.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
@@ -94,7 +95,10 @@ void GameManager::ShowIAPLoading() {
 }
 
 void GameManager::OnOpenBoxVideoReward(BoxType type) {
-    GUIManager::Instance()->ShowUIPopup(UIID::POPUP_BOX, false);
+    const Ref<PopupBox> box = GUIManager::Instance()->GetUICanvasByID<PopupBox>(UIID::POPUP_BOX);
+    if (!box) return;
+    box->SetupVideoBox(type);
+    GUIManager::Instance()->ShowUIPopup(box, false);
 }
 
 }  // namespace qv

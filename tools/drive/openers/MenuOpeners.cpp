@@ -1,6 +1,9 @@
 #include "drive/Openers.h"
+#include "profile/ProfileManager.h"
 #include "ui/shell/levels/PopupSelectLevel.h"
 #include "ui/shell/levels/PopupSelectWorld.h"
+#include "ui/shell/modes/PopupEndlessQuest.h"
+#include "ui/shell/modes/PopupTower.h"
 #include "ui/shell/popups/PopupOutOfEnergy.h"
 #include "ui/shell/popups/PopupSettings.h"
 
@@ -20,6 +23,16 @@ std::vector<Opener> MenuOpeners() {
          [] { ScreenOf<PopupOfferVideo>(UIID::POPUP_OFFER_VIDEO)->Setup(false); }},
         {UIID::POPUP_SETTINGS, Opener::Place::MENU, [] { ScreenOf<PopupSettings>(UIID::POPUP_SETTINGS)->Setup(); }},
         {UIID::POPUP_RATE, Opener::Place::MENU},
+        {UIID::POPUP_ENDLESS, Opener::Place::MENU},
+        {UIID::POPUP_ENDLESS_QUEST, Opener::Place::MENU,
+         [] {
+             ScreenOf<PopupEndlessQuest>(UIID::POPUP_ENDLESS_QUEST)
+                 ->Setup(ProfileManager::MyProfile()->GetEndlessQuests());
+         }},
+        {UIID::POPUP_RANK_ENDLESS, Opener::Place::MENU},
+        {UIID::POPUP_RANK, Opener::Place::MENU},
+        {UIID::POPUP_BOSSMODE, Opener::Place::MENU},
+        {UIID::POPUP_TOWER, Opener::Place::MENU, [] { ScreenOf<PopupTower>(UIID::POPUP_TOWER)->Setup(); }},
     };
 }
 

@@ -46,11 +46,12 @@ void BulletDroneChain::OnTriggerEnter(Collider& other) {
     enemy->AddChainID(m_LightChainID);
     ApplyBuff(*enemy);
 
-    const auto link = Spawn("Bullet_DroneChain", enemy->Position()).As<BulletDroneChain>();
-    if (!link) return;
-    link->m_LightChainID = m_LightChainID;
-    link->InitSpeed(0, 0, 0, 0);
-    link->m_SpawnPoint = enemy->GetNode();
+    // Without a next link the chain ends here, but this link still strikes and goes.
+    if (const auto link = Spawn("Bullet_DroneChain", enemy->Position()).As<BulletDroneChain>()) {
+        link->m_LightChainID = m_LightChainID;
+        link->InitSpeed(0, 0, 0, 0);
+        link->m_SpawnPoint = enemy->GetNode();
+    }
     DrawLine(m_SpawnPoint, enemy->GetNode(), Color::Hex(0xFF0000), BOLT_TIME);
     Destroy();
 }
@@ -92,9 +93,8 @@ void BulletDroneMissile::OnTriggerEnter(Collider& other) {
 
 void BulletDroneMissile::Detonate(ITakenDamage& victim) {
     ApplyBuff(victim);
-    const auto blast = Spawn("Bullet_EarthBlast", Position());
-    if (!blast) return;
-    blast->InitSpeed(0, 0, 0, 0);
+    // Without a blast the missile still ends here, rather than fly on through the enemy.
+    if (const auto blast = Spawn("Bullet_EarthBlast", Position())) blast->InitSpeed(0, 0, 0, 0);
     Destroy();
 }
 

@@ -24,7 +24,7 @@ void SPLaserShoot::Describe(Fields& fields) {
 
 Routine SPLaserShoot::coOnShooting() {
     OnStartShoot();
-    const Vec3 direction = GetFireDirection();
+    const Vec3 direction = Normalized(GetFireDirection());
     const Vec3 start = m_FirePos ? m_FirePos->Position() : GetFirePos();
     const auto hit = Physics::Raycast(start, direction, m_LaserLength, m_LayerMask);
     if (const auto laser = TakeBullet("Bullet_Laser", GetFirePos()).As<BulletLaser>()) {
@@ -43,6 +43,11 @@ void SPRaycast::Describe(Fields& fields) {
     fields("m_LayerMask", m_LayerMask);
     fields("m_StartPos", m_StartPos);
     fields("m_EndPos", m_EndPos);
+}
+
+void SPRaycast::Shoot() {
+    m_Damage = GetDamage();
+    m_IsShoot = true;
 }
 
 void SPRaycast::StopShot() {

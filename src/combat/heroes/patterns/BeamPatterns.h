@@ -27,7 +27,8 @@ public:
     void Describe(Fields& fields) override;
     void OnDisable() override { m_IsShoot = false; }
     void OnUpdate() override;
-    void Shoot() override { m_IsShoot = true; }
+    /// Takes the weapon's damage as it stands, without the pattern's per cent.
+    void Shoot() override;
     void StopShot() override;
 
     bool m_IsShoot = false;

@@ -23,6 +23,8 @@
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/levels/PopupSelectLevel.h"
 #include "ui/shell/levels/PopupSelectWorld.h"
+#include "ui/shell/modes/PopupEndlessQuest.h"
+#include "ui/shell/modes/PopupTower.h"
 #include "ui/shell/popups/PopupMessage.h"
 #include "ui/shell/popups/PopupSettings.h"
 
@@ -323,6 +325,9 @@ void PanelDashboard::OnPlayBossMode() {
 
 void PanelDashboard::OnPlayTower() {
     if (Profile()->IsGoodToPlayTower()) {
+        const Ref<PopupTower> tower = GUIManager::Instance()->GetUICanvasByID<PopupTower>(UIID::POPUP_TOWER);
+        if (!tower) return;
+        tower->Setup();
         Keep(UIID::POPUP_TOWER);
     } else {
         ShowRequire(GameData::TOWER_REQUIRE_UNLOCK);
@@ -330,6 +335,9 @@ void PanelDashboard::OnPlayTower() {
 }
 
 void PanelDashboard::OnOpenEndlessQuest() {
+    const auto quests = GUIManager::Instance()->GetUICanvasByID<PopupEndlessQuest>(UIID::POPUP_ENDLESS_QUEST);
+    if (!quests) return;
+    quests->Setup(Profile()->GetEndlessQuests());
     Keep(UIID::POPUP_ENDLESS_QUEST);
 }
 

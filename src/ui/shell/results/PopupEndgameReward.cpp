@@ -1,6 +1,7 @@
 #include "ui/shell/results/PopupEndgameReward.h"
 
-#include "core/collections/ChanceTable.h"
+#include <array>
+
 #include "data/GameData.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/Button.h"
@@ -26,17 +27,6 @@ ItemPackage RandomPiece(Rarity rarity, int rank) {
     ItemPackage piece;
     piece.initEquipItem(config->equipmentType, config->id, rank, 1);
     return piece;
-}
-
-ItemPackage DrawSecondReward() {
-    const ItemPackage gems(ItemType::GEM, BONUS_GEMS);
-    const ItemPackage boxes(ItemType::NORMAL_BOX, BONUS_BOXES);
-    const ItemPackage piece = RandomPiece(Rarity::COMMON, Random::Range(LOWEST_COMMON_RANK, HIGHEST_COMMON_RANK + 1));
-    ChanceTable<const ItemPackage*> chances;
-    chances.AddItem(&gems, GEM_WEIGHT);
-    chances.AddItem(&boxes, BOX_WEIGHT);
-    chances.AddItem(&piece, PIECE_WEIGHT);
-    return *chances.GetRandomItem();
 }
 
 }  // namespace
@@ -67,6 +57,17 @@ void PopupEndgameReward::Setup(Action closeCallback) {
                  {ItemType::GOLD, GameData::GetFixedEpicBoxGold(ProfileManager::MyProfile()->lv)}};
     SetupRewards(m_Rewards);
     ShowOffer(false);
+}
+
+ItemPackage PopupEndgameReward::DrawSecondReward() {
+    const std::array<ItemPackage, 3> choices{
+        ItemPackage(ItemType::GEM, BONUS_GEMS), ItemPackage(ItemType::NORMAL_BOX, BONUS_BOXES),
+        RandomPiece(Rarity::COMMON, Random::Range(LOWEST_COMMON_RANK, HIGHEST_COMMON_RANK + 1))};
+    m_RewardChanceTable = {};
+    for (const auto [choice, weight] : {std::pair{0, GEM_WEIGHT}, {1, BOX_WEIGHT}, {2, PIECE_WEIGHT}}) {
+        m_RewardChanceTable.AddItem(choice, weight);
+    }
+    return choices[m_RewardChanceTable.GetRandomItem()];
 }
 
 void PopupEndgameReward::SetupRewards(const std::vector<ItemPackage>& rewards) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/collections/ChanceTable.h"
 #include "data/items/ItemPackage.h"
 #include "ui/shell/UICanvas.h"
 
@@ -26,8 +27,11 @@ public:
 
 private:
     void ShowOffer(bool isEarned);
+    ItemPackage DrawSecondReward();
 
     Ref<UIEndgameRewards> m_UIRewards;
+    /// Draws the second reward by its place among the three choices.
+    ChanceTable<int> m_RewardChanceTable;
     std::vector<ItemPackage> m_Rewards;
     Ref<Node> m_PanelButton;
     Ref<Button> m_ButtonClaim, m_ButtonSkip, m_ButtonWatch;

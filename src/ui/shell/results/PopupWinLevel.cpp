@@ -14,6 +14,10 @@
 #include "ui/equipment/heroes/UICharacterProfile.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
+#include "ui/shell/levels/PopupSelectLevel.h"
+#include "ui/shell/modes/PopupTower.h"
+#include "ui/shell/popups/PopupOutOfEnergy.h"
+#include "ui/shell/popups/PopupSettings.h"
 #include "ui/shell/results/MatchResult.h"
 #include "ui/shell/results/PopupEndgameReward.h"
 #include "ui/shell/results/UIEndGameHeroDetails.h"
@@ -41,6 +45,8 @@ REGISTER_COMPONENT(PopupWinLevel);
 
 void PopupWinLevel::Describe(Fields& fields) {
     UICanvas::Describe(fields);
+    fields("m_TextResult", m_TextResult);
+    fields("m_BoxHaloFx", m_BoxHaloFx);
     fields("m_TextLevel", m_TextLevel);
     fields("m_TextEXP", m_TextEXP);
     fields("m_TextTime", m_TextTime);
@@ -228,9 +234,9 @@ Action PopupWinLevel::NextLevelChoice() {
 
 bool PopupWinLevel::OfferRating() {
     if (m_Level % RATING_LEVELS != 0 || !ProfileManager::MyProfile()->IsGoodToShowRateGame()) return false;
-    const Ref<UICanvas> rating = GUIManager::Instance()->GetUICanvasByID(UIID::POPUP_RATE);
+    const auto rating = GUIManager::Instance()->GetUICanvasByID<PopupRateGame>(UIID::POPUP_RATE);
     if (!rating) return false;
-    rating->SetCloseCallback({this, [this] { OnGoToMainMenu(); }});
+    rating->SetCallback({this, [this] { OnGoToMainMenu(); }});
     GUIManager::Instance()->ShowUIPopup(rating, false);
     return true;
 }
@@ -252,16 +258,26 @@ void PopupWinLevel::OnGoToMainMenu() {
     GameManager::Instance()->ChangeToMainMenu();
 }
 
+// A box is taken from the day's count only on a repeated win.
 void PopupWinLevel::ShowBoxOffer() {
-    GUIManager::Instance()->ShowUIPopup(UIID::POPUP_OFFER_VIDEO, false);
+    const auto offer = GUIManager::Instance()->GetUICanvasByID<PopupOfferVideo>(UIID::POPUP_OFFER_VIDEO);
+    if (!offer) return;
+    offer->Setup(!IsFirstPass);
+    GUIManager::Instance()->ShowUIPopup(offer, false);
 }
 
 void PopupWinLevel::OnOpenLevelMap() {
-    GUIManager::Instance()->ShowUIPopup(UIID::POPUP_SELECT_LEVEL, false);
+    const auto levels = GUIManager::Instance()->GetUICanvasByID<PopupSelectLevel>(UIID::POPUP_SELECT_LEVEL);
+    if (!levels) return;
+    levels->Setup();
+    GUIManager::Instance()->ShowUIPopup(levels, false);
 }
 
 void PopupWinLevel::OnOpenTowerPopup() {
-    GUIManager::Instance()->ShowUIPopup(UIID::POPUP_TOWER, false);
+    const Ref<PopupTower> tower = GUIManager::Instance()->GetUICanvasByID<PopupTower>(UIID::POPUP_TOWER);
+    if (!tower) return;
+    tower->Setup();
+    GUIManager::Instance()->ShowUIPopup(tower, false);
 }
 
 void PopupWinLevel::OnOpenBossModePopup() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BigNumber.h"
 #include "data/items/ItemPackage.h"
 #include "ui/shell/UICanvas.h"
 
@@ -53,6 +54,9 @@ private:
     bool OfferBonus(Action onClosed);
     Action NextLevelChoice();
 
+    /// The title and the box's halo belong to the look alone.
+    Ref<Label> m_TextResult;
+    Ref<Node> m_BoxHaloFx;
     Ref<Label> m_TextLevel, m_TextEXP, m_TextTime, m_TextKillPer;
     Ref<Label> m_TextWinningBoxTime, m_TextRemainningWinBox;
     Ref<Node> m_PanelSummary;
@@ -69,6 +73,7 @@ private:
     int m_TotalTime = 0;
     int m_TotalKillPer = 0;
     int m_Level = 1;
+    BigNumber m_TotalGold;
     bool isOpenedBox = false;
     bool IsFirstPass = false;
     Ref<Node> m_FreeAds, m_NonFreeAds;

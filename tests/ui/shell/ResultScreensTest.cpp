@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "drive/Battles.h"
+#include "match/IngameManager.h"
+#include "profile/ProfileManager.h"
+#include "support/ArenaMatch.h"
+#include "ui/shell/GUIManager.h"
+#include "ui/shell/GameManager.h"
+#include "ui/shell/SceneNames.h"
+#include "ui/shell/results/PopupLoseLevel.h"
+#include "ui/shell/results/PopupRevive.h"
+#include "ui/shell/results/PopupWinLevel.h"
+
+namespace qv {
+namespace {
+
+constexpr double BUTTONS_SECONDS = 2.1;
+/// A full countdown lasts 6.25 s.
+constexpr double COUNTDOWN_SECONDS = 6.5;
+
+class ResultScreens : public testing::Test {
+protected:
+    static std::shared_ptr<PlayerProfile> Profile() { return ProfileManager::MyProfile(); }
+
+    template <class Popup>
+    static Ref<Popup> Screen(UIID id) {
+        return GUIManager::Instance()->GetUICanvasByID<Popup>(id);
+    }
+
+    static bool IsOnTop(UIID id) {
+        const Ref<UICanvas> top = GUIManager::Instance()->GetCurrentPopup();
+        return top && top->ID() == id;
+    }
+
+    /// A match of the level on a profile that has passed `passed` levels.
+    void Play(int level, int passed = 0) {
+        if (!m_Game.IsRunning()) m_Game.Start();
+        WaitUntilSettled(m_Game);
+        Profile()->lv = passed;
+        m_Game.Begin({.level = level});
+    }
+
+    ArenaMatch m_Game;
+};
+
+TEST_F(ResultScreens, AFirstWinCountsUpItsFiguresAndOpensItsBoxForFree) {
+    Play(1);
+    Profile()->wb = 0;
+    ArenaMatch::Match()->WinLevel();
+    m_Game.WaitUntil([] { return IsOnTop(UIID::POPUP_WIN_LEVEL); }, "the win screen");
+    EXPECT_EQ(m_Game.TextOf("PopupWinLevel.m_TextLevel"), "Level 1");
+    m_Game.Wait(1);
+    EXPECT_EQ(m_Game.TextOf("PopupWinLevel.m_TextTime"), "1:40");
+    EXPECT_EQ(m_Game.TextOf("PopupWinLevel.m_TextKillPer"), "100%");
+    EXPECT_FALSE(m_Game.IsShown("PopupWinLevel.m_ButtonNext")) << "the buttons come after two seconds";
+
+    // Even with no box left today, a first win has one, and the day's count is neither shown nor used.
+    EXPECT_FALSE(m_Game.IsShown("PopupWinLevel.m_TextRemainningWinBox"));
+    EXPECT_TRUE(m_Game.IsShown("WinBox/Free/Caption"));
+    m_Game.Tap("PopupWinLevel.m_ButtonAdsWinBox");
+    m_Game.Step();
+    EXPECT_FALSE(m_Game.WaitFor("PopupWinLevel.m_ButtonAdsWinBox").enabled);
+    EXPECT_FALSE(m_Game.IsShown("PopupWinLevel.m_OpenPrompt"));
+    EXPECT_EQ(Profile()->wb, 0);
+}
+
+TEST_F(ResultScreens, ARepeatedWinWithNoBoxLeftShowsTheWaitForTomorrow) {
+    Play(1, 3);
+    Profile()->wb = 0;
+    ArenaMatch::Match()->WinLevel();
+    m_Game.Wait(BUTTONS_SECONDS);
+    EXPECT_TRUE(m_Game.IsShown("PopupWinLevel.m_TextWinningBoxTime"));
+    EXPECT_FALSE(m_Game.IsShown("PopupWinLevel.m_ButtonAdsWinBox"));
+    EXPECT_EQ(m_Game.TextOf("PopupWinLevel.m_TextRemainningWinBox"), "0/5");
+}
+
+TEST_F(ResultScreens, NextAfterTheFirstWinOfLevelOneLeadsHome) {
+    Play(1);
+    Profile()->SetTutorialPassed(TutorialType::FirstOpenVideoBox);
+    ArenaMatch::Match()->WinLevel();
+    m_Game.Tap("PopupWinLevel.m_ButtonNext");
+    m_Game.WaitForScene(SceneName::MENU);
+}
+
+TEST_F(ResultScreens, AReplayNeedsEnergyAndAlwaysPlaysACampaignLevel) {
+    Play(5, 4);
+    ArenaMatch::Match()->WinLevel();
+    const auto profile = Profile();
+    profile->ConsumeEnergy(profile->GetCurrentEnergy() - (GameManager::MATCH_ENERGY - 1));
+    Screen<PopupWinLevel>(UIID::POPUP_WIN_LEVEL)->OnReplay();
+    EXPECT_FALSE(GameManager::Instance()->IsChanging);
+    EXPECT_EQ(profile->GetMatchData()->lv, 5);
+
+    // A tower floor names no campaign level, so the selected one is played instead.
+    profile->AddEnergyToMax();
+    profile->SelectLevel(4);
+    profile->InitNewTowerMatch(7, GameMode::TOWER, LevelDifficulty::HARD);
+    Screen<PopupWinLevel>(UIID::POPUP_WIN_LEVEL)->OnReplay();
+    const MatchData& replay = *profile->GetMatchData();
+    EXPECT_TRUE(GameManager::Instance()->IsChanging);
+    EXPECT_EQ(replay.gm, GameMode::CAMPAIGN);
+    EXPECT_EQ(replay.lv, 4);
+    EXPECT_EQ(replay.df, LevelDifficulty::NORMAL);
+    EXPECT_TRUE(replay.IsNewMatch()) << "a replay is paid for";
+}
+
+TEST_F(ResultScreens, ADefeatNamesTheLevelAndLeadsHome) {
+    Play(5, 4);
+    ArenaMatch::Match()->LoseLevel();
+    EXPECT_EQ(m_Game.TextOf("PopupLoseLevel.m_TextLevel"), "Level 5");
+    EXPECT_EQ(m_Game.TextOf("PopupLoseLevel.m_TextInstageEXP"), "+0");
+    m_Game.PressKey("Escape");
+    m_Game.Step();
+    EXPECT_TRUE(IsOnTop(UIID::POPUP_LOSE_LEVEL)) << "the back key cannot dismiss a defeat";
+    m_Game.Tap("PopupLoseLevel/Window/Choices/Home");
+    m_Game.WaitForScene(SceneName::MENU);
+}
+
+TEST_F(ResultScreens, TheFirstMatchRevivesForFreeAndWaits) {
+    Play(1);
+    ArenaMatch::Match()->PendingLose();
+    m_Game.Wait(COUNTDOWN_SECONDS);
+    EXPECT_TRUE(IsOnTop(UIID::POPUP_REVIVE));
+    EXPECT_FALSE(m_Game.IsShown("PopupRevive.m_ButtonSkip"));
+    EXPECT_FALSE(m_Game.IsShown("PopupRevive.m_ButtonGemRevive"));
+    m_Game.Tap("PopupRevive.m_ButtonFreeRevive");
+    m_Game.Step();
+    EXPECT_FALSE(ArenaMatch::Match()->IsEndGame);
+    EXPECT_FALSE(IsOnTop(UIID::POPUP_REVIVE));
+}
+
+TEST_F(ResultScreens, AReviveCostsItsGemsAndOtherwiseTheCountdownLosesOnce) {
+    struct Case {
+        int gems;
+        bool canPay;
+    };
+    for (const auto [gems, canPay] : {Case{49, false}, Case{50, true}}) {
+        SCOPED_TRACE(gems);
+        Play(5, 4);
+        Profile()->cc = gems;
+        ArenaMatch::Match()->PendingLose();
+        m_Game.Wait(0.5);
+        EXPECT_EQ(m_Game.WaitFor("PopupRevive.m_ButtonGemRevive").enabled, canPay);
+        if (canPay) {
+            m_Game.Tap("PopupRevive.m_ButtonGemRevive");
+            m_Game.Step();
+            EXPECT_EQ(Profile()->cc, 0);
+            EXPECT_FALSE(ArenaMatch::Match()->IsEndGame);
+            continue;
+        }
+        m_Game.Wait(COUNTDOWN_SECONDS);
+        EXPECT_TRUE(IsOnTop(UIID::POPUP_LOSE_LEVEL));
+        EXPECT_EQ(
+            std::ranges::count(GUIManager::Instance()->CurrentOpenedPopup(), UIID::POPUP_LOSE_LEVEL, &UICanvas::ID), 1);
+        EXPECT_EQ(Profile()->cc, gems);
+    }
+}
+
+}  // namespace
+}  // namespace qv
