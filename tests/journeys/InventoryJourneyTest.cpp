@@ -26,6 +26,7 @@ protected:
         SeedFixtureProfile(m_Game, "veteran");
         m_Game.Start();
         GoToMainMenu(m_Game);
+        AnswerTheMenuOpening(m_Game, GiftAnswer::CLOSE);
         m_Game.Tap("InventoryTab");
         // The page slides in; a tap lands where it is meant only once it has come to rest.
         Vec4 last{-1};
