@@ -14,7 +14,7 @@
 namespace qv {
 namespace {
 
-constexpr int LEVELS = 13;
+constexpr int LEVELS = 20;
 /// The longest that the bot may spend in one room before it counts as stuck, in virtual seconds. The slowest boss
 /// takes it about a minute and a half.
 constexpr double ROOM_SECONDS = 200;
