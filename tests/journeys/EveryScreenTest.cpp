@@ -82,6 +82,13 @@ TEST_P(EveryScreen, TheMenusFitAndAreInReach) {
     ExpectAllPresentable(Opener::Place::MENU);
 }
 
+TEST_P(EveryScreen, TheWorkshopPageFitsAndIsInReach) {
+    GoToMainMenu(m_Game);
+    GUIManager::Instance()->HideAllUIPopup();
+    m_Game.Tap("CraftTab");
+    ExpectPresentable(*Node::FindByName("PanelCrafting"));
+}
+
 TEST_P(EveryScreen, TheHunterPageFitsAndIsInReach) {
     GoToMainMenu(m_Game);
     GUIManager::Instance()->HideAllUIPopup();

@@ -208,7 +208,11 @@ TEST_F(Shop, FreeGemsArePaidOnceADayAndNotForAnAbortedVideo) {
 
 TEST_F(Shop, ARecipePackShowsItsCountWithoutChangingTheCatalogue) {
     Enter();
-    const auto recipes = Node::FindAll<UIItemRecipe>();
+    // The workshop page holds a recipe cell of its own.
+    std::vector<Ref<UIItemRecipe>> recipes;
+    for (const Ref<UIItemRecipe>& cell : Node::FindAll<UIItemRecipe>()) {
+        if (cell->Self().IsWithin(m_Page->Self())) recipes.push_back(cell);
+    }
     ASSERT_EQ(recipes.size(), GameData::Instance()->GetRecipePackages().size());
     const Recipe& shown = recipes.front()->GetRecipe();
     EXPECT_EQ(shown.ct, CharacterType::ALL);

@@ -20,12 +20,14 @@
 #include "profile/PlayerProfile.h"
 #include "profile/heroes/CharacterProfileData.h"
 #include "ui/equipment/EquipmentUi.h"
+#include "ui/equipment/catalogue/PopupAllItem.h"
 #include "ui/equipment/heroes/MiniCharacterStudio.h"
 #include "ui/equipment/heroes/PopupCharacter.h"
 #include "ui/equipment/heroes/UICharacterProfile.h"
 #include "ui/equipment/heroes/UIPanelHeroSelector.h"
 #include "ui/equipment/inventory/UIEquipSlot.h"
 #include "ui/equipment/inventory/UIPanelItemList.h"
+#include "ui/equipment/skills/PopupSkillTree.h"
 #include "ui/equipment/widgets/UIItem.h"
 
 namespace qv {
@@ -360,7 +362,7 @@ void PanelInventory::PopSlot(Ref<UIEquipSlot> slot) {
 
 void PanelInventory::OnOpenSkillTree() {
     if (Profile().lv > SKILL_TREE_AFTER_LEVEL) {
-        GUIManager::Instance()->ShowUIPopup(UIID::POPUP_SKILLTREE, false);
+        OpenPopup<PopupSkillTree>(UIID::POPUP_SKILLTREE);
         return;
     }
     GUIManager::Instance()->ShowMessage(PopupMessageType::OK, OOPS,
@@ -372,7 +374,7 @@ void PanelInventory::OnOpenStats() {
 }
 
 void PanelInventory::OnOpeAllItemPopup() {
-    GUIManager::Instance()->ShowUIPopup(UIID::POPUP_ALL_ITEM, false);
+    OpenPopup<PopupAllItem>(UIID::POPUP_ALL_ITEM);
 }
 
 void PanelInventory::OnOpenItemDetails(int inventoryID) {
