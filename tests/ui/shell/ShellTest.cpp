@@ -2,6 +2,7 @@
 
 #include "drive/Battles.h"
 #include "drive/Harness.h"
+#include "engine/platform/Store.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "profile/ProfileManager.h"
@@ -14,6 +15,7 @@ namespace qv {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr double FADE_SECONDS = 0.25;
@@ -118,6 +120,32 @@ TEST_F(Shell, ARestartInTheMiddleOfAChangeReachesTheTitleWithoutTheStaleAction) 
     m_Game.Wait(3);
     EXPECT_EQ(Engine::Get<Scenes>().ActiveName(), SceneName::TITLE);
     EXPECT_EQ(stale, 0);
+}
+
+TEST_F(Shell, ABattleIsPaidOnceOnArrivalAndSavedAsPaid) {
+    const auto profile = ProfileManager::MyProfile();
+    const auto shell = GameManager::Instance();
+    profile->AddEnergyToMax();
+    profile->ConsumeEnergy(profile->GetCurrentEnergy() - (2 * GameManager::MATCH_ENERGY - 1));
+    profile->InitNewMatch(1, 1, LevelDifficulty::NORMAL, GameMode::CAMPAIGN);
+    shell->ChangeToMainMenu();
+    shell->ChangeToBattle(GameMode::CAMPAIGN);
+    m_Game.WaitForScene(SceneName::MENU);
+    WaitUntilSettled(m_Game);
+    EXPECT_EQ(profile->GetCurrentEnergy(), 19) << "a start asked for during a change is dropped";
+
+    shell->ChangeToBattle(GameMode::CAMPAIGN);
+    m_Game.WaitForScene(SceneName::CAMPAIGN);
+    WaitUntilSettled(m_Game);
+    EXPECT_EQ(profile->GetCurrentEnergy(), 9);
+    // What a killed game would resume from.
+    EXPECT_EQ(Json::Parse(Engine::Get<Store>().GetString("mdt"))["isN"].AsInt(), 0);
+    EXPECT_THAT(m_Game.ReadFile("analytics.jsonl"), HasSubstr("out_of_energy"));
+
+    shell->ChangeToBattle(GameMode::CAMPAIGN);
+    m_Game.WaitForScene(SceneName::CAMPAIGN);
+    WaitUntilSettled(m_Game);
+    EXPECT_EQ(profile->GetCurrentEnergy(), 9) << "a resumed match is free";
 }
 
 TEST_F(Shell, GivingUpAnInterruptedMatchClearsIt) {
