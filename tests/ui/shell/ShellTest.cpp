@@ -156,5 +156,24 @@ TEST_F(Shell, GivingUpAnInterruptedMatchClearsIt) {
     EXPECT_TRUE(m_Game.WaitFor("TapToStart").reachable);
 }
 
+TEST(ShellSettings, TheRemoteBloodValueIsTruncatedAndOneOutOfRangeIsIgnored) {
+    struct Case {
+        const char* value;
+        BloodLifeType expected;
+    };
+    for (const auto [value, expected] : {Case{"2.9", BloodLifeType::NO_AUTO_DEACTIVE},
+                                         {"1", BloodLifeType::AUTO_DEACTIVE},
+                                         {"-1", BloodLifeType::NONE},
+                                         {"3", BloodLifeType::NONE}}) {
+        SCOPED_TRACE(value);
+        Harness game;
+        game.WriteFile("remote-config.json", fmt::format(R"({{"active_blood": {}}})", value));
+        game.Start();
+        game.WaitForLog("Fetch Remote Success");
+        game.Step();
+        EXPECT_EQ(GameManager::Instance()->GetBloodType(), expected);
+    }
+}
+
 }  // namespace
 }  // namespace qv
