@@ -38,7 +38,25 @@ void PopupTutorial::OnDestroy() {
     if (const Ref<GameManager> shell = GameManager::Instance()) shell->SetTutorialMode(false);
 }
 
+// A screen that closes while its step is up would leave the overlay over a control that can no longer be pressed,
+// and nothing else can be pressed either.
+void PopupTutorial::OnUpdate() {
+    if (!IsCompleted && !IsAnchorShown()) Withdraw();
+}
+
+bool PopupTutorial::IsAnchorShown() const {
+    if (!CurrentTut || !CurrentTut->IsActive()) return false;
+    const Ref<UICanvas> screen = CurrentTut->GetComponentInParent<UICanvas>();
+    return !screen || !screen->IsFadingOut();
+}
+
 void PopupTutorial::Setup(Ref<Node> anchor) {
+    CurrentTut = anchor;
+    // A screen that is fading out still shows its controls for a moment, but the step waits for its next opening.
+    if (!IsAnchorShown()) {
+        IsCompleted = true;
+        return Leave();
+    }
     Pointer->SetParent(anchor, false);
     Pointer->SetLocalPosition(Vec3(0));
     Pointer->SetLocalRotation({});
@@ -46,8 +64,8 @@ void PopupTutorial::Setup(Ref<Node> anchor) {
         canvas = anchor->AddComponent<Lift>();
         canvas->m_Order = LIFTED_ORDER;
     }
-    CurrentTut = anchor;
     if (const Ref<Button> button = anchor->GetComponent<Button>()) {
+        WasInteractable = button->IsInteractable();
         button->SetInteractable(true);
         // Added last, so that the control's own action runs first.
         button->m_OnClick.Add(this, [this] { OnComplete(); });
@@ -64,8 +82,21 @@ void PopupTutorial::OnComplete() {
             profile->SetTutorialPassed(step);
         }
     }
-    if (Pointer) Pointer->Destroy();
     // The control's own action has run by now: it was added first.
+    Leave();
+}
+
+void PopupTutorial::Withdraw() {
+    IsCompleted = true;
+    if (const Ref<Button> button = CurrentTut ? CurrentTut->GetComponent<Button>() : nullptr) {
+        button->m_OnClick.Remove(this);
+        button->SetInteractable(WasInteractable);
+    }
+    Leave();
+}
+
+void PopupTutorial::Leave() {
+    if (Pointer) Pointer->Destroy();
     if (canvas) canvas->DestroyComponent();
     Self().Destroy();
 }
