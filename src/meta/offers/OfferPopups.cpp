@@ -11,7 +11,7 @@ namespace qv {
 namespace {
 
 std::string VipPointText(const IAPPackage& pack) {
-    return fmt::format("{} VIP POINT", pack.GetVipPoint());
+    return fmt::format("{} {}", pack.GetVipPoint(), GameData::Instance()->GetGameTextByID(Text::VIP_POINTS));
 }
 
 /// One pooled cell for each entry of the pack; the rest are hidden.
