@@ -11,7 +11,7 @@ namespace qv {
 namespace {
 
 std::string VipPointText(const IAPPackage& pack) {
-    return fmt::format("{} {}", pack.GetVipPoint(), GameData::Instance()->GetGameTextByID(Text::VIP_POINTS));
+    return fmt::format("{}: {}", GameData::Instance()->GetGameTextByID(Text::VIP_POINTS), pack.GetVipPoint());
 }
 
 /// One pooled cell for each entry of the pack; the rest are hidden.
