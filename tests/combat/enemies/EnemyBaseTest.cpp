@@ -7,6 +7,8 @@
 #include "engine/scene/Node.h"
 #include "engine/world/Collider.h"
 #include "match/IngameManager.h"
+#include "profile/PlayerProfile.h"
+#include "profile/ProfileManager.h"
 #include "profile/match/MatchData.h"
 #include "support/ArenaMatch.h"
 #include "ui/shell/GameManager.h"
@@ -105,10 +107,31 @@ TEST_F(EnemyBase, ADeathTouchKillsOnlyAnOrdinaryEnemyAndLeavesNoHealth) {
     }
 }
 
-TEST_F(EnemyBase, TheMapBorderKillsSmallEnemiesEvenWhileImmune) {
+Ref<Collider> MapBorder() {
     const Ref<Node> border = Node::Create("Border");
     border->SetTag("MapBorder");
-    const auto edge = border->AddComponent<Collider>();
+    return border->AddComponent<Collider>();
+}
+
+TEST_F(EnemyBase, PaysItsExperienceOnceHoweverOftenItIsFinished) {
+    const auto match = ArenaMatch::Match();
+    const auto profile = ProfileManager::MyProfile();
+    const auto enemy = Walker();
+    ASSERT_GT(enemy->m_EXP, 0);
+    const int bonus = profile->GetBonusEXPByVip() + profile->GetBonusEXPByPremiumMember();
+    const int earned = enemy->m_EXP + static_cast<int>(static_cast<float>(bonus) / 100 * enemy->m_EXP);
+    const StatConfig touch[] = {{StatType::DEATH_TOUCH, 100, 0}};
+    const int before = match->GetInstageEXP();
+
+    enemy->Kill();
+    enemy->OnHit(1'000'000, touch, DamageType::NORMAL, DamageType2::BULLET);
+    enemy->OnTriggerEnter(*MapBorder());
+    enemy->Kill();
+    EXPECT_EQ(match->GetInstageEXP() - before, earned);
+}
+
+TEST_F(EnemyBase, TheMapBorderKillsSmallEnemiesEvenWhileImmune) {
+    const auto edge = MapBorder();
     struct Case {
         EnemyType type;
         bool dies;

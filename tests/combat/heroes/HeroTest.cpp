@@ -88,6 +88,8 @@ TEST_F(Heroes, AHitIsCutForNewPlayersAndByReductionsBeforeItReachesTheShield) {
     const auto profile = ProfileManager::MyProfile();
     const int level = match->m_CurrentLevel;
     const int passed = profile->GetPassedLevel();
+    Plain();
+    EXPECT_EQ(Hero()->GetShieldProgress(), 0) << "no shield at all reads as an empty one";
     for (const auto& c : {
              Case{2, 3, 0, 0, DamageType2::NONE, 0, 1000, 0, 400, false, 1},
              Case{2, 6, 0, 0, DamageType2::NONE, 0, 500, 0, 500, false, 1},
