@@ -6,6 +6,7 @@
 #include "drive/Openers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "meta/gifts/PopupOnlineReward.h"
 #include "support/SeededProfiles.h"
 #include "ui/shell/widgets/UIGameText.h"
 
@@ -82,8 +83,46 @@ TEST_P(EveryScreen, TheMenusFitAndAreInReach) {
     ExpectAllPresentable(Opener::Place::MENU);
 }
 
+TEST_P(EveryScreen, TheWorkshopPageFitsAndIsInReach) {
+    GoToMainMenu(m_Game);
+    GUIManager::Instance()->HideAllUIPopup();
+    m_Game.Tap("CraftTab");
+    ExpectPresentable(*Node::FindByName("PanelCrafting"));
+}
+
+TEST_P(EveryScreen, TheHunterPageFitsAndIsInReach) {
+    GoToMainMenu(m_Game);
+    GUIManager::Instance()->HideAllUIPopup();
+    m_Game.Tap("InventoryTab");
+    ExpectPresentable(*Node::FindByName("PanelInventory"));
+}
+
 TEST_P(EveryScreen, TheMatchScreensFitAndAreInReach) {
     ExpectAllPresentable(Opener::Place::MATCH);
+}
+
+// Pages and panels without a screen id, opened as a player opens them.
+TEST_P(EveryScreen, TheQuestPageAndTheRewardPanelsFitAndAreInReach) {
+    GoToMainMenu(m_Game);
+    GUIManager::Instance()->HideAllUIPopup();
+    m_Game.Tap("QuestTab");
+    m_Game.Wait(1);
+    const Ref<Node> page = Node::FindByName("PanelQuest");
+    ASSERT_TRUE(page);
+    const Node& quests = *page;
+    ExpectPresentable(quests);
+    m_Game.Tap("Tabs/Achievements");
+    ExpectPresentable(quests);
+    m_Game.Tap("DashboardTab");
+    m_Game.Wait(1);
+    m_Game.Tap("PanelDashboard.m_ButtonOnlineReward");
+    m_Game.Wait(0.5);
+    const auto online = GUIManager::Instance()->GetMainCanvas()->GetComponentInChildren<PopupOnlineReward>(true);
+    ASSERT_TRUE(online);
+    ExpectPresentable(online->Self());
+    const Ref<Node> codes =
+        GUIManager::GetPopupPrefabByName("PopupGiftCode").Instantiate(GUIManager::Instance()->GetMainCanvas());
+    ExpectPresentable(*codes);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(Viewings()), [](const auto& info) {

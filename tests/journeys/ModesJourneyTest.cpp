@@ -4,6 +4,7 @@
 #include "drive/Harness.h"
 #include "match/IngameManager.h"
 #include "support/SeededProfiles.h"
+#include "ui/shell/GUIManager.h"
 #include "ui/shell/SceneNames.h"
 
 namespace qv {
@@ -21,6 +22,9 @@ TEST(ModesJourney, EachModeIsEnteredAndLeftByTapsAgainAndAgain) {
     SeedFixtureProfile(game, "veteran");
     game.Start();
     GoToMainMenu(game);
+    // Today's gift is still to claim, so the menu opens with it.
+    AnswerTheMenuOpening(game, GiftAnswer::CLAIM);
+    EXPECT_TRUE(GUIManager::Instance()->CurrentOpenedPopup().empty());
     for (const auto [card, play, scene] : {Entrance{"Modes/Tower", "PopupTower/Drawer/Play", SceneName::TOWER},
                                            {"Modes/Bosses", "PopupBossMode/Drawer/Play", SceneName::BOSS},
                                            {"Modes/Endless", "PopupEndless/Drawer/Play", SceneName::ENDLESS}}) {
@@ -36,6 +40,9 @@ TEST(ModesJourney, EachModeIsEnteredAndLeftByTapsAgainAndAgain) {
             game.Tap("PopupPause.m_ButtonHome");
             game.WaitForScene("MainMenu");
             WaitUntilSettled(game);
+            // A claimed gift opens no more, but an offer may.
+            AnswerTheMenuOpening(game, GiftAnswer::CLAIM);
+            EXPECT_FALSE(game.IsShown("PopupDailyGift.m_btClose"));
         }
     }
 }

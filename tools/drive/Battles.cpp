@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "meta/online/AnalysticManager.h"
 #include "profile/ProfileManager.h"
+#include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
 #include "ui/shell/SceneNames.h"
 
@@ -11,6 +12,19 @@ namespace qv {
 namespace {
 
 constexpr double FADE_SECONDS = 0.25;
+
+/// What the main menu may open above the dashboard on entering, and the control that closes each.
+constexpr std::pair<UIID, const char*> MENU_OPENINGS[] = {
+    {UIID::POPUP_DAILYGIFT, "PopupDailyGift.m_btClose"},
+    {UIID::POPUP_SPECIAL_OFFER, "PopupSpecialOffer.m_ButtonClose"},
+    {UIID::POPUP_STARTERPACK, "PopupStarterPack.m_ButtonClose"},
+};
+
+bool IsOpen(UIID id) {
+    const Ref<GUIManager> screens = GUIManager::Instance();
+    return screens && std::ranges::any_of(screens->CurrentOpenedPopup(),
+                                          [id](const Ref<UICanvas>& popup) { return popup && popup->ID() == id; });
+}
 
 void RecordMatch(const Battle& battle) {
     const std::shared_ptr<PlayerProfile> profile = ProfileManager::MyProfile();
@@ -54,6 +68,20 @@ void GoToMainMenu(Harness& game) {
     GameManager::Instance()->ChangeToMainMenu();
     WaitUntilSettled(game);
     game.Wait(FADE_SECONDS);
+}
+
+void AnswerTheMenuOpening(Harness& game, GiftAnswer answer) {
+    WaitUntilSettled(game);
+    for (const auto& [id, close] : MENU_OPENINGS) {
+        if (!IsOpen(id)) continue;
+        if (id == UIID::POPUP_DAILYGIFT && answer == GiftAnswer::CLAIM) {
+            game.Tap("PopupDailyGift.m_btClaim");
+            game.WaitUntil([&game] { return !game.IsShown("PopupDailyGift.m_btClaim"); }, "the gift to be claimed");
+        }
+        game.Tap(close);
+        game.WaitUntil([&game, id, close] { return !IsOpen(id) && !game.IsShown(close); },
+                       fmt::format("{} to close", TemplateNameOf(id)));
+    }
 }
 
 }  // namespace qv

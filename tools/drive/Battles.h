@@ -22,4 +22,10 @@ void StartBattle(Harness& game, const Battle& battle);
 /// From any scene; nothing when it is there already.
 void GoToMainMenu(Harness& game);
 
+enum class GiftAnswer { CLAIM, CLOSE };
+/// On entering, the main menu shows the daily gift above the dashboard while today's is unclaimed, or on some entries
+/// an offer. This answers them by taps, claiming the gift first or not, and waits until they have gone; nothing when
+/// none is shown.
+void AnswerTheMenuOpening(Harness& game, GiftAnswer answer);
+
 }  // namespace qv

@@ -33,6 +33,7 @@ protected:
         // A day's sale is drawn at each start; the tiles take theirs when the menu is built.
         if (!daysSale.empty()) Profile()->SID = daysSale;
         GoToMainMenu(m_Game);
+        AnswerTheMenuOpening(m_Game, GiftAnswer::CLOSE);
         m_Game.Tap("ShopTab");
         m_Game.Wait(0.5);
         m_Page = Node::FindAll<PanelShop>().front();
@@ -156,6 +157,7 @@ TEST_F(Shop, ATakenDaysSaleLeavesTheCardAndTheTilesAtTheNextEntry) {
     GameManager::Instance()->ChangeToStartMenu();
     WaitUntilSettled(m_Game);
     GoToMainMenu(m_Game);
+    AnswerTheMenuOpening(m_Game, GiftAnswer::CLOSE);
     EventManager::TriggerEvent(Event::OPEN_SHOP);
     EventManager::TriggerEvent(Event::OPEN_GEM_TAB);
     m_Game.Step(2);
@@ -208,7 +210,11 @@ TEST_F(Shop, FreeGemsArePaidOnceADayAndNotForAnAbortedVideo) {
 
 TEST_F(Shop, ARecipePackShowsItsCountWithoutChangingTheCatalogue) {
     Enter();
-    const auto recipes = Node::FindAll<UIItemRecipe>();
+    // The workshop page holds a recipe cell of its own.
+    std::vector<Ref<UIItemRecipe>> recipes;
+    for (const Ref<UIItemRecipe>& cell : Node::FindAll<UIItemRecipe>()) {
+        if (cell->Self().IsWithin(m_Page->Self())) recipes.push_back(cell);
+    }
     ASSERT_EQ(recipes.size(), GameData::Instance()->GetRecipePackages().size());
     const Recipe& shown = recipes.front()->GetRecipe();
     EXPECT_EQ(shown.ct, CharacterType::ALL);

@@ -28,6 +28,7 @@ protected:
         SeedFixtureProfile(m_Game, "midgame", changes);
         m_Game.Start();
         GoToMainMenu(m_Game);
+        AnswerTheMenuOpening(m_Game, GiftAnswer::CLOSE);
         OpenScreen(m_Game, UIID::POPUP_SELECT_LEVEL);
         m_Levels = ScreenOf<PopupSelectLevel>(UIID::POPUP_SELECT_LEVEL);
     }

@@ -2,10 +2,13 @@
 #include "drive/Openers.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
+#include "ui/equipment/catalogue/PopupAllItem.h"
 #include "ui/equipment/details/PopupItemDetails.h"
 #include "ui/equipment/fusing/PopupFuse.h"
 #include "ui/equipment/gears/PopupConvertGear.h"
 #include "ui/equipment/gears/PopupUpgradeGear.h"
+#include "ui/equipment/heroes/PopupCharacter.h"
+#include "ui/equipment/skills/PopupSkillTree.h"
 #include "ui/equipment/stats/PopupStats.h"
 
 namespace qv {
@@ -58,12 +61,20 @@ void OpenConvertGear() {
 
 std::vector<Opener> EquipmentOpeners() {
     return {
+        {UIID::POPUP_SKILLTREE, Opener::Place::MENU, [] { ScreenOf<PopupSkillTree>(UIID::POPUP_SKILLTREE)->Setup(); }},
+        {UIID::POPUP_COURIER, Opener::Place::MENU},
+        {UIID::POPUP_ALL_ITEM, Opener::Place::MENU, [] { ScreenOf<PopupAllItem>(UIID::POPUP_ALL_ITEM)->Setup(); }},
         {UIID::POPUP_ITEM_DETAILS, Opener::Place::MENU, OpenDetails},
         {UIID::POPUP_FUSE, Opener::Place::MENU, OpenFuse},
         {UIID::POPUP_UPGRADE_GEAR, Opener::Place::MENU, OpenUpgradeGear},
         {UIID::POPUP_CONVERT_GEAR, Opener::Place::MENU, OpenConvertGear},
         {UIID::POPUP_STATS, Opener::Place::MENU,
          [] { ScreenOf<PopupStats>(UIID::POPUP_STATS)->Setup(Profile().GetSelectedCharacterType()); }},
+        {UIID::POPUP_CHARACTER, Opener::Place::MENU,
+         [] {
+             ScreenOf<PopupCharacter>(UIID::POPUP_CHARACTER)
+                 ->Setup(ProfileManager::MyProfile()->GetSelectedCharacterType());
+         }},
     };
 }
 

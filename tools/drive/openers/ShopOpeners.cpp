@@ -1,8 +1,11 @@
 #include "core/events/EventManager.h"
 #include "drive/Openers.h"
 #include "meta/boxes/PopupBox.h"
+#include "meta/mail/PopupReadMail.h"
 #include "meta/vip/PopupPrivilegeCard.h"
 #include "profile/ProfileManager.h"
+#include "profile/mail/Mail.h"
+#include "profile/mail/MailHandler.h"
 
 namespace qv {
 namespace {
@@ -17,6 +20,13 @@ Opener ShopPage(const char* section) {
                 EventManager::TriggerEvent(Event::OPEN_SHOP);
                 if (section) EventManager::TriggerEvent(section);
             }};
+}
+
+/// A letter with a reward, as a privilege card sends.
+std::shared_ptr<Mail> SampleMail() {
+    return std::make_shared<Mail>(
+        MailType::Client, DateTime::UtcNow().AddSeconds(-90), "Priority Card", "Your daily reward is here.",
+        RewardPackage("Priority Card", "Daily reward", {{ItemType::GEM, 20}, {ItemType::GOLD, 5000}}));
 }
 
 }  // namespace
@@ -35,6 +45,13 @@ std::vector<Opener> ShopOpeners() {
         ShopPage(Event::OPEN_GEM_TAB),
         ShopPage(Event::OPEN_FOOD_GAD_TAB),
         ShopPage(Event::OPEN_GOLD_TAB),
+        {UIID::POPUP_DAILYGIFT, Opener::Place::MENU},
+        {UIID::POPUP_MAIL, Opener::Place::MENU,
+         [] {
+             if (MailHandler::Instance()->GetMailList().empty()) MailHandler::Instance()->SendMail(SampleMail());
+         }},
+        {UIID::POPUP_READ_MAIL, Opener::Place::MENU,
+         [] { ScreenOf<PopupReadMail>(UIID::POPUP_READ_MAIL)->Setup(SampleMail()); }},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Lift.h"
+#include "engine/ui/RectTransform.h"
 #include "profile/ProfileManager.h"
 #include "profile/tutorial/TutorialElement.h"
 #include "ui/shell/GameManager.h"
@@ -11,6 +12,10 @@ namespace {
 
 /// The upgrade step passes only once the player has made this many upgrades and one more.
 constexpr int UPGRADES_BEFORE_PASSING = 2;
+
+/// The hand hangs below what it points at; nearer the bottom of the screen than this share of its height, it would
+/// hang off the screen, so it points down from above instead.
+constexpr float LOW_ON_SCREEN = 0.12f;
 
 /// Overlays alive now: the tutorial mode lasts while any is.
 int g_LiveOverlays = 0;
@@ -38,16 +43,41 @@ void PopupTutorial::OnDestroy() {
     if (const Ref<GameManager> shell = GameManager::Instance()) shell->SetTutorialMode(false);
 }
 
+// A screen that closes while its step is up would leave the overlay over a control that can no longer be pressed,
+// and nothing else can be pressed either.
+void PopupTutorial::OnUpdate() {
+    if (!IsCompleted && !IsAnchorShown()) Withdraw();
+}
+
+bool PopupTutorial::IsAnchorShown() const {
+    if (!CurrentTut || !CurrentTut->IsActive()) return false;
+    const Ref<UICanvas> screen = CurrentTut->GetComponentInParent<UICanvas>();
+    return !screen || !screen->IsFadingOut();
+}
+
 void PopupTutorial::Setup(Ref<Node> anchor) {
+    CurrentTut = anchor;
+    // A screen that is fading out still shows its controls for a moment, but the step waits for its next opening.
+    if (!IsAnchorShown()) {
+        IsCompleted = true;
+        return Leave();
+    }
     Pointer->SetParent(anchor, false);
     Pointer->SetLocalPosition(Vec3(0));
     Pointer->SetLocalRotation({});
+    const Ref<RectTransform> screen = GetComponent<RectTransform>();
+    const Ref<RectTransform> control = anchor->GetComponent<RectTransform>();
+    if (screen && control) {
+        const Rect shown = screen->WorldRect();
+        const float height = (control->WorldRect().Center().y - shown.min.y) / shown.Size().y;
+        if (height < LOW_ON_SCREEN) Pointer->SetLocalEulerAngles({0, 0, 180});
+    }
     if (!anchor->GetComponent<Lift>()) {
         canvas = anchor->AddComponent<Lift>();
         canvas->m_Order = LIFTED_ORDER;
     }
-    CurrentTut = anchor;
     if (const Ref<Button> button = anchor->GetComponent<Button>()) {
+        WasInteractable = button->IsInteractable();
         button->SetInteractable(true);
         // Added last, so that the control's own action runs first.
         button->m_OnClick.Add(this, [this] { OnComplete(); });
@@ -64,8 +94,21 @@ void PopupTutorial::OnComplete() {
             profile->SetTutorialPassed(step);
         }
     }
-    if (Pointer) Pointer->Destroy();
     // The control's own action has run by now: it was added first.
+    Leave();
+}
+
+void PopupTutorial::Withdraw() {
+    IsCompleted = true;
+    if (const Ref<Button> button = CurrentTut ? CurrentTut->GetComponent<Button>() : nullptr) {
+        button->m_OnClick.Remove(this);
+        button->SetInteractable(WasInteractable);
+    }
+    Leave();
+}
+
+void PopupTutorial::Leave() {
+    if (Pointer) Pointer->Destroy();
     if (canvas) canvas->DestroyComponent();
     Self().Destroy();
 }

@@ -16,16 +16,26 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnDestroy() override;
+    void OnUpdate() override;
 
     void Setup(Ref<Node> anchor) override;
     void OnComplete();
 
 private:
+    /// Whether the control can still be seen and pressed, or is gone or on its way off the screen.
+    bool IsAnchorShown() const;
+    /// Goes away with the step still to do, leaving the control as it found it.
+    void Withdraw();
+    /// Takes the pointer and the lift off the control, and goes.
+    void Leave();
+
     Ref<Node> Pointer;
     Ref<Node> CurrentTut;
     /// The lift that this overlay gave the control, to be taken away again.
     Ref<Lift> canvas;
     bool IsCompleted = false;
+    /// The control's own state, given back when the overlay withdraws.
+    bool WasInteractable = false;
 };
 
 /// Screens that only hold their identifiers: nothing opens them.

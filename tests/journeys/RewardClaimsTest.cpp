@@ -1,0 +1,224 @@
+#include <gmock/gmock.h>
+
+#include "data/GameData.h"
+#include "drive/Battles.h"
+#include "drive/Harness.h"
+#include "engine/ui/Button.h"
+#include "meta/quests/UIAchievementTab.h"
+#include "meta/quests/UIDailyQuestTab.h"
+#include "profile/ProfileManager.h"
+#include "profile/achievements/Achievement.h"
+#include "profile/achievements/AchievementManager.h"
+#include "profile/mail/Mail.h"
+#include "profile/mail/MailHandler.h"
+#include "profile/quests/DailyQuest.h"
+#include "support/SeededProfiles.h"
+#include "ui/shell/GUIManager.h"
+
+namespace qv {
+namespace {
+
+std::shared_ptr<PlayerProfile> Profile() {
+    return ProfileManager::MyProfile();
+}
+
+/// Two taps on the same spot in quick succession, as an impatient thumb makes them.
+void DoubleTap(Harness& game, const Ref<Node>& control) {
+    game.WaitUntil([&] { return control->IsActive() && control->GetComponent<Button>()->IsInteractable(); },
+                   "the control to be ready");
+    const std::vector<InspectedNode> shown = game.Ui();
+    const InspectedNode seen = *std::ranges::find(shown, control, &InspectedNode::node);
+    const Vec2 centre{seen.rect.x + seen.rect.z / 2, seen.rect.y + seen.rect.w / 2};
+    game.TapAt(centre);
+    game.TapAt(centre);
+    game.Wait(1);
+}
+
+class RewardClaims : public testing::Test {
+protected:
+    void Start(std::string_view changes = "{}") {
+        SeedFixtureProfile(m_Game, "midgame", changes);
+        m_Game.Start();
+        WaitUntilSettled(m_Game);
+        EnterMenu();
+    }
+    void EnterMenu() {
+        GoToMainMenu(m_Game);
+        m_Game.Wait(1);
+    }
+    void Restart() {
+        m_Game.Restart();
+        WaitUntilSettled(m_Game);
+        EnterMenu();
+    }
+    void CloseAll() {
+        GUIManager::Instance()->HideAllUIPopup();
+        m_Game.Wait(0.5);
+    }
+
+    Harness m_Game;
+};
+
+TEST_F(RewardClaims, TheLoginGiftPaysOnceEvenForADoubleTapAndARestart) {
+    Start(R"({"CDGI": 3, "CaDG": [1, 2], "nb": 0})");
+    // A player past level four finds the calendar open on entering the menu.
+    m_Game.WaitFor("PopupDailyGift.m_btClaim");
+    DoubleTap(m_Game, m_Game.WaitFor("PopupDailyGift.m_btClaim").node);
+    EXPECT_THAT(Profile()->CaDG, testing::ElementsAre(1, 2, 3));
+    EXPECT_EQ(Profile()->GetBoxNormalAmount(), 2);
+    EXPECT_FALSE(m_Game.IsShown("PopupDailyGift.m_btClaim"));
+
+    Restart();
+    EXPECT_THAT(Profile()->CaDG, testing::ElementsAre(1, 2, 3));
+    EXPECT_EQ(Profile()->GetBoxNormalAmount(), 2);
+    m_Game.Tap("PanelDashboard.m_ButtonDailyGift");
+    m_Game.WaitFor("PopupDailyGift.m_TxtTotalProcess");
+    EXPECT_FALSE(m_Game.IsShown("PopupDailyGift.m_btClaim"));
+}
+
+TEST_F(RewardClaims, AnOnlineRewardPaysOnceAfterItsTime) {
+    Start(R"({"CaDG": [1, 2, 3], "cor": []})");
+    CloseAll();
+    Profile()->cot = 599;
+    m_Game.Tap("PanelDashboard.m_ButtonOnlineReward");
+    m_Game.WaitFor("UIOnlineRewardItem.m_TxtTime");
+    EXPECT_FALSE(m_Game.IsShown("UIOnlineRewardItem.m_BtnClaim"));
+
+    // The row opens in the frame in which today's time reaches its goal.
+    m_Game.Wait(2);
+    const BigNumber gold = Profile()->GetGold();
+    DoubleTap(m_Game, m_Game.WaitFor("UIOnlineRewardItem.m_BtnClaim").node);
+    EXPECT_EQ(Profile()->GetGold(), gold + BigNumber(10));
+    EXPECT_THAT(Profile()->cor, testing::ElementsAre(1));
+    EXPECT_FALSE(m_Game.IsShown("UIOnlineRewardItem.m_BtnClaim"));
+
+    Restart();
+    EXPECT_EQ(Profile()->GetGold(), gold + BigNumber(10));
+    CloseAll();
+    m_Game.Tap("PanelDashboard.m_ButtonOnlineReward");
+    m_Game.WaitFor("UIOnlineRewardItem.m_TxtTime");
+    EXPECT_THAT(Profile()->cor, testing::ElementsAre(1));
+    EXPECT_FALSE(m_Game.IsShown("UIOnlineRewardItem.m_BtnClaim"));
+}
+
+TEST_F(RewardClaims, AMailPaysOnceAndStaysInTheBoxUntilItIsClaimed) {
+    Start(R"({"CaDG": [1, 2, 3], "cc": 100, "mls": []})");
+    CloseAll();
+    MailHandler::Instance()->SendMail(std::make_shared<Mail>(MailType::Client, DateTime::UtcNow(), "Supply drop",
+                                                             "For holding the line.",
+                                                             RewardPackage("Supply", "", {{ItemType::GEM, 20}})));
+    m_Game.Tap("PanelDashboard.m_ButtonMail");
+    m_Game.Tap("UIMailItem.m_BtnClick");
+    m_Game.WaitFor("PopupReadMail.m_BtnClaim");
+    // Leaving the game before the claim keeps the mail.
+    Restart();
+    ASSERT_EQ(MailHandler::Instance()->GetMailList().size(), 1u);
+    EXPECT_EQ(Profile()->GetGem(), 100);
+
+    CloseAll();
+    m_Game.Tap("PanelDashboard.m_ButtonMail");
+    m_Game.Tap("UIMailItem.m_BtnClick");
+    DoubleTap(m_Game, m_Game.WaitFor("PopupReadMail.m_BtnClaim").node);
+    EXPECT_EQ(Profile()->GetGem(), 120);
+    EXPECT_TRUE(MailHandler::Instance()->GetMailList().empty());
+
+    Restart();
+    EXPECT_EQ(Profile()->GetGem(), 120);
+    EXPECT_TRUE(MailHandler::Instance()->GetMailList().empty());
+}
+
+class QuestClaims : public RewardClaims {
+protected:
+    void OpenQuests() {
+        CloseAll();
+        m_Game.Tap("QuestTab");
+        m_Game.WaitFor("UIDailyQuestBonus.m_TxtResetTime");
+        // The pages slide into place first.
+        m_Game.Wait(1);
+    }
+    /// The row that shows the quest at that place of today's list.
+    Ref<Node> ClaimOf(int place) {
+        const auto quest = Profile()->GetDailyQuests().at(place);
+        const auto tab = Node::FindByName("PanelQuest")->GetComponentInChildren<UIDailyQuestTab>(true);
+        for (const Ref<UIDailyQuest>& row : tab->Rows()) {
+            if (row->Quest() == quest) return row->Self().FindChild("Action")->FindChild("Claim");
+        }
+        throw std::runtime_error("no row shows that quest");
+    }
+    static void Complete(int place) {
+        const auto& quest = Profile()->GetDailyQuests().at(place);
+        quest->cld = quest->tn;
+        quest->rw = ItemPackage(ItemType::GEM, 5 + place);
+    }
+};
+
+TEST_F(QuestClaims, AQuestAndTheBonusOfTheSecondClaimPayOnce) {
+    Start(R"({"CaDG": [1, 2, 3], "cc": 0, "dst": 0})");
+    Complete(1);
+    Complete(2);
+    OpenQuests();
+    const ItemPackage bonus = Profile()->GetDailyQuestBonusStreak().at(0);
+    ASSERT_EQ(bonus.it, ItemType::GADIUM);
+
+    DoubleTap(m_Game, ClaimOf(1));
+    const int first = Profile()->GetDailyQuests()[1]->GetRewardAmount();
+    EXPECT_EQ(Profile()->GetGem(), first);
+    EXPECT_EQ(Profile()->GetTotalGadium(), 0);
+
+    DoubleTap(m_Game, ClaimOf(2));
+    const int second = Profile()->GetDailyQuests()[2]->GetRewardAmount();
+    EXPECT_EQ(Profile()->GetGem(), first + second);
+    EXPECT_EQ(Profile()->GetTotalGadium(), bonus.GetAmount());
+    EXPECT_EQ(m_Game.TextOf("Track/Bar/Caption"), "2/8");
+    EXPECT_TRUE(Node::FindByName("PanelQuest")->FindChild("Daily/Bonus/Track/Steps/Step1/Done")->IsActive());
+
+    Restart();
+    EXPECT_EQ(Profile()->GetGem(), first + second);
+    EXPECT_EQ(Profile()->GetTotalGadium(), bonus.GetAmount());
+    OpenQuests();
+    EXPECT_TRUE(Profile()->GetDailyQuests()[1]->IsClaimed());
+    EXPECT_FALSE(ClaimOf(1)->IsActive());
+    // A third claim after the restart reaches no step, and pays no bonus again.
+    Complete(3);
+    m_Game.Tap("Tabs/Daily");
+    DoubleTap(m_Game, ClaimOf(3));
+    EXPECT_EQ(Profile()->GetTotalGadium(), bonus.GetAmount());
+}
+
+TEST_F(QuestClaims, AnAchievementPaysOneLevelATap) {
+    SeedFixtureProfile(m_Game, "veteran");
+    m_Game.Start();
+    WaitUntilSettled(m_Game);
+    EnterMenu();
+    OpenQuests();
+    m_Game.Tap("Tabs/Achievements");
+    m_Game.Wait(0.5);
+    const auto tab = Node::FindByName("PanelQuest")->GetComponentInChildren<UIAchievementTab>(true);
+    // One whose next level is still out of reach, so that a second tap has nothing to pay.
+    Ref<UIAchievement> row;
+    for (const Ref<UIAchievement>& each : tab->Rows()) {
+        const auto& achievement = each->GetAchievement();
+        if (!achievement->IsCompleted() || achievement->IsCompletedAll()) continue;
+        const auto next =
+            AchievementManager::CreateAchievementByAIF(achievement->achievementInfo, achievement->level + 1);
+        if (next->collected < next->targetNum) row = each;
+    }
+    ASSERT_TRUE(row);
+    const auto achievement = row->GetAchievement();
+    const int level = achievement->level;
+    const ItemPackage reward = achievement->getReward();
+    const int gems = Profile()->GetGem();
+    const BigNumber gold = Profile()->GetGold();
+
+    DoubleTap(m_Game, row->Self().FindChild("Action")->FindChild("Claim"));
+    EXPECT_EQ(Profile()->GetAchievementLevel(achievement->id), level + 1);
+    if (reward.it == ItemType::GEM) EXPECT_EQ(Profile()->GetGem(), gems + reward.GetAmount());
+    if (reward.it == ItemType::GOLD) EXPECT_EQ(Profile()->GetGold(), gold + BigNumber(reward.GetAmount()));
+
+    Restart();
+    EXPECT_EQ(Profile()->GetAchievementLevel(achievement->id), level + 1);
+    if (reward.it == ItemType::GEM) EXPECT_EQ(Profile()->GetGem(), gems + reward.GetAmount());
+}
+
+}  // namespace
+}  // namespace qv
