@@ -7,6 +7,7 @@
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
 #include "ui/shell/SceneNames.h"
+#include "ui/shell/results/PopupEndgameReward.h"
 #include "ui/shell/results/PopupLoseLevel.h"
 #include "ui/shell/results/PopupRevive.h"
 #include "ui/shell/results/PopupWinLevel.h"
@@ -102,6 +103,39 @@ TEST_F(ResultScreens, AReplayNeedsEnergyAndAlwaysPlaysACampaignLevel) {
     EXPECT_EQ(replay.lv, 4);
     EXPECT_EQ(replay.df, LevelDifficulty::NORMAL);
     EXPECT_TRUE(replay.IsNewMatch()) << "a replay is paid for";
+}
+
+TEST_F(ResultScreens, TheBonusOnTheWayHomeIsPaidOnceForItsVideoAndSkippingItCostsNoBonus) {
+    for (const bool watches : {false, true}) {
+        SCOPED_TRACE(watches);
+        Play(1, 3);
+        Profile()->SetTutorialPassed(TutorialType::FirstOpenVideoBox);
+        ASSERT_TRUE(Profile()->IsGoodToShowEndGameReward());
+        const int bonuses = Profile()->ER.GetCurrentValue();
+        ArenaMatch::Match()->WinLevel();
+        m_Game.Wait(BUTTONS_SECONDS);
+        m_Game.Tap("PopupWinLevel.m_ButtonHome");
+        m_Game.Step();
+        ASSERT_TRUE(IsOnTop(UIID::POPUP_END_GAME_REWARDS));
+        if (!watches) {
+            m_Game.Tap("PopupEndgameReward.m_ButtonSkip");
+            m_Game.WaitForScene(SceneName::MENU);
+            EXPECT_EQ(Profile()->ER.GetCurrentValue(), bonuses);
+            continue;
+        }
+        const double gold = Profile()->GetGold().ToDouble();
+        const auto bonus = Screen<PopupEndgameReward>(UIID::POPUP_END_GAME_REWARDS);
+        bonus->OnWatchVideoSuccess();
+        const double paid = Profile()->GetGold().ToDouble();
+        EXPECT_GT(paid, gold);
+        bonus->OnWatchVideoSuccess();
+        EXPECT_DOUBLE_EQ(Profile()->GetGold().ToDouble(), paid) << "a second report of the video pays nothing";
+        EXPECT_EQ(Profile()->ER.GetCurrentValue(), bonuses - 1);
+        m_Game.Step();
+        EXPECT_FALSE(m_Game.IsShown("PopupEndgameReward.m_ButtonWatch"));
+        m_Game.Tap("PopupEndgameReward.m_ButtonClaim");
+        m_Game.WaitForScene(SceneName::MENU);
+    }
 }
 
 TEST_F(ResultScreens, ADefeatNamesTheLevelAndLeadsHome) {

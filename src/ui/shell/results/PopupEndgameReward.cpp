@@ -1,6 +1,7 @@
 #include "ui/shell/results/PopupEndgameReward.h"
 
 #include <array>
+#include <optional>
 
 #include "data/GameData.h"
 #include "engine/scene/Random.h"
@@ -22,8 +23,10 @@ constexpr int GEM_WEIGHT = 25;
 constexpr int BOX_WEIGHT = 45;
 constexpr int PIECE_WEIGHT = 30;
 
-ItemPackage RandomPiece(Rarity rarity, int rank) {
+/// Empty when the tables hold no piece of that rarity.
+std::optional<ItemPackage> RandomPiece(Rarity rarity, int rank) {
     const EquipmentConfigData* config = GameData::Instance()->GetRandomEquipmentConfigByRarity(rarity);
+    if (!config) return std::nullopt;
     ItemPackage piece;
     piece.initEquipItem(config->equipmentType, config->id, rank, 1);
     return piece;
@@ -52,21 +55,23 @@ void PopupEndgameReward::OnCreate() {
 
 void PopupEndgameReward::Setup(Action closeCallback) {
     SetCloseCallback(std::move(closeCallback));
-    m_Rewards = {RandomPiece(Rarity::RARE, 1),
-                 DrawSecondReward(),
-                 {ItemType::GOLD, GameData::GetFixedEpicBoxGold(ProfileManager::MyProfile()->lv)}};
+    m_Rewards.clear();
+    if (const auto piece = RandomPiece(Rarity::RARE, 1)) m_Rewards.push_back(*piece);
+    m_Rewards.push_back(DrawSecondReward());
+    m_Rewards.emplace_back(ItemType::GOLD, GameData::GetFixedEpicBoxGold(ProfileManager::MyProfile()->lv));
     SetupRewards(m_Rewards);
     ShowOffer(false);
 }
 
 ItemPackage PopupEndgameReward::DrawSecondReward() {
-    const std::array<ItemPackage, 3> choices{
-        ItemPackage(ItemType::GEM, BONUS_GEMS), ItemPackage(ItemType::NORMAL_BOX, BONUS_BOXES),
-        RandomPiece(Rarity::COMMON, Random::Range(LOWEST_COMMON_RANK, HIGHEST_COMMON_RANK + 1))};
+    const auto piece = RandomPiece(Rarity::COMMON, Random::Range(LOWEST_COMMON_RANK, HIGHEST_COMMON_RANK + 1));
+    const std::array<ItemPackage, 3> choices{ItemPackage(ItemType::GEM, BONUS_GEMS),
+                                             ItemPackage(ItemType::NORMAL_BOX, BONUS_BOXES),
+                                             piece.value_or(ItemPackage(ItemType::GEM, BONUS_GEMS))};
     m_RewardChanceTable = {};
-    for (const auto [choice, weight] : {std::pair{0, GEM_WEIGHT}, {1, BOX_WEIGHT}, {2, PIECE_WEIGHT}}) {
-        m_RewardChanceTable.AddItem(choice, weight);
-    }
+    m_RewardChanceTable.AddItem(0, GEM_WEIGHT);
+    m_RewardChanceTable.AddItem(1, BOX_WEIGHT);
+    if (piece) m_RewardChanceTable.AddItem(2, PIECE_WEIGHT);
     return choices[m_RewardChanceTable.GetRandomItem()];
 }
 
@@ -87,6 +92,8 @@ void PopupEndgameReward::OnWatchVideo() {
 }
 
 void PopupEndgameReward::OnWatchVideoSuccess() {
+    // Paid once: a second report of the same video, or a reopening with nothing drawn, uses up no bonus.
+    if (m_Rewards.empty()) return;
     for (const ItemPackage& reward : std::exchange(m_Rewards, {})) ProfileManager::ProcessItemPack(reward);
     ProfileManager::MyProfile()->ConsumeEndGameReward();
     ShowOffer(true);
