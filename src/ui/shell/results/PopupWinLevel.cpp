@@ -169,6 +169,8 @@ void PopupWinLevel::OnUpdate() {
 }
 
 void PopupWinLevel::OnClose() {
+    // Closed twice (a back press while it fades), it would lead on twice.
+    if (IsClosing) return;
     UICanvas::OnClose();
     OnHome(false);
 }
