@@ -192,15 +192,13 @@ void IngameManager::ShowClearStage() {
 }
 
 void IngameManager::ShowStageNumber(int number) {
+    // The new room's number takes the place of the last room's clear banner.
+    if (GO_ClearStage) GO_ClearStage->Destroy();
     GO_NewStage = ShowBanner(m_NextStage);
     GO_NewStage->GetComponent<NextStage>()->SetStage(number);
 }
 
 Ref<Node> IngameManager::ShowBanner(const Template& banner) {
-    // Both banners take the same place on the screen.
-    for (const auto& shown : {GO_ClearStage, GO_NewStage}) {
-        if (shown) shown->Destroy();
-    }
     const auto node = banner.Instantiate(GUIManager::Instance()->GetMainCanvas());
     node->SetLocalPosition(BANNER_POSITION);
     node->Destroy(BANNER_SECONDS);

@@ -51,9 +51,11 @@ TEST(StateMachine, RunsGlobalCurrentAndControlStatesInTurn) {
 
 struct Receiver final : IngameObject {
     std::vector<int> senders;
+    std::vector<int>* arrivals = nullptr;
 
     bool HandleMessage(const Telegram& telegram) override {
         senders.push_back(telegram.Sender);
+        if (arrivals) arrivals->push_back(ID());
         return true;
     }
 };
@@ -72,6 +74,20 @@ TEST_F(Telegrams, ArriveInOrderOfTheirDelayWhileTheReceiverIsRegistered) {
     IngameEntityManager::Instance()->ClearMap();
     Run(1);
     EXPECT_EQ(receiver->senders, (std::vector{0, 1, 2}));
+}
+
+TEST_F(Telegrams, ReachEveryEntityOfAKindInTheOrderOfRegistration) {
+    std::vector<int> arrivals;
+    std::vector<int> enemies;
+    for (const IngameType type : {IngameType::ENEMY, IngameType::BULLET, IngameType::ENEMY, IngameType::ENEMY}) {
+        const auto receiver = Add<Receiver>();
+        receiver->m_IngameType = type;
+        receiver->arrivals = &arrivals;
+        receiver->RegisterInScene();
+        if (type == IngameType::ENEMY) enemies.push_back(receiver->ID());
+    }
+    MessageDispatcher::Instance()->DispatchMessage(IngameType::ENEMY, MessageTypes::Msg_Dead, {}, {});
+    EXPECT_EQ(arrivals, enemies);
 }
 
 }  // namespace

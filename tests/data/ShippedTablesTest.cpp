@@ -77,7 +77,10 @@ TEST_F(ShippedTables, HaveARowForEveryKeyThatTheGameAsksFor) {
     EXPECT_THAT(Column("GearStat"), IsSupersetOf({1, 2, 3, 4, 5, 6, 7, 10, 28, 29, 30, 31}));
     EXPECT_THAT(Column("SkillBoard"), UnorderedElementsAre(11, 12, 13, 14, 21, 22, 23, 24, 31, 32, 33, 34));
     EXPECT_THAT(Column("SpecialAbility"), Not(Contains(0)));
-    EXPECT_THAT(Column("EN"), Each(Gt(0)));
+    // 0 and -1 are the defaults of text id columns, so a text under them would show for a missing id.
+    for (const LanguageInfo& language : m_Data.GetLanguageList()) {
+        if (m_Tables.contains(language.fileName)) EXPECT_THAT(Column(language.fileName), Each(Gt(0)));
+    }
     EXPECT_THAT(Column("Experience", "EXP"), Each(Gt(0)));
     EXPECT_THAT(m_Data.GetCourierDataByID(1)->m_Foods, AllOf(SizeIs(Ge(9)), Each(Gt(0))));
 }
@@ -129,6 +132,10 @@ TEST_F(ShippedTables, WeaponsStateTheirGrowthAndNameKnownStats) {
             }
         });
     }
+    // Written out, since both default to 1.
+    ForEachRow("DroneWeapon", [](const TableRow& row) {
+        EXPECT_THAT((std::array{row.Float("incROF"), static_cast<float>(row.Int("incDamage"))}), Each(Ge(0)));
+    });
     for (int drone : Column("Drone")) {
         for (int gun : m_Data.GetDroneConfigData(drone)->weapons)
             EXPECT_NE(m_Data.GetDroneWeaponConfigData(gun), nullptr);
@@ -207,15 +214,73 @@ TEST_F(ShippedTables, BoxesAndGiftsHoldOnlyWhatCanBeGranted) {
 }
 
 TEST_F(ShippedTables, EveryTextThatATableNamesIsWritten) {
+    // Tables own the ids from 1000 to 1999, clear of the code's and the screens'.
+    const auto tableText = AllOf(Ge(1000), Lt(2000));
     for (const char* table : {"GearStat", "TalentSkillDetails", "Achievement"}) {
-        for (int id : Column(table, "DesID")) EXPECT_THAT(m_Data.GetGameTextByID(id), HasSubstr("{0}")) << id;
+        for (int id : Column(table, "DesID")) {
+            EXPECT_THAT(id, tableText);
+            EXPECT_THAT(m_Data.GetGameTextByID(id), HasSubstr("{0}")) << id;
+        }
     }
     for (const char* column : {"NameID", "DesID"}) {
-        for (int id : Column("SpecialAbility", column)) EXPECT_NE(m_Data.GetGameTextByID(id), "") << id;
+        for (int id : Column("SpecialAbility", column)) {
+            EXPECT_THAT(id, tableText);
+            EXPECT_NE(m_Data.GetGameTextByID(id), "") << id;
+        }
     }
-    for (int id : {Text::QUEST_WATCH_VIDEO, Text::BONUS_REWARDS, Text::VIP_BENEFIT_RECIPES, Text::VIP_BENEFIT_GEMS}) {
-        EXPECT_THAT(m_Data.GetGameTextByID(id), AllOf(Ne(""), Not(HasSubstr("{")))) << id;
+}
+
+TEST_F(ShippedTables, EveryTextOfTheCodeHoldsThePlaceholdersItIsGiven) {
+    using namespace Text;
+    // Formatted with one number.
+    std::vector<int> formatted = {STAT_SHIELD_REGEN,     NEEDS_PASSED_LEVEL, QUEST_OPEN_NORMAL_BOX, QUEST_OPEN_EPIC_BOX,
+                                  QUEST_WIN_LEVELS,      NEEDS_DIFFICULTY,   UNLOCKS_AFTER_LEVEL,   REVIVE_ROOMS_AHEAD,
+                                  WINGS_NEED_HERO_LEVEL, QUEST_PLAY_ENDLESS, QUEST_KILL_IN_ENDLESS, REACH_ROUND,
+                                  NEEDS_ITEM_LEVEL,      QUEST_FUSE_WEAPON,  QUEST_FUSE_HELMET,     QUEST_FUSE_ARMOR,
+                                  QUEST_FUSE_WING};
+    for (int id = QUEST_KILL_ENEMIES; id <= QUEST_CRAFT_ARMOR; ++id) formatted.push_back(id);
+    for (int id = STAT_HP; id <= STAT_EXTRA_LIFE; ++id) formatted.push_back(id);
+    // Shown as they are, or with a number that their wording may leave out.
+    const std::vector<int> mayTakeANumber = {VIP_BENEFIT_GOLD, VIP_BENEFIT_EXP, VIP_BENEFIT_UPGRADE_COST,
+                                             VIP_BENEFIT_ENERGY};
+    // Shown as they are: captions, titles, messages and runs of them.
+    std::vector<int> plain = {PACK_TITLE,     BONUS_REWARDS,  FREE,    NOTICE,       YES,         OK,
+                              CANCEL,         EQUIP,          UNEQUIP, VIP_POINTS,   STAGE,       CLAIMED_DAYS,
+                              ATTACK_CAPTION, SHIELD_CAPTION, EPIC,    ENDLESS_MODE, DAILY_LIMIT, OFFERS_RESET_IN};
+    const std::vector<int> messages = {
+        QUEST_WATCH_VIDEO,  NOT_ENOUGH_GEMS_FOR_BOX, VIP_BENEFIT_RECIPES,         VIP_BENEFIT_GEMS, NOT_ENOUGH_GOLD,
+        NOT_ENOUGH_RECIPES, NO_VIDEO_AVAILABLE,      CONFIRM_SPEND_GEMS,          REVIVE_LAST_ROOM, END_BONUS_RECEIVED,
+        END_BONUS_OFFER,    NOT_ENOUGH_GADIUM,       NOT_ENOUGH_GEMS_FOR_COURIER, NOT_ENOUGH_FOOD};
+    plain.insert(plain.end(), messages.begin(), messages.end());
+    const std::pair<int, int> runs[] = {{SUPER_SALE_TITLE, ENDS_IN},
+                                        {LEVEL, MAX_LEVEL},
+                                        {LARZ_PACK_TITLE, ADA_PACK_TITLE},
+                                        {DIFFICULTY_NORMAL, DIFFICULTY_CRAZY},
+                                        {FIRST_TIP, LAST_TIP}};
+    for (auto [first, last] : runs) {
+        for (int id : Sequence(first, last)) plain.push_back(id);
     }
+
+    for (const LanguageInfo& language : m_Data.GetLanguageList()) {
+        SCOPED_TRACE(language.fileName);
+        m_Data.LoadGameText(language.languageID);
+        const auto text = [&](int id) { return m_Data.GetGameTextByID(id); };
+        for (int id : formatted) EXPECT_THAT(text(id), AllOf(HasSubstr("{0}"), Not(HasSubstr("{1}")))) << id;
+        for (int id : mayTakeANumber) EXPECT_THAT(text(id), AllOf(Ne(""), Not(HasSubstr("{1}")))) << id;
+        for (int id : plain) EXPECT_THAT(text(id), AllOf(Ne(""), Not(HasSubstr("{")))) << id;
+        EXPECT_THAT(text(EPIC_GUARANTEE), AllOf(HasSubstr("{0}"), HasSubstr("{1}")));
+        // The attack figure follows the caption directly.
+        EXPECT_THAT(text(ATTACK_CAPTION), EndsWith(" "));
+    }
+}
+
+TEST_F(ShippedTables, EveryIconThatATableNamesIsDrawn) {
+    const Json icons = Json::Parse(Assets::ReadText("icons/stats.json"));
+    std::vector<std::string> names;
+    ForEachRow("SpecialAbility", [&](const TableRow& row) { names.push_back(row.Text("SpriteName")); });
+    ForEachRow("SkillBoard", [&](const TableRow& row) { names.push_back(row.Text("SkillImage")); });
+    for (int gear : Column("GearStat")) names.push_back(m_Data.GetGearConfigData(gear)->GetGearSpriteName());
+    for (const std::string& name : names) EXPECT_TRUE(icons.Find(name)) << name;
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <locale>
+
 #include "core/events/EventManager.h"
 #include "data/GameDataTest.h"
 #include "engine/platform/Device.h"
@@ -43,6 +45,25 @@ TEST_F(TableLoading, CellsTakeTheirDefaultOrMustParseWhole) {
             EXPECT_THAT(Complaints().back(), StartsWith("Erro  table \"Character\", row 1: "));
         }
     }
+}
+
+TEST_F(TableLoading, NumbersReadTheSameUnderAnyLocale) {
+    struct CommaDecimals : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    m_Tables["Character"] =
+        R"([{"ID": 1, "MoveSpeed": "1.5", "MinSpeed": 2.25, "HP": "1000"}, {"ID": 2, "MoveSpeed": "1,5"}])";
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const GameData& data = Load();
+    std::locale::global(before);
+
+    const CharacterDataConfig& hero = data.GetCharacterDataConfig(1);
+    EXPECT_EQ(hero.moveSpeed, 1.5f);
+    EXPECT_EQ(hero.minSpeed, 2.25f);
+    EXPECT_EQ(hero.baseHealthPoint, 1000);
+    EXPECT_THROW(data.GetCharacterDataConfig(2), std::out_of_range);
 }
 
 TEST_F(TableLoading, KeepsTheFirstRowOfAKeyAndSkipsRowsWithoutOne) {

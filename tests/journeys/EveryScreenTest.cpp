@@ -83,6 +83,20 @@ TEST_P(EveryScreen, TheMenusFitAndAreInReach) {
     ExpectAllPresentable(Opener::Place::MENU);
 }
 
+TEST_P(EveryScreen, TheWorkshopPageFitsAndIsInReach) {
+    GoToMainMenu(m_Game);
+    GUIManager::Instance()->HideAllUIPopup();
+    m_Game.Tap("CraftTab");
+    ExpectPresentable(*Node::FindByName("PanelCrafting"));
+}
+
+TEST_P(EveryScreen, TheHunterPageFitsAndIsInReach) {
+    GoToMainMenu(m_Game);
+    GUIManager::Instance()->HideAllUIPopup();
+    m_Game.Tap("InventoryTab");
+    ExpectPresentable(*Node::FindByName("PanelInventory"));
+}
+
 TEST_P(EveryScreen, TheMatchScreensFitAndAreInReach) {
     ExpectAllPresentable(Opener::Place::MATCH);
 }

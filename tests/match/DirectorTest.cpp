@@ -55,6 +55,7 @@ TEST_F(Director, ItsClocksStandStillInAPauseAndTheRoomsOnceItIsClear) {
 
     EXPECT_EQ(m_Record->plt, 3);
     EXPECT_EQ(m_Record->stt, 2);
+    EXPECT_EQ(m_Match->GetAverageFPS10(), 0) << "no block of samples has finished";
     EXPECT_TRUE(m_Game.IsShown("STAGE CLEAR!"));
 }
 

@@ -39,6 +39,8 @@ constexpr MatchPool MATCH_POOLS[] = {
     {"Bullet_Rilfe", Source::BULLETS, 20},
     {"Effect_PickupEnergyUp", Source::OBJECTS, 1},
     {"Effect_PickupLevelUp", Source::OBJECTS, 1},
+    // Asked for twice; the second only wakes and parks the one instance again.
+    {"Effect_PickupEnergyUp", Source::OBJECTS, 1},
     {"BulletEnemy_1", Source::BULLETS, 5},
     {"BulletEnemy_13", Source::BULLETS, 3},
     {"Bullet_Drone2", Source::BULLETS, 5},
@@ -125,7 +127,9 @@ void PrefabManager::OnCreate() {
 
 void PrefabManager::InitPrefab() {
     AddByName(m_IngameObjectPrefabDic, m_IngameObjectPrefabs);
-    for (const CharacterPrefab& hero : m_CharacterPrefabs) m_CharacterPrefabDic.Add(hero.id, hero.prefab);
+    for (const CharacterPrefab& hero : m_CharacterPrefabs) {
+        if (hero.prefab) m_CharacterPrefabDic.Add(hero.id, hero.prefab);
+    }
     for (const Template& prefab : Template::InFolder("templates/heroes")) {
         if (const auto hero = EnumFromName<CharacterType>(ToCapitals(prefab.Name())))
             m_CharacterPrefabDic.Add(*hero, prefab);

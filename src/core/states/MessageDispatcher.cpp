@@ -42,9 +42,8 @@ void MessageDispatcher::DispatchMessage(float delay, int sender, int receiver, M
 void MessageDispatcher::DispatchMessage(IngameType receiverType, MessageTypes msg, std::any extraObject,
                                         Vec3 extraVector) {
     const Telegram telegram(0, static_cast<int>(receiverType), msg, std::move(extraObject), extraVector);
-    for (auto receivers = IngameEntityManager::Instance()->GetAllEnemyByType(receiverType); !receivers.empty();
-         receivers.pop_back()) {
-        if (receivers.back()) Discharge(*receivers.back(), telegram);
+    for (const auto& receiver : IngameEntityManager::Instance()->GetAllEnemyByType(receiverType)) {
+        if (receiver) Discharge(*receiver, telegram);
     }
 }
 

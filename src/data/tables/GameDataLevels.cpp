@@ -50,6 +50,7 @@ void GameData::LoadWorldLevel() {
 }
 
 void GameData::LoadRecipe() {
+    m_RecipeChanceTable.ClearTable();
     m_RecipeChanceTable.AddItem(RecipeType::Weapon, 20);
     m_RecipeChanceTable.AddItem(RecipeType::Helmet, 40);
     m_RecipeChanceTable.AddItem(RecipeType::Armor, 35);

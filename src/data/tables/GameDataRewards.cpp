@@ -48,6 +48,7 @@ void GameData::LoadDailyGiftPack(int month) {
 }
 
 void GameData::LoadOnlinePackage() {
+    m_OnlineRewardPackages.clear();
     for (const auto& [seconds, gold] : ONLINE_REWARDS) {
         OnlineRewardPackage& reward = m_OnlineRewardPackages.emplace_back();
         reward.id = static_cast<int>(m_OnlineRewardPackages.size());
@@ -72,6 +73,8 @@ void GameData::LoadStarRewardData() {
 }
 
 void GameData::LoadEndlessReward() {
+    m_EndlessNormalReward.clear();
+    m_EndlessHeroicReward.clear();
     int number = 0;
     for (const EndlessRewardRow& row : ENDLESS_REWARDS) {
         ++number;

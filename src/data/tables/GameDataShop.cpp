@@ -82,6 +82,7 @@ std::string PrimeIdOf(const Pack& pack) {
 
 void GameData::LoadIAPPack() {
     Log::Info("Load IAP Package");
+    m_IAPPackages.clear();
     LoadGemPackage();
     LoadStarterPack();
     LoadPrivillegePackage();
@@ -113,6 +114,7 @@ void GameData::LoadGemPackage() {
 
 void GameData::LoadStarterPack() {
     constexpr int TIMES_THE_VALUE = 4;
+    m_StarterPacks.clear();
     const PackRow rows[] = {
         {10, "starterpack1", "1.99$", 200, CurrencyStarter(300, 50000, Chest(NORMAL_BOX, 10), 1), 65},
         {11, "starterpack2", "4.99$", 500, CurrencyStarter(800, 100000, Chest(NORMAL_BOX, 25), 3), 70},
@@ -149,6 +151,7 @@ void GameData::LoadSalePack() {
         {34, "gadiumpack2_sale", "14.99$", 1500, {Chest(GADIUM, 50000)}, 25},
         {35, "gadiumpack3_sale", "34.99$", 3500, {Chest(GADIUM, 150000)}, 35},
     };
+    m_SalePacks.clear();
     for (const PackRow& row : rows) AddToFamily(m_SalePacks, MakePack(row, IAP_TYPE::SALE_OFF));
 }
 
@@ -159,6 +162,7 @@ void GameData::LoadRecipeIAPPackage() {
         {24, "armorrecipe_all", "4.99$", 500, {Recipes(RecipeType::Armor)}},
         {25, "wingrecipe_all", "4.99$", 500, {Recipes(RecipeType::Wing)}},
     };
+    m_RecipePackages.clear();
     for (const PackRow& row : rows) AddToFamily(m_RecipePackages, MakePack(row, IAP_TYPE::NORMAL));
 }
 
@@ -173,6 +177,7 @@ void GameData::LoadGadiumPackage() {
 }
 
 void GameData::LoadSuperSalePack() {
+    m_SuperSalePacks.clear();
     const PackRow row = {29, "kProductIDPackSuperSale1", "19.99$", 5000, {Chest(GEM, 400)}, 60, "kProductIDPack6"};
     AddToFamily(m_SuperSalePacks, MakePack(row, IAP_TYPE::SUPER_SALE));
 }
@@ -192,6 +197,7 @@ void GameData::LoadFoodPackages() {
         {20, "foodpack2", "9.99$", 1000, {Chest(FOOD, 4500)}},
         {21, "foodpack3", "19.99$", 2000, {Chest(FOOD, 10000)}},
     };
+    m_FoodPackages.clear();
     for (const PackRow& row : rows)
         AddToFamily(m_FoodPackages, MakePack(row, IAP_TYPE::STARTER_PACK, Text::BONUS_REWARDS));
 }
@@ -203,6 +209,7 @@ void GameData::LoadEquipmentPackage() {
         {{38, "fenrir_pack1", "19.99$", 20000, HeroSet(103)}, Text::FENRIR_PACK_TITLE},
         {{39, "ada_pack1", "19.99$", 20000, HeroSet(153)}, Text::ADA_PACK_TITLE},
     };
+    m_EquipmentPackages.clear();
     for (const auto& [row, title] : rows) AddToFamily(m_EquipmentPackages, MakePack(row, IAP_TYPE::NORMAL, title));
 }
 

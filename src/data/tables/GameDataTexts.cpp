@@ -86,6 +86,7 @@ void GameData::LoadStatDescription() {
 }
 
 void GameData::LoadGameTips() {
+    m_GameTips.clear();
     for (int id = Text::FIRST_TIP; id <= Text::LAST_TIP; ++id) m_GameTips.push_back({id});
 }
 

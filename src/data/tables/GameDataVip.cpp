@@ -106,6 +106,7 @@ RewardPackage MakeCardReward(const char* name, std::vector<ItemPackage> items) {
 }  // namespace
 
 void GameData::LoadVipPointBoard() {
+    m_VipPointBoard.clear();
     for (int vip = 1; vip <= RANK_COUNT; ++vip) m_VipPointBoard[vip] = RANKS[vip - 1].points;
 }
 
@@ -115,6 +116,7 @@ void GameData::LoadVipConfig() {
 }
 
 void GameData::LoadVIPRewardPacks() {
+    m_VIPData.clear();
     for (int vip = 1; vip <= RANK_COUNT; ++vip) {
         m_VIPData.push_back({vip, MakeRankReward(RANKS[vip - 1]), MakeBenefitLines(*this, vip)});
     }
@@ -124,6 +126,7 @@ void GameData::LoadPrivilegePack() {
     m_PrivilegeInstantlyPack = MakeCardReward("Priority card reward", {{ItemType::GEM, 750}});
     m_PrivilegePack = MakeCardReward("Priority card daily reward", {{ItemType::GEM, 375}});
     m_SPrivilegeInstantlyPack = MakeCardReward("Super priority card reward", {{ItemType::GEM, 2000}});
+    m_SeniorPrivilegeData.clear();
     for (int vip = 1; vip <= RANK_COUNT; ++vip) {
         m_SeniorPrivilegeData.push_back(
             {vip, MakeCardReward("Super priority card daily reward", MakeSeniorDailyItems(vip))});

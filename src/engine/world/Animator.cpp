@@ -222,6 +222,27 @@ void Animator::Fire(const std::string& operation) {
     Log::Fault("{}: nothing takes the animation event {}", Self().Path(), operation);
 }
 
+void Animator::SetIKGoal(std::string_view joint, Vec3 goal) {
+    for (auto& [name, point] : m_IKGoals) {
+        if (name == joint) {
+            point = goal;
+            return;
+        }
+    }
+    m_IKGoals.emplace_back(std::string(joint), goal);
+}
+
+void Animator::ClearIKGoal(std::string_view joint) {
+    std::erase_if(m_IKGoals, [joint](const auto& entry) { return entry.first == joint; });
+}
+
+std::optional<Vec3> Animator::IKGoal(std::string_view joint) const {
+    for (const auto& [name, point] : m_IKGoals) {
+        if (name == joint) return point;
+    }
+    return std::nullopt;
+}
+
 void Animator::BindJoints() {
     m_Joints.clear();
     for (const std::string& name : m_Controller->joints) {
@@ -258,6 +279,16 @@ void PosedScene::Pose(Animator& animator, std::vector<JointOffsets>& pose) {
     }
     for (size_t i = 0; i < pose.size(); ++i) {
         if (animator.m_Joints[i] && pose[i].values != JointOffsets().values) Move(*animator.m_Joints[i], pose[i]);
+    }
+    Reach(animator);
+}
+
+void PosedScene::Reach(Animator& animator) {
+    for (const auto& [name, goal] : animator.m_IKGoals) {
+        const Ref<Node> joint = animator.Self().FindDescendant(name);
+        if (!joint) continue;
+        m_Rests.push_back({joint, joint->LocalPosition(), joint->LocalRotation(), joint->LocalScale()});
+        joint->LookAt(goal);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,11 @@ public:
     std::vector<std::string> EventNames() const;
     /// Looks for its joints again, after models were added below it.
     void Rebind() { m_Joints.clear(); }
+    /// While a frame is drawn, turns the joint below it of that name, after its clips, so that its forward axis
+    /// points at the goal: the arm that carries a hand, to reach for a point.
+    void SetIKGoal(std::string_view joint, Vec3 goal);
+    void ClearIKGoal(std::string_view joint);
+    std::optional<Vec3> IKGoal(std::string_view joint) const;
 
     /// Playback speed; 0 freezes it.
     float m_Speed = 1;
@@ -82,6 +88,7 @@ private:
     /// Empty where the model lacks one.
     std::vector<Ref<Node>> m_Joints;
     ptrdiff_t m_BoundJoints = 0;
+    std::vector<std::pair<std::string, Vec3>> m_IKGoals;
 };
 
 /// While one exists, every animator's joints stand in their pose. Only drawing makes one: the game always sees
@@ -103,6 +110,7 @@ private:
 
     void Pose(Animator& animator, std::vector<JointOffsets>& pose);
     void Move(Node& joint, JointOffsets offsets);
+    void Reach(Animator& animator);
 
     std::vector<Rest> m_Rests;
 };

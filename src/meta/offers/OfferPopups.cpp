@@ -11,7 +11,7 @@ namespace qv {
 namespace {
 
 std::string VipPointText(const IAPPackage& pack) {
-    return fmt::format("{} VIP POINT", pack.GetVipPoint());
+    return fmt::format("{}: {}", GameData::Instance()->GetGameTextByID(Text::VIP_POINTS), pack.GetVipPoint());
 }
 
 /// One pooled cell for each entry of the pack; the rest are hidden.

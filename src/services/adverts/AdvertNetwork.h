@@ -32,6 +32,7 @@ public:
     /// Without them a watched video reports no reward.
     void EnableClientSideCallbacks() { m_ReportsRewards = true; }
     void SetUserId(std::string id) { m_UserId = std::move(id); }
+    const std::string& UserId() const { return m_UserId; }
     void SetNetworkStateTracking(bool isOn) { m_TracksNetworkState = isOn; }
     /// Logs what would keep adverts from showing.
     void ValidateIntegration() const;

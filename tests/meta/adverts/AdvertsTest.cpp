@@ -4,6 +4,7 @@
 #include "meta/adverts/AdsManager.h"
 #include "meta/adverts/RewardAdsManager.h"
 #include "profile/ProfileManager.h"
+#include "services/adverts/AdvertNetwork.h"
 
 namespace qv {
 namespace {
@@ -88,6 +89,22 @@ TEST_F(AdvertsTest, InterstitialsKeepTheirDistance) {
 
     ProfileManager::MyProfile()->lv = 2;
     EXPECT_FALSE(pacing->IsGoodToShowInterstitial());
+}
+
+TEST(AdvertNetwork, KnowsAnInstallationOnlyByARandomIdThatIsNeverLogged) {
+    Harness first, second;
+    const auto idOf = [](Harness& game) {
+        game.Start();
+        game.WaitForScene("StartMenu");
+        return Engine::Get<AdvertNetwork>().UserId();
+    };
+    const std::string id = idOf(first);
+    first.Restart();
+    first.WaitForScene("StartMenu");
+    EXPECT_EQ(Engine::Get<AdvertNetwork>().UserId(), id);
+    EXPECT_EQ(first.ReadFile("game.log").find(id), std::string::npos);
+    first.Quit();
+    EXPECT_NE(idOf(second), id);
 }
 
 }  // namespace

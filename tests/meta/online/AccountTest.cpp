@@ -68,10 +68,20 @@ TEST(Account, CarriesAProfileToAnotherMachineAndOntoTheLeaderboard) {
     for (Harness* game : {&home, &stranger, &away}) UseServer(*game, server.Address());
 
     BeginAccount(home, "Ann Lee", 7);
+    const std::string annsAccount = ProfileManager::MyProfile()->fbid;
     home.Quit();
-    // The same name with another passphrase is another account.
+    // The same name with another passphrase is another account, which can neither read Ann's backup nor replace it.
     stranger.TakeLog();
     BeginAccount(stranger, "Ann Lee", 9, "a wild guess");
+    const Object owner;
+    bool isAnswered = false;
+    SynchronizeManager::Instance()->FindPlayerProfileByID({&owner, [&](const auto&) { isAnswered = true; }},
+                                                          annsAccount);
+    stranger.WaitForLog("OnError HTTP status 403");
+    ProfileManager::MyProfile()->fbid = annsAccount;
+    SynchronizeManager::Instance()->PushPlayerProfile({&owner, [&](const auto&) { isAnswered = true; }});
+    stranger.WaitUntil([&] { return stranger.CountLogged("OnError HTTP status 403") >= 2; });
+    EXPECT_FALSE(isAnswered);
     stranger.Quit();
 
     away.TakeLog();
@@ -81,7 +91,6 @@ TEST(Account, CarriesAProfileToAnotherMachineAndOntoTheLeaderboard) {
     EXPECT_EQ(ProfileManager::MyProfile()->lv, 7);
     EXPECT_EQ(ProfileManager::MyProfile()->fbnm, "Ann Lee");
 
-    const Object owner;
     std::vector<int> levels;
     SynchronizeManager::Instance()->FetchRankingProfile({&owner,
                                                          [&levels](const auto& records, int) {

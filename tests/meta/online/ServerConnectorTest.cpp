@@ -39,6 +39,20 @@ TEST(ServerRecords, TravelAsTheseBytes) {
               "\x86" + Str("type") + Str("READ_LEADERBOARD2") + Str("id") + Str("-1") + Str("size") + "\x32" +
                   Str("cc") + Str("de") + Str("field") + Str("p2") + Str("global") + "\xc3");
 
+    // Signed forms only, each the smallest that holds its number.
+    for (const auto& [number, form] : std::initializer_list<std::pair<std::int64_t, std::string>>{
+             {-1, "\xff"},
+             {-32, "\xe0"},
+             {-33, "\xd0\xdf"},
+             {-129, "\xd1\xff\x7f"},
+             {127, "\x7f"},
+             {128, "\xd1\x00\x80"s},
+             {32'768, "\xd2\x00\x00\x80\x00"s},
+             {12'345'678'910, "\xd3\x00\x00\x00\x02\xdf\xdc\x1c\x3e"s}}) {
+        const std::string bytes = Bytes(RankingProfile{.p1 = number});
+        EXPECT_NE(bytes.find(Str("p1") + form + Str("p2")), std::string::npos) << number;
+    }
+
     const auto zeroes = [](std::initializer_list<const char*> keys) {
         std::string bytes;
         for (const char* key : keys) bytes += Str(key) + '\0';

@@ -1,3 +1,4 @@
+#include "core/events/EventManager.h"
 #include "drive/Openers.h"
 #include "meta/boxes/PopupBox.h"
 #include "meta/mail/PopupReadMail.h"
@@ -11,6 +12,15 @@ namespace {
 
 /// A super sale runs only now and then, so the opener starts the one of the catalogue.
 constexpr const char* SUPER_SALE = "kProductIDPackSuperSale1";
+
+/// The shop page, on one of its sections; the sale section needs no event of its own.
+Opener ShopPage(const char* section) {
+    return {UIID::PANEL_MAINMENU, Opener::Place::MENU, [section] {
+                ProfileManager::MyProfile()->ActiveSuperSale(SUPER_SALE);
+                EventManager::TriggerEvent(Event::OPEN_SHOP);
+                if (section) EventManager::TriggerEvent(section);
+            }};
+}
 
 /// A letter with a reward, as a privilege card sends.
 std::shared_ptr<Mail> SampleMail() {
@@ -30,6 +40,11 @@ std::vector<Opener> ShopOpeners() {
         {UIID::POPUP_SUPERSALE, Opener::Place::MENU, [] { ProfileManager::MyProfile()->ActiveSuperSale(SUPER_SALE); }},
         {UIID::POPUP_PRIVILEGE_CARD, Opener::Place::MENU,
          [] { ScreenOf<PopupPrivilegeCard>(UIID::POPUP_PRIVILEGE_CARD)->Setup(true); }},
+        ShopPage(nullptr),
+        ShopPage(Event::OPEN_ADS_TAB),
+        ShopPage(Event::OPEN_GEM_TAB),
+        ShopPage(Event::OPEN_FOOD_GAD_TAB),
+        ShopPage(Event::OPEN_GOLD_TAB),
         {UIID::POPUP_DAILYGIFT, Opener::Place::MENU},
         {UIID::POPUP_MAIL, Opener::Place::MENU,
          [] {

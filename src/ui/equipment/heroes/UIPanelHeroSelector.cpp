@@ -79,7 +79,7 @@ void UIPanelHeroSelector::Init(const std::vector<CharacterType>& heroes) {
 }
 
 void UIPanelHeroSelector::UpdateUI() {
-    MiniCharacterStudio::Instance()->Setup(m_CurrentCharacterType);
+    if (const Ref<MiniCharacterStudio> studio = MiniCharacterStudio::Instance()) studio->Setup(m_CurrentCharacterType);
     for (const auto& tab : m_UIHeroSelectorMiniPool) tab->SetSelect(tab->m_CharacterType == m_CurrentCharacterType);
 }
 

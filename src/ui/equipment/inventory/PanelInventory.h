@@ -57,11 +57,13 @@ private:
     void SetUnlockCondition();
     void ShowRequiredLevel();
     void UpdateUnlockButtonStatus();
-    void CompleteUnlock();
+    void PopSlot(Ref<UIEquipSlot> slot);
 
     Ref<UIPanelItemList> m_UIPanelItemList;
     Ref<UIEquipSlot> m_UIWeaponItem, m_UIHelmetItem, m_UIArmorItem, m_UIWingItem, m_UICourierItem;
     Ref<Node> m_PanelLock, m_SkillNotify;
+    /// Says how to find more when there is nothing spare.
+    Ref<Node> m_NoSpares;
     Ref<Button> m_ButtonChangeCharacter, m_ButtonSkillTree, m_ButtonAllItem, m_ButtonStats;
     Ref<Button> m_ButtonUnlockGem, m_ButtonUnlockGold, m_ButtonUnlockFree;
     Ref<Label> m_TextRequiredLevel, m_TextRequiredLevelFree, m_TextComingSoon, m_TextCharacterName;

@@ -77,6 +77,9 @@ private:
 /// The cell of a piece in the menu.
 class UIItemMenu final : public UIItem {};
 
+/// The cell of a spare piece in the inventory's grid.
+class UIItemInventory final : public UIItem {};
+
 /// A slot that empties itself when its cell is tapped.
 class UIItemSlot final : public Component {
 public:

@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+
+#include "data/companions/CourierDataConfig.h"
+#include "data/heroes/SkillConfig.h"
+#include "drive/Battles.h"
+#include "drive/Harness.h"
+#include "drive/Openers.h"
+#include "engine/platform/Store.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Json.h"
+#include "profile/PlayerProfile.h"
+#include "profile/ProfileManager.h"
+#include "support/SeededProfiles.h"
+#include "ui/equipment/crafting/PanelCrafting.h"
+#include "ui/equipment/crafting/UIItemCraftAndSlot.h"
+#include "ui/shell/GUIManager.h"
+#include "ui/shell/GameManager.h"
+
+namespace qv {
+namespace {
+
+Json Saved() {
+    return Json::Parse(Engine::Get<Store>().GetString("SuperFetch"));
+}
+
+PlayerProfile& Profile() {
+    return *ProfileManager::MyProfile();
+}
+
+bool IsMessageShown() {
+    const Ref<UICanvas> top = GUIManager::Instance()->GetCurrentPopup();
+    return top && top->ID() == UIID::POPUP_MESSAGE;
+}
+
+class Workshop : public testing::Test {
+protected:
+    void Enter(std::string_view changes) {
+        SeedFixtureProfile(m_Game, "veteran", changes);
+        m_Game.Start();
+        GoToMainMenu(m_Game);
+        m_Game.Tap("CraftTab");
+        m_Game.WaitFor("PanelCrafting.m_ButtonCraft");
+        m_Game.Wait(0.5);
+    }
+
+    Ref<PanelCrafting> Page() const { return Node::FindAll<PanelCrafting>().front(); }
+
+    /// Taps the first four spare pieces of the list, as a player would.
+    void ChooseFour() {
+        std::vector<InspectedNode> cells;
+        for (const InspectedNode& seen : m_Game.Ui()) {
+            if (seen.node->GetComponent<UIItemCraftAndSlot>() && seen.node->Parent()->Name() == "Content" &&
+                seen.reachable) {
+                cells.push_back(seen);
+            }
+        }
+        ASSERT_GE(cells.size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            m_Game.TapAt({cells[i].rect.x + cells[i].rect.z / 2, cells[i].rect.y + cells[i].rect.w / 2});
+            m_Game.Wait(0.1);
+        }
+        ASSERT_EQ(Page()->SelectedCount(), 4);
+    }
+
+    void ExpectNothingSpentAndTold(std::string_view shortage) {
+        ChooseFour();
+        const BigNumber gold = Profile().GetGold();
+        const int pieces = static_cast<int>(Profile().eqi.size());
+        const int recipes = Recipes();
+
+        m_Game.Tap("PanelCrafting.m_ButtonCraft");
+        m_Game.WaitUntil(IsMessageShown, "the shortage message");
+
+        EXPECT_THAT(m_Game.TextOf("PopupMessage.m_TxtMessage"), testing::HasSubstr(shortage));
+        EXPECT_EQ(Profile().GetGold(), gold);
+        EXPECT_EQ(static_cast<int>(Profile().eqi.size()), pieces);
+        EXPECT_EQ(Recipes(), recipes);
+        EXPECT_EQ(Page()->SelectedCount(), 4);
+    }
+
+    int Recipes() const { return Profile().GetRecipeAmount(RecipeType::Weapon, CharacterType::ALL); }
+    int Pieces() const { return static_cast<int>(Saved()["eqi"].Items().size()); }
+
+    Harness m_Game;
+};
+
+TEST_F(Workshop, ADoubleTapAtExactlyTheFeeCraftsOnceAndIsSaved) {
+    Enter("{}");
+    ChooseFour();
+    const BigNumber fee = Page()->CraftingFee();
+    Profile().ConsumeGold(Profile().GetGold() - fee);
+    const int recipes = Recipes();
+    const int pieces = static_cast<int>(Profile().eqi.size());
+
+    const Vec4 craft = m_Game.WaitFor("PanelCrafting.m_ButtonCraft").rect;
+    m_Game.TapAt({craft.x + craft.z / 2, craft.y + craft.w / 2});
+    m_Game.TapAt({craft.x + craft.z / 2, craft.y + craft.w / 2});
+    m_Game.WaitFor("PanelCrafting.m_ButtonCloseComplete", 10);
+
+    EXPECT_FALSE(Profile().IsEnoughGold(1));
+    EXPECT_EQ(Recipes(), recipes - 1);
+    EXPECT_EQ(static_cast<int>(Profile().eqi.size()), pieces - 3);
+    const Json saved = Saved();
+    EXPECT_EQ(Pieces(), pieces - 3);
+    EXPECT_EQ(saved["dt"].AsInt(), Profile().GetDust());
+    for (const Json& recipe : saved["rcp"].Items()) {
+        if (recipe["tp"].AsInt() == 0 && recipe["ct"].AsInt() == -1) EXPECT_EQ(recipe["am"].AsInt(), recipes - 1);
+    }
+    ASSERT_TRUE(Page()->Reward());
+    EXPECT_TRUE(Profile().GetEquipmentItemByInventoryID(Page()->Reward()->id));
+}
+
+TEST_F(Workshop, ShortOfGoldNothingIsSpent) {
+    Enter(R"({"ic": "100"})");
+    ExpectNothingSpentAndTold("gold");
+}
+
+TEST_F(Workshop, WithoutARecipeNothingIsSpent) {
+    Enter(R"({"rcp": [{"tp": 0, "ct": -1, "am": 0}]})");
+    ExpectNothingSpentAndTold("recipes");
+}
+
+TEST_F(Workshop, TheRefundIsPaidWhenTheGameIsLeftDuringTheShow) {
+    Enter("{}");
+    ChooseFour();
+    const int dust = Profile().GetDust();
+    m_Game.Tap("PanelCrafting.m_ButtonCraft");
+    m_Game.Wait(0.5);
+    const int refund = CraftingRules::DustRefund(GameManager::Instance()->GetCraftRarity(), Page()->Rates());
+    ASSERT_GT(refund, 0);
+    m_Game.Restart();
+    WaitUntilSettled(m_Game);
+    EXPECT_EQ(ProfileManager::MyProfile()->GetDust(), dust + refund);
+}
+
+class Talents : public testing::Test {
+protected:
+    /// Skill 12 of the veteran is at 15; its next level costs 33.6K gold and 2 points.
+    void Open(std::string_view changes) {
+        SeedFixtureProfile(m_Game, "veteran", changes);
+        m_Game.Start();
+        OpenScreen(m_Game, UIID::POPUP_SKILLTREE);
+        m_Game.Tap("Board/Branch1/Skill2");
+    }
+
+    int Level() const { return Profile().GetSkillDataByID(12)->p; }
+
+    Harness m_Game;
+};
+
+TEST_F(Talents, LearningAtExactlyThePriceTakesBothOnceAndIsSaved) {
+    Open(R"({"ic": "33.6K", "sp": 2})");
+    m_Game.Tap("PopupSkillTree.m_ButtonUpgrade");
+    m_Game.Tap("Confirm/Card/Choices/Yes");
+    m_Game.Wait(0.2);
+    EXPECT_FALSE(m_Game.Find("PopupSkillTree.m_ButtonUpgrade")->enabled);
+
+    EXPECT_EQ(Level(), 16);
+    EXPECT_EQ(Profile().GetSkillPoint(), 0);
+    EXPECT_FALSE(Profile().IsEnoughGold(1));
+    const Json saved = Saved();
+    EXPECT_EQ(saved["sp"].AsInt(), 0);
+    for (const Json& skill : saved["sds"].Items()) {
+        if (skill["id"].AsInt() == 12) EXPECT_EQ(skill["p"].AsInt(), 16);
+    }
+}
+
+TEST_F(Talents, ShortOfPointsTheButtonRefuses) {
+    Open(R"({"sp": 1})");
+    EXPECT_FALSE(m_Game.Find("PopupSkillTree.m_ButtonUpgrade")->enabled);
+    EXPECT_EQ(Level(), 15);
+}
+
+// The confirmation may outlive the balance it was opened with.
+TEST_F(Talents, AConfirmationThatCanNoLongerBePaidRaisesNothing) {
+    Open(R"({"ic": "33.6K", "sp": 2})");
+    m_Game.Tap("PopupSkillTree.m_ButtonUpgrade");
+    m_Game.WaitFor("Confirm/Card/Choices/Yes");
+    Profile().ConsumeGold(1);
+    m_Game.Tap("Confirm/Card/Choices/Yes");
+    m_Game.Wait(0.2);
+    EXPECT_EQ(Level(), 15);
+    EXPECT_EQ(Profile().GetSkillPoint(), 2);
+}
+
+class Courier : public testing::Test {
+protected:
+    /// The veteran's courier is at level 7; the next costs 3,200 food and the one after 4,400.
+    void Open(std::string_view changes) {
+        SeedFixtureProfile(m_Game, "veteran", changes);
+        m_Game.Start();
+        OpenScreen(m_Game, UIID::POPUP_COURIER);
+    }
+
+    void DoubleTapFeed() {
+        const Vec4 feed = m_Game.WaitFor("PopupCourier.m_ButtonUpgrade").rect;
+        m_Game.TapAt({feed.x + feed.z / 2, feed.y + feed.w / 2});
+        m_Game.TapAt({feed.x + feed.z / 2, feed.y + feed.w / 2});
+        m_Game.Wait(0.2);
+    }
+
+    int SavedLevel() const { return Saved()["cu"].Items().at(0)["lv"].AsInt(); }
+
+    Harness m_Game;
+};
+
+TEST_F(Courier, EachTapFeedsOnceWhileTheFoodLasts) {
+    struct Case {
+        int food, level, foodLeft;
+        bool isToldOfShortage;
+    };
+    for (const auto [food, level, foodLeft, isToldOfShortage] :
+         {Case{3199, 7, 3199, true}, {3200, 8, 0, true}, {7600, 9, 0, false}}) {
+        SCOPED_TRACE(food);
+        Open(fmt::format(R"({{"cf": {}}})", food));
+        DoubleTapFeed();
+        EXPECT_EQ(Profile().GetCourierByID(1)->lv, level);
+        EXPECT_EQ(Profile().GetCourierFood(), foodLeft);
+        EXPECT_EQ(IsMessageShown(), isToldOfShortage);
+        if (level > 7) EXPECT_EQ(SavedLevel(), level);
+        EXPECT_EQ(Saved()["cf"].AsInt(), level > 7 ? foodLeft : food);
+        m_Game.Quit();
+    }
+}
+
+}  // namespace
+}  // namespace qv
