@@ -98,6 +98,7 @@ private:
     static void KeepDamagedText(const std::string& text);
 
     void OnAccountInitialised();
+    void OnGameShown(bool isGameShown);
     void OnLoginAnswered();
     void OnLoggedIn();
     void Authenticate();
@@ -115,6 +116,7 @@ private:
     Action m_LoginCallback;
     std::string m_FacebookID;
     std::string m_NewUserName;
+    float m_TimeScaleWhileCovered = 1;
 };
 
 }  // namespace qv

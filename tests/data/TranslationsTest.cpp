@@ -13,7 +13,7 @@ const std::set<std::string> NAMES = {"Quorvane", "Gadium", "VIP", "OK", "EXP"};
 
 /// Words that a language writes just as English does, so that their rows may match the English one.
 const std::map<std::string, std::set<std::string>> SHARED_WORDS = {
-    {"FR", {"Bonus", "Boss", "Catalogue", "Laser", "Normal", "Premium", "Sniper", "Stats", "Type"}},
+    {"FR", {"Bonus", "Boss", "Catalogue", "Laser", "Normal", "Premium", "Rare", "Sniper", "Stats", "Type"}},
     {"DE",
      {"Bomber", "Bonus", "Boss", "Community", "Gold", "Laser", "Level", "Name", "Normal", "Passphrase", "Premium",
       "Shop", "Upgrade", "Vibration", "Videos"}},
@@ -91,7 +91,9 @@ TEST_F(Translations, NoRowIsLeftInEnglish) {
         const std::set<std::string>& shared = SHARED_WORDS.contains(file) ? SHARED_WORDS.at(file) : NAMES;
         for (const auto& [id, text] : Read(file)) {
             if (!english.contains(id) || text != english.at(id) || !hasLetters(text)) continue;
-            EXPECT_TRUE(NAMES.contains(text) || shared.contains(text)) << file << " " << id << " is English: " << text;
+            // A name may carry a number: "VIP 6".
+            const std::string name = std::regex_replace(text, std::regex(R"( \d+$)"), "");
+            EXPECT_TRUE(NAMES.contains(name) || shared.contains(text)) << file << " " << id << " is English: " << text;
         }
     }
 }

@@ -38,6 +38,7 @@ protected:
         SeedFixtureProfile(m_Game, "veteran", changes);
         m_Game.Start();
         GoToMainMenu(m_Game);
+        AnswerTheMenuOpening(m_Game, GiftAnswer::CLOSE);
         m_Game.Tap("CraftTab");
         m_Game.WaitFor("PanelCrafting.m_ButtonCraft");
         m_Game.Wait(0.5);

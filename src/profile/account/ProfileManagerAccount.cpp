@@ -36,7 +36,13 @@ void ProfileManager::OnFirstFrame() {
     Account& account = Engine::Get<Account>();
     if (account.IsInitialized()) return account.ActivateApp();
     account.Init({this, [this] { OnAccountInitialised(); }},
-                 {this, [](bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); }});
+                 {this, [this](bool isGameShown) { OnGameShown(isGameShown); }});
+}
+
+// A match paused before the dialog covered the game stays paused once it has gone.
+void ProfileManager::OnGameShown(bool isGameShown) {
+    if (!isGameShown) m_TimeScaleWhileCovered = Time::Scale();
+    Time::SetScale(isGameShown ? m_TimeScaleWhileCovered : 0);
 }
 
 void ProfileManager::OnAccountInitialised() {

@@ -31,6 +31,7 @@ protected:
     }
     void OpenAdverts() {
         GoToMainMenu(m_Game);
+        AnswerTheMenuOpening(m_Game, GiftAnswer::CLOSE);
         EventManager::TriggerEvent(Event::OPEN_SHOP);
         EventManager::TriggerEvent(Event::OPEN_ADS_TAB);
         m_Game.Wait(0.5);

@@ -176,5 +176,16 @@ TEST(Account, TheDialogRefusesAShortPassphraseAndCanBeCancelled) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST(Account, AGamePausedBeforeTheDialogStaysPausedAfterIt) {
+    Harness game;
+    ReachTitle(game);
+    Time::SetScale(0);
+    ProfileManager::Instance()->LoginFB();
+    game.WaitFor("SignInDialog.m_Name");
+    game.PressKey("Escape");
+    game.WaitForLog("User cancelled login");
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
 }  // namespace
 }  // namespace qv

@@ -33,6 +33,7 @@ protected:
         // A day's sale is drawn at each start; the tiles take theirs when the menu is built.
         if (!daysSale.empty()) Profile()->SID = daysSale;
         GoToMainMenu(m_Game);
+        AnswerTheMenuOpening(m_Game, GiftAnswer::CLOSE);
         m_Game.Tap("ShopTab");
         m_Game.Wait(0.5);
         m_Page = Node::FindAll<PanelShop>().front();
@@ -156,6 +157,7 @@ TEST_F(Shop, ATakenDaysSaleLeavesTheCardAndTheTilesAtTheNextEntry) {
     GameManager::Instance()->ChangeToStartMenu();
     WaitUntilSettled(m_Game);
     GoToMainMenu(m_Game);
+    AnswerTheMenuOpening(m_Game, GiftAnswer::CLOSE);
     EventManager::TriggerEvent(Event::OPEN_SHOP);
     EventManager::TriggerEvent(Event::OPEN_GEM_TAB);
     m_Game.Step(2);

@@ -21,6 +21,7 @@ protected:
         m_Game.Start();
         WaitUntilSettled(m_Game);
         GoToMainMenu(m_Game);
+        AnswerTheMenuOpening(m_Game, GiftAnswer::CLOSE);
         EventManager::TriggerEvent(Event::OPEN_SHOP);
         EventManager::TriggerEvent(section);
         m_Game.Wait(0.5);

@@ -123,6 +123,9 @@ TEST_F(ResultScreens, TheFirstMatchRevivesForFreeAndWaits) {
     EXPECT_TRUE(IsOnTop(UIID::POPUP_REVIVE));
     EXPECT_FALSE(m_Game.IsShown("PopupRevive.m_ButtonSkip"));
     EXPECT_FALSE(m_Game.IsShown("PopupRevive.m_ButtonGemRevive"));
+    m_Game.PressKey("Escape");
+    m_Game.Step();
+    EXPECT_TRUE(IsOnTop(UIID::POPUP_REVIVE)) << "the back key neither dismisses it nor pauses over it";
     m_Game.Tap("PopupRevive.m_ButtonFreeRevive");
     m_Game.Step();
     EXPECT_FALSE(ArenaMatch::Match()->IsEndGame);

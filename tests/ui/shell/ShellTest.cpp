@@ -2,6 +2,7 @@
 
 #include "drive/Battles.h"
 #include "drive/Harness.h"
+#include "engine/platform/Store.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "profile/ProfileManager.h"
@@ -14,6 +15,7 @@ namespace qv {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr double FADE_SECONDS = 0.25;
@@ -120,12 +122,57 @@ TEST_F(Shell, ARestartInTheMiddleOfAChangeReachesTheTitleWithoutTheStaleAction) 
     EXPECT_EQ(stale, 0);
 }
 
+TEST_F(Shell, ABattleIsPaidOnceOnArrivalAndSavedAsPaid) {
+    const auto profile = ProfileManager::MyProfile();
+    const auto shell = GameManager::Instance();
+    profile->AddEnergyToMax();
+    profile->ConsumeEnergy(profile->GetCurrentEnergy() - (2 * GameManager::MATCH_ENERGY - 1));
+    profile->InitNewMatch(1, 1, LevelDifficulty::NORMAL, GameMode::CAMPAIGN);
+    shell->ChangeToMainMenu();
+    shell->ChangeToBattle(GameMode::CAMPAIGN);
+    m_Game.WaitForScene(SceneName::MENU);
+    WaitUntilSettled(m_Game);
+    EXPECT_EQ(profile->GetCurrentEnergy(), 19) << "a start asked for during a change is dropped";
+
+    shell->ChangeToBattle(GameMode::CAMPAIGN);
+    m_Game.WaitForScene(SceneName::CAMPAIGN);
+    WaitUntilSettled(m_Game);
+    EXPECT_EQ(profile->GetCurrentEnergy(), 9);
+    // What a killed game would resume from.
+    EXPECT_EQ(Json::Parse(Engine::Get<Store>().GetString("mdt"))["isN"].AsInt(), 0);
+    EXPECT_THAT(m_Game.ReadFile("analytics.jsonl"), HasSubstr("out_of_energy"));
+
+    shell->ChangeToBattle(GameMode::CAMPAIGN);
+    m_Game.WaitForScene(SceneName::CAMPAIGN);
+    WaitUntilSettled(m_Game);
+    EXPECT_EQ(profile->GetCurrentEnergy(), 9) << "a resumed match is free";
+}
+
 TEST_F(Shell, GivingUpAnInterruptedMatchClearsIt) {
     ProfileManager::MyProfile()->InitNewMatch(3, 1, LevelDifficulty::NORMAL, GameMode::CAMPAIGN);
     m_Game.Restart();
     m_Game.Tap("GiveUp");
     EXPECT_FALSE(ProfileManager::MyProfile()->IsInPreviousMatch());
     EXPECT_TRUE(m_Game.WaitFor("TapToStart").reachable);
+}
+
+TEST(ShellSettings, TheRemoteBloodValueIsTruncatedAndOneOutOfRangeIsIgnored) {
+    struct Case {
+        const char* value;
+        BloodLifeType expected;
+    };
+    for (const auto [value, expected] : {Case{"2.9", BloodLifeType::NO_AUTO_DEACTIVE},
+                                         {"1", BloodLifeType::AUTO_DEACTIVE},
+                                         {"-1", BloodLifeType::NONE},
+                                         {"3", BloodLifeType::NONE}}) {
+        SCOPED_TRACE(value);
+        Harness game;
+        game.WriteFile("remote-config.json", fmt::format(R"({{"active_blood": {}}})", value));
+        game.Start();
+        game.WaitForLog("Fetch Remote Success");
+        game.Step();
+        EXPECT_EQ(GameManager::Instance()->GetBloodType(), expected);
+    }
 }
 
 }  // namespace

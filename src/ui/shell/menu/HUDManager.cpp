@@ -7,6 +7,7 @@
 #include "engine/world/Animator.h"
 #include "profile/ProfileManager.h"
 #include "ui/shell/GUIManager.h"
+#include "ui/shell/popups/PopupOutOfEnergy.h"
 
 namespace qv {
 namespace {
@@ -57,7 +58,9 @@ void HUDManager::OnFirstFrame() {
 }
 
 void HUDManager::OnUpdate() {
-    if (GUIManager::IsTallScreen()) GetComponent<RectTransform>()->SetOffsetMax({0, -TALL_SCREEN_MARGIN});
+    if (!GUIManager::IsTallScreen()) return;
+    const Ref<RectTransform> rect = GetComponent<RectTransform>();
+    rect->SetOffsetMax({rect->OffsetMax().x, -TALL_SCREEN_MARGIN});
 }
 
 void HUDManager::UpdateGold() {
@@ -74,7 +77,10 @@ void HUDManager::OnUpdateHUDUI() {
 }
 
 void HUDManager::OpenEnergy() {
-    GUIManager::Instance()->ShowUIPopup(UIID::POPUP_OUT_OF_ENERGY, false);
+    const Ref<GUIManager> screens = GUIManager::Instance();
+    const Ref<PopupOutOfEnergy> popup = screens->GetUICanvasByID<PopupOutOfEnergy>(UIID::POPUP_OUT_OF_ENERGY);
+    if (popup) popup->Setup();
+    screens->ShowUIPopup(popup, false);
 }
 
 void HUDManager::OpenGoldTab() {
