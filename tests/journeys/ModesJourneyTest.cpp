@@ -25,7 +25,7 @@ struct Entrance {
     const char* scene;
 };
 
-// The veteran has passed the whole world, but only its first levels have rooms yet.
+// The veteran plays the world's first level again: the map opens on the last one and must be scrolled down to it.
 const Entrance CAMPAIGN = {
     "PanelDashboard.m_ButtonBattle", {"UIWorld_1/Level1"}, "PopupSelectLevel.m_ButtonPlay", SceneName::CAMPAIGN};
 // The level map opens again on the level chosen last.
