@@ -86,6 +86,12 @@ void UICanvas::Hide() {
 }
 
 void UICanvas::ShowPopup() {
+    // Shown again before its fade-out has hidden it, a screen would miss what it does on becoming active: it is
+    // hidden at once, as the end of the fade would have.
+    if (IsFadingOut()) {
+        EndFade();
+        Hide();
+    }
     Self().SetActive(true);
     OnStartOpen();
 }

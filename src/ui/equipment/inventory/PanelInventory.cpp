@@ -21,6 +21,7 @@
 #include "profile/heroes/CharacterProfileData.h"
 #include "ui/equipment/EquipmentUi.h"
 #include "ui/equipment/catalogue/PopupAllItem.h"
+#include "ui/equipment/details/PopupItemDetails.h"
 #include "ui/equipment/heroes/MiniCharacterStudio.h"
 #include "ui/equipment/heroes/PopupCharacter.h"
 #include "ui/equipment/heroes/UICharacterProfile.h"
@@ -28,6 +29,7 @@
 #include "ui/equipment/inventory/UIEquipSlot.h"
 #include "ui/equipment/inventory/UIPanelItemList.h"
 #include "ui/equipment/skills/PopupSkillTree.h"
+#include "ui/equipment/stats/PopupStats.h"
 #include "ui/equipment/widgets/UIItem.h"
 
 namespace qv {
@@ -370,7 +372,7 @@ void PanelInventory::OnOpenSkillTree() {
 }
 
 void PanelInventory::OnOpenStats() {
-    GUIManager::Instance()->ShowUIPopup(UIID::POPUP_STATS, false);
+    OpenPopup<PopupStats>(UIID::POPUP_STATS, m_CharacterType);
 }
 
 void PanelInventory::OnOpeAllItemPopup() {
@@ -378,15 +380,22 @@ void PanelInventory::OnOpeAllItemPopup() {
 }
 
 void PanelInventory::OnOpenItemDetails(int inventoryID) {
-    (void)inventoryID;
-    GUIManager::Instance()->ShowUIPopup(UIID::POPUP_ITEM_DETAILS, false);
+    OpenItemDetails(inventoryID, true);
 }
 
 void PanelInventory::OnOpenEquippedItemDetail(int inventoryID) {
-    (void)inventoryID;
-    GUIManager::Instance()->ShowUIPopup(UIID::POPUP_ITEM_DETAILS, false);
+    OpenItemDetails(inventoryID, false);
 }
 
+void PanelInventory::OpenItemDetails(int inventoryID, bool useButton) {
+    GUIManager& gui = *GUIManager::Instance();
+    const Ref<PopupItemDetails> details = gui.GetUICanvasByID<PopupItemDetails>(UIID::POPUP_ITEM_DETAILS);
+    details->Setup(inventoryID, m_CharacterType, useButton);
+    details->firstCheck = 0;
+    gui.ShowUIPopup(details, false);
+}
+
+// The courier popup fills itself each time it becomes active.
 void PanelInventory::OnOpenCourierPopup() {
     GUIManager::Instance()->ShowUIPopup(UIID::POPUP_COURIER, false);
 }

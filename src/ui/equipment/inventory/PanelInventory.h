@@ -58,6 +58,8 @@ private:
     void ShowRequiredLevel();
     void UpdateUnlockButtonStatus();
     void PopSlot(Ref<UIEquipSlot> slot);
+    /// Only a spare piece can be worn from the details.
+    void OpenItemDetails(int inventoryID, bool useButton);
 
     Ref<UIPanelItemList> m_UIPanelItemList;
     Ref<UIEquipSlot> m_UIWeaponItem, m_UIHelmetItem, m_UIArmorItem, m_UIWingItem, m_UICourierItem;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Lift.h"
+#include "engine/ui/RectTransform.h"
 #include "profile/ProfileManager.h"
 #include "profile/tutorial/TutorialElement.h"
 #include "ui/shell/GameManager.h"
@@ -11,6 +12,10 @@ namespace {
 
 /// The upgrade step passes only once the player has made this many upgrades and one more.
 constexpr int UPGRADES_BEFORE_PASSING = 2;
+
+/// The hand hangs below what it points at; nearer the bottom of the screen than this share of its height, it would
+/// hang off the screen, so it points down from above instead.
+constexpr float LOW_ON_SCREEN = 0.12f;
 
 /// Overlays alive now: the tutorial mode lasts while any is.
 int g_LiveOverlays = 0;
@@ -60,6 +65,13 @@ void PopupTutorial::Setup(Ref<Node> anchor) {
     Pointer->SetParent(anchor, false);
     Pointer->SetLocalPosition(Vec3(0));
     Pointer->SetLocalRotation({});
+    const Ref<RectTransform> screen = GetComponent<RectTransform>();
+    const Ref<RectTransform> control = anchor->GetComponent<RectTransform>();
+    if (screen && control) {
+        const Rect shown = screen->WorldRect();
+        const float height = (control->WorldRect().Center().y - shown.min.y) / shown.Size().y;
+        if (height < LOW_ON_SCREEN) Pointer->SetLocalEulerAngles({0, 0, 180});
+    }
     if (!anchor->GetComponent<Lift>()) {
         canvas = anchor->AddComponent<Lift>();
         canvas->m_Order = LIFTED_ORDER;
