@@ -22,6 +22,11 @@ void PopupSelectDrone::Describe(Fields& fields) {
     fields("m_UIDronePickup_2", m_UIDronePickup_2);
 }
 
+void PopupSelectDrone::OnCreate() {
+    m_ID = UIID::POPUP_SELECT_DRONE;
+    Init(false);
+}
+
 void PopupSelectDrone::Setup(int droneID_1, int droneID_2) {
     const Ref<GameData> data = GameData::Instance();
     const Callback<int> onSelect{this, [this](int droneID) { OnSelectDrone(droneID); }};

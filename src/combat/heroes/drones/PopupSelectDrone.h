@@ -10,6 +10,7 @@ class UIDronePickup;
 class PopupSelectDrone final : public UICanvas {
 public:
     void Describe(Fields& fields) override;
+    void OnCreate() override;
 
     void Setup(int droneID_1, int droneID_2);
     /// Equips the drone, if the hero has room for it, and closes.
