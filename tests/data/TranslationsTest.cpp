@@ -20,6 +20,8 @@ const std::map<std::string, std::set<std::string>> SHARED_WORDS = {
     {"IT", {"Account", "Bonus", "Boss", "Community", "Laser", "Premium"}},
     {"ES", {"Bonus", "Normal", "Ranking"}},
     {"PT", {"Laser", "Normal", "Premium", "Ranking"}},
+    {"IND", {"Bonus", "Laser", "Level", "Normal", "Premium"}},
+    {"VI", {"Laser"}},
 };
 
 using Rows = std::vector<std::pair<int, std::string>>;

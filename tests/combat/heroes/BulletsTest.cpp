@@ -209,6 +209,23 @@ TEST_F(Bullets, ABeamHitsInEveryFrameItTouchesAndStandsStillInAPause) {
     EXPECT_EQ(Lost(*enemy), thirty);
 }
 
+TEST_F(Bullets, ACurvingShotTurnsByFramesAndHoldsItsCourseInAPause) {
+    const auto bullet = HeroShot("Bullet_Rilfe", {8, 0, -9}, 1);
+    bullet->InitSpeed(1, 1, 1, 0);
+    bullet->FireToward({0, 0, 1}, true);
+    bullet->SetTurnAngle(30);
+    m_Game.Step();
+    const float yaw = bullet->Self().Yaw();
+    EXPECT_NEAR(DeltaAngle(0, yaw), 30, 0.01) << "one turn a frame, not a second";
+
+    Time::SetScale(0);
+    m_Game.Step(10);
+    Time::SetScale(1);
+    EXPECT_NEAR(DeltaAngle(yaw, bullet->Self().Yaw()), 0, 0.01);
+    m_Game.Step();
+    EXPECT_NEAR(DeltaAngle(yaw, bullet->Self().Yaw()), 30, 0.01);
+}
+
 TEST_F(Bullets, EnemyShellsHoverBurstAndThrowRingsAsTheirKindsSay) {
     Hero()->Self().SetPosition({6, 0, 0});
     m_Game.Wait(0.5);

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "combat/enemies/Enemy.h"
+#include "combat/heroes/Character.h"
+#include "combat/heroes/CharacterParts.h"
+#include "combat/heroes/CharacterStates.h"
+#include "combat/heroes/effects/Effect.h"
+#include "combat/heroes/weapons/Weapon.h"
+#include "engine/scene/Node.h"
+#include "match/IngameManager.h"
+#include "profile/PlayerProfile.h"
+#include "profile/ProfileManager.h"
+#include "support/ArenaMatch.h"
+
+namespace qv {
+namespace {
+
+constexpr int HERO_HP = 1000;
+
+class Heroes : public testing::Test {
+protected:
+    void SetUp() override {
+        m_Game.Begin();
+        for (const auto& weapon : Hero()->m_Weapons) weapon->IsHoldingFire = true;
+    }
+    static Ref<Character> Hero() { return ArenaMatch::Hero(); }
+
+    /// A hero with round figures, no shield and nothing that cuts a hit.
+    static void Plain() {
+        const auto hero = Hero();
+        hero->SetMaxHP(HERO_HP);
+        hero->SetHP(HERO_HP);
+        hero->m_ShieldPoint = hero->m_MaxShieldPoint = 0;
+        hero->SetReduceIncomingDamage(0);
+        hero->bonusImpactDamageReduction = hero->bonusBulletDamageReduction = 0;
+        hero->SetImmunityTime(0);
+    }
+    static int Lost() { return HERO_HP - Hero()->GetHP().ToInt(); }
+
+    /// An enemy that stands still for its first second, at that bearing from the hero.
+    Ref<Enemy> PlaceAtBearing(float yaw, float distance = 3) {
+        return m_Game.Place("Enemy1", Hero()->Position() + DirectionOfYaw(yaw) * distance);
+    }
+
+    ArenaMatch m_Game;
+};
+
+TEST_F(Heroes, AimTakesTheShortWayRoundNorth) {
+    struct Case {
+        float heroYaw, targetYaw;
+        bool isAiming;
+    };
+    for (const auto [heroYaw, targetYaw, isAiming] : {Case{355, 3, true}, {3, 355, true}, {0, 40, false}}) {
+        SCOPED_TRACE(testing::Message() << heroYaw << " to " << targetYaw);
+        const auto enemy = PlaceAtBearing(targetYaw);
+        Hero()->m_Target = enemy;
+        Hero()->Self().SetEulerAngles({0, heroYaw, 0});
+        m_Game.Step();
+        EXPECT_EQ(Hero()->IsAimingToTarget, isAiming);
+        enemy->Kill();
+    }
+}
+
+TEST_F(Heroes, LevelUpsStopAtTheCapButASetLevelIsTakenWhole) {
+    struct Case {
+        int from, raise, expected;
+    };
+    for (const auto [from, raise, expected] : {Case{4, 3, 5}, {5, 1, 5}, {0, 2, 2}}) {
+        Hero()->SetIngameLevel(from);
+        Hero()->IngameLevelUp(raise);
+        EXPECT_EQ(Hero()->GetIngameLevel(), expected) << from << " + " << raise;
+        for (const auto& weapon : Hero()->m_Weapons) EXPECT_EQ(weapon->GetIngameLevel(), expected);
+    }
+    Hero()->SetIngameLevel(7);
+    EXPECT_EQ(Hero()->GetIngameLevel(), 7);
+}
+
+TEST_F(Heroes, AHitIsCutForNewPlayersAndByReductionsBeforeItReachesTheShield) {
+    struct Case {
+        int level, passed;
+        float reduce, impactReduce;
+        DamageType2 source;
+        int shield, hit, shieldLeft, lost;
+        bool hasShield;
+        float immunity;
+    };
+    const auto match = ArenaMatch::Match();
+    const auto profile = ProfileManager::MyProfile();
+    const int level = match->m_CurrentLevel;
+    const int passed = profile->GetPassedLevel();
+    Plain();
+    EXPECT_EQ(Hero()->GetShieldProgress(), 0) << "no shield at all reads as an empty one";
+    for (const auto& c : {
+             Case{2, 3, 0, 0, DamageType2::NONE, 0, 1000, 0, 400, false, 1},
+             Case{2, 6, 0, 0, DamageType2::NONE, 0, 500, 0, 500, false, 1},
+             Case{5, 9, 20, 10, DamageType2::IMPACT, 0, 1000, 0, 720, false, 0.75f},
+             Case{5, 9, 20, 10, DamageType2::BULLET, 0, 1000, 0, 800, false, 0.75f},
+             Case{5, 9, 0, 0, DamageType2::NONE, 300, 500, 0, 200, false, 0.75f},
+             Case{5, 9, 0, 0, DamageType2::NONE, 300, 200, 100, 0, true, 0.75f},
+         }) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", hit " << c.hit << ", shield " << c.shield);
+        Plain();
+        match->m_CurrentLevel = c.level;
+        profile->SetPassedLevel(c.passed);
+        Hero()->AddReduceIncomingDamage(c.reduce);
+        Hero()->bonusImpactDamageReduction = c.impactReduce;
+        Hero()->m_MaxShieldPoint = 1000;
+        Hero()->m_ShieldPoint = c.shield;
+
+        Hero()->OnDamaged(c.hit, DamageType::NORMAL, c.source);
+        EXPECT_EQ(Lost(), c.lost);
+        EXPECT_EQ(Hero()->m_ShieldPoint.ToInt(), c.shieldLeft);
+        EXPECT_EQ(Hero()->HasShield, c.hasShield);
+        EXPECT_FLOAT_EQ(Hero()->m_TakeDamageImmunityDuration, c.immunity);
+        // A second hit inside the immunity is lost whole.
+        const int before = Hero()->GetHP().ToInt();
+        Hero()->OnDamaged(100, DamageType::NORMAL, DamageType2::NONE);
+        EXPECT_EQ(Hero()->GetHP().ToInt(), before);
+    }
+    match->m_CurrentLevel = level;
+    profile->SetPassedLevel(passed);
+}
+
+TEST_F(Heroes, TheHitBoxPassesEveryFormOfHitToTheHero) {
+    const auto hitBox = Hero()->Self().GetComponentInChildren<CharacterTriggerCollision>();
+    ASSERT_TRUE(hitBox);
+    const std::function<void()> forms[] = {
+        [&] { hitBox->OnHit(100); },
+        [&] { hitBox->OnHit(100, {}, DamageType2::BULLET); },
+        [&] { hitBox->OnHit(100, {}, DamageType::FIRE, DamageType2::BULLET); },
+    };
+    int form = 0;
+    for (const auto& hit : forms) {
+        Plain();
+        Hero()->bonusEvade = 0;
+        hit();
+        EXPECT_EQ(Lost(), 100) << "form " << form++;
+    }
+}
+
+TEST_F(Heroes, SurviveOneKillingBlowThenDieOnceAndIgnoreWhatFollows) {
+    Plain();
+    Hero()->OnDamaged(HERO_HP * 2, DamageType::NORMAL, DamageType2::NONE);
+    ASSERT_FALSE(Hero()->IsDead());
+    EXPECT_GE(Hero()->GetHP().ToInt(), 1);
+    EXPECT_LE(Hero()->GetHP().ToInt(), 9);
+
+    Hero()->SetImmunityTime(0);
+    Hero()->OnDamaged(HERO_HP * 2, DamageType::NORMAL, DamageType2::NONE);
+    ASSERT_TRUE(Hero()->IsDead());
+    EXPECT_TRUE(Hero()->m_StateMachine.isInState(CharacterDeadState::Instance()));
+    EXPECT_EQ(Hero()->m_StateMachine.PreviousState(), CharacterWaitState::Instance());
+
+    Hero()->SetImmunityTime(0);
+    Hero()->OnHit(HERO_HP);
+    Hero()->Kill();
+    m_Game.Step();
+    // A second death would have left the dead state for itself.
+    EXPECT_EQ(Hero()->m_StateMachine.PreviousState(), CharacterWaitState::Instance());
+    EXPECT_EQ(Hero()->GetHP().ToInt(), 0);
+    EXPECT_FLOAT_EQ(Hero()->m_TakeDamageImmunityDuration, 0) << "the dead hero's timers stand still";
+}
+
+TEST_F(Heroes, AShotCarriesBothTheAttackLinesAndTheFury) {
+    const auto weapon = Hero()->m_Weapons.at(0);
+    weapon->m_Damage = weapon->m_BaseDamage = 1000;
+    struct Case {
+        float attackLines, fury;
+        int damage;
+    };
+    for (const auto [attackLines, fury, damage] : {Case{0, 0, 1000}, {10, 0, 1100}, {0, 30, 1300}, {10, 30, 1400}}) {
+        weapon->m_BonusDamage = attackLines;
+        weapon->SetBonusDamage(fury);
+        EXPECT_EQ(weapon->GetDamage().ToInt(), damage) << attackLines << " and " << fury;
+    }
+
+    // Half a per cent for each per cent of health lost, at 40 % of it.
+    Plain();
+    Hero()->SetBonusDamageFuryPerHP(0.5f);
+    Hero()->SetHP(HERO_HP * 4 / 10);
+    EXPECT_FLOAT_EQ(weapon->m_BonusDamagePer, 30);
+}
+
+TEST_F(Heroes, AnEffectOutlivesTheFighterItFollows) {
+    const auto enemy = PlaceAtBearing(90);
+    const Ref<Node> mark = ArenaMatch::Match()->PutEffect("Effect_PickupHealthUp", enemy->Position());
+    ASSERT_TRUE(mark);
+    const auto effect = mark->GetComponent<Effect>();
+    effect->Setup(0.5f);
+    effect->SetFollow(enemy);
+    m_Game.Step();
+    const Vec3 left = enemy->Position();
+    enemy->Self().Destroy();
+    m_Game.Wait(0.2);
+    EXPECT_LT(Distance(mark->Position(), left), 0.01f);
+    m_Game.Wait(0.4);
+    EXPECT_FALSE(mark->IsActive());
+}
+
+}  // namespace
+}  // namespace qv
