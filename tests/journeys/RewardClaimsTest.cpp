@@ -185,24 +185,42 @@ TEST_F(QuestClaims, AQuestAndTheBonusOfTheSecondClaimPayOnce) {
     EXPECT_EQ(Profile()->GetTotalGadium(), bonus.GetAmount());
 }
 
-TEST_F(QuestClaims, AnAchievementPaysOneLevelATap) {
-    SeedFixtureProfile(m_Game, "veteran");
-    m_Game.Start();
-    WaitUntilSettled(m_Game);
-    EnterMenu();
-    OpenQuests();
-    m_Game.Tap("Tabs/Achievements");
-    m_Game.Wait(0.5);
-    const auto tab = Node::FindByName("PanelQuest")->GetComponentInChildren<UIAchievementTab>(true);
-    // One whose next level is still out of reach, so that a second tap has nothing to pay.
-    Ref<UIAchievement> row;
-    for (const Ref<UIAchievement>& each : tab->Rows()) {
-        const auto& achievement = each->GetAchievement();
-        if (!achievement->IsCompleted() || achievement->IsCompletedAll()) continue;
-        const auto next =
-            AchievementManager::CreateAchievementByAIF(achievement->achievementInfo, achievement->level + 1);
-        if (next->collected < next->targetNum) row = each;
+class AchievementClaims : public QuestClaims {
+protected:
+    void OpenAchievements() {
+        SeedFixtureProfile(m_Game, "veteran");
+        m_Game.Start();
+        WaitUntilSettled(m_Game);
+        EnterMenu();
+        OpenQuests();
+        m_Game.Tap("Tabs/Achievements");
+        m_Game.Wait(0.5);
     }
+    static Ref<UIAchievementTab> Tab() {
+        return Node::FindByName("PanelQuest")->GetComponentInChildren<UIAchievementTab>(true);
+    }
+    /// The row of a claimable achievement whose next level is still out of reach, so that a second tap has nothing
+    /// to pay; or of the achievement with that id.
+    static Ref<UIAchievement> RowOf(int id = 0) {
+        Ref<UIAchievement> row;
+        for (const Ref<UIAchievement>& each : Tab()->Rows()) {
+            const auto& achievement = each->GetAchievement();
+            if (id != 0) {
+                if (achievement->id == id) row = each;
+                continue;
+            }
+            if (!achievement->IsCompleted() || achievement->IsCompletedAll()) continue;
+            const auto next =
+                AchievementManager::CreateAchievementByAIF(achievement->achievementInfo, achievement->level + 1);
+            if (next->collected < next->targetNum) row = each;
+        }
+        return row;
+    }
+};
+
+TEST_F(AchievementClaims, AnAchievementPaysOneLevelATap) {
+    OpenAchievements();
+    const Ref<UIAchievement> row = RowOf();
     ASSERT_TRUE(row);
     const auto achievement = row->GetAchievement();
     const int level = achievement->level;
@@ -218,6 +236,32 @@ TEST_F(QuestClaims, AnAchievementPaysOneLevelATap) {
     Restart();
     EXPECT_EQ(Profile()->GetAchievementLevel(achievement->id), level + 1);
     if (reward.it == ItemType::GEM) EXPECT_EQ(Profile()->GetGem(), gems + reward.GetAmount());
+}
+
+// A login that brings in another copy of the profile leaves the rows on the old records; a tap on one of them must
+// not level the new profile behind its own record's back, which would leave that level to be paid again.
+TEST_F(AchievementClaims, ARowOfAReplacedProfilePaysNothingOfItsOwn) {
+    OpenAchievements();
+    const Ref<UIAchievement> stale = RowOf();
+    ASSERT_TRUE(stale);
+    const int id = stale->GetAchievement()->id;
+    const int level = stale->GetAchievement()->level;
+    const ItemPackage reward = stale->GetAchievement()->getReward();
+    ProfileManager::Instance()->SaveData(false);
+    ProfileManager::Instance()->LoadDataFromPref();
+    const int gems = Profile()->GetGem();
+    const BigNumber gold = Profile()->GetGold();
+
+    DoubleTap(m_Game, stale->Self().FindChild("Action")->FindChild("Claim"));
+    const auto& list = Profile()->GetAchievementList();
+    const auto record = std::ranges::find(list, id, &Achievement::id);
+    ASSERT_NE(record, list.end());
+    // The profile's own record has moved on too, so that level is not there to be claimed a second time.
+    EXPECT_EQ((*record)->level, level + 1);
+    EXPECT_EQ(RowOf(id)->GetAchievement(), *record);
+    EXPECT_EQ(Profile()->GetAchievementLevel(id), level + 1);
+    if (reward.it == ItemType::GEM) EXPECT_EQ(Profile()->GetGem(), gems + reward.GetAmount());
+    if (reward.it == ItemType::GOLD) EXPECT_EQ(Profile()->GetGold(), gold + BigNumber(reward.GetAmount()));
 }
 
 }  // namespace

@@ -57,4 +57,14 @@ void EventManager::AddEventNextFrame(Action action) {
     if (m_Instance) m_Instance->eventStack.push_back(std::move(action));
 }
 
+std::map<std::string, int, std::less<>> EventManager::LiveListeners() {
+    std::map<std::string, int, std::less<>> counts;
+    if (!m_Instance) return counts;
+    for (const auto& [name, listeners] : m_Instance->eventDictionary) {
+        const auto live = std::ranges::count_if(listeners, [](const auto& listener) { return !!listener->owner; });
+        if (live > 0) counts[name] = static_cast<int>(live);
+    }
+    return counts;
+}
+
 }  // namespace qv

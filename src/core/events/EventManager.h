@@ -38,6 +38,10 @@ public:
     /// Runs the action at the bus's next update.
     static void AddEventNextFrame(Action action);
 
+    /// The listeners whose owners live, by event name. A listener ends with its owner, so one that a scene leaves
+    /// behind on a longer-lived owner shows here as a count that grows with each visit.
+    static std::map<std::string, int, std::less<>> LiveListeners();
+
     void OnCreate() override;
     void OnUpdate() override;
 

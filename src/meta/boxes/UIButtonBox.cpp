@@ -127,15 +127,16 @@ void UIButtonBoxVideo::OpenBox() {
                                                 {this, [this] { OnWatchVideoSuccess(); }});
 }
 
+// The advert service may report one video twice; the quest's wait makes the second report open nothing.
 void UIButtonBoxVideo::OnWatchVideoSuccess() {
     const auto profile = ProfileManager::MyProfile();
+    const auto video = profile->GetAdsQuestNormalBox();
+    if (!video || !video->IsReadyToWatch()) return;
     profile->ConsumeLootBoxVideo();
     m_PopupBox->StartOpen(BoxType::NORMAL, false);
-    if (const auto video = profile->GetAdsQuestNormalBox()) {
-        video->Collect();
-        video->Consume();
-        video->Claim();
-    }
+    video->Collect();
+    video->Consume();
+    video->Claim();
 }
 
 void UIButtonX10::Describe(Fields& fields) {

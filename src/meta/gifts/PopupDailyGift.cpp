@@ -153,6 +153,7 @@ void PopupDailyGift::LoadDailyGift() {
     m_DailyGiftPacks = GameData::Instance()->GetDailyGiftPack();
     while (m_UIDailyGiftItems.size() < m_DailyGiftPacks.size()) {
         const Ref<Node> cell = m_UIDailyGiftPrefab.Instantiate(m_DailyGiftContents->GetNode());
+        cell->SetLocalPosition(Vec3(0));
         cell->SetLocalScale(1);
         m_UIDailyGiftItems.push_back(cell->GetComponent<UIDailyGiftItem>());
     }

@@ -2,7 +2,6 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
-#include "core/registries/SoundManager.h"
 #include "core/registries/SpriteManager.h"
 #include "core/utility/Utilss.h"
 #include "data/GameData.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/Label.h"
 #include "profile/ProfileManager.h"
 #include "ui/shell/GUIManager.h"
-#include "ui/shell/GameManager.h"
 
 namespace qv {
 namespace {
@@ -69,8 +67,6 @@ void UIOnlineRewardItem::OnClaim() {
     profile->ClaimOnlineReward(m_ID);
     ProfileManager::ProcessItemPack(m_Item);
     ProfileManager::Instance()->SaveData(false);
-    SoundManager::Instance()->PlayEffect(PlayEffectType::OPEN_REWAWRD);
-    GameManager::Instance()->BlowRewardEffect(m_Item, m_Item.GetAmount(), m_BtnClaim->Self().Position());
     CheckReward();
 }
 

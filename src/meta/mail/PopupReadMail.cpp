@@ -60,9 +60,8 @@ void PopupReadMail::Setup(std::shared_ptr<Mail> mail) {
     m_Title->SetText(m_Mail->title);
     m_Date->SetText(DateText(m_Mail->date));
     m_Des->SetText(m_Mail->description);
-    const bool hasReward = m_Mail->rewardPackage.has_value();
-    m_BtnClaim->Self().SetActive(hasReward);
-    if (!hasReward) return;
+    // A mail without a reward leaves both buttons as they are.
+    if (!m_Mail->rewardPackage) return;
     if (!m_Mail->GetClaim()) {
         m_BtnClaim->SetInteractable(true);
         if (m_ButtonClose) m_ButtonClose->SetInteractable(false);

@@ -1,5 +1,7 @@
 #include "meta/quests/UIAchievementTab.h"
 
+#include <algorithm>
+
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/registries/SoundManager.h"
@@ -65,9 +67,16 @@ void UIAchievement::Reset() {
     m_ObjFinishChecker->SetActive(false);
 }
 
-// Each claim pays one level; a second tap pays again only when the next level is already reached too.
+// Each claim pays one level; a second tap pays again only when the next level is already reached too. A login may
+// have replaced the profile under the row: its record is then not the profile's, and the list is drawn again instead.
 void UIAchievement::OnClaim() {
-    if (!m_Achievement || m_Achievement->IsCompletedAll() || !m_Achievement->IsCompleted()) return;
+    if (!m_Achievement) return;
+    const auto& current = ProfileManager::MyProfile()->GetAchievementList();
+    if (std::ranges::find(current, m_Achievement) == current.end()) {
+        if (const Ref<UIAchievementTab> tab = Self().GetComponentInParent<UIAchievementTab>()) tab->Setup();
+        return;
+    }
+    if (m_Achievement->IsCompletedAll() || !m_Achievement->IsCompleted()) return;
     SoundManager::Instance()->PlayEffect(PlayEffectType::OPEN_REWAWRD);
     const ItemPackage reward = m_Achievement->getReward();
     GameManager::Instance()->BlowRewardEffect(reward, m_Achievement->rewardAmount, m_BtnClaim->Self().Position());

@@ -136,6 +136,7 @@ void UIDailyQuestBonus::Describe(Fields& fields) {
 
 void UIDailyQuestBonus::Setup() {
     sResetIn = GameData::Instance()->GetGameTextByID(Text::RESETS_IN);
+    m_QuestList = Profile()->GetDailyQuests();
     m_Rewards = Profile()->GetDailyQuestBonusStreak();
     LoadProgress();
     LoadRewardInfo();

@@ -74,6 +74,7 @@ private:
     std::vector<Ref<Label>> m_TxtItemRewardsAmount;
     Ref<Label> m_TxtResetTime;
     std::vector<ItemPackage> m_Rewards;
+    std::vector<std::shared_ptr<DailyQuest>> m_QuestList;
     int m_TotalQuestFinsh = 0;
     int m_SaveTotal = 0;
     std::string sResetIn;

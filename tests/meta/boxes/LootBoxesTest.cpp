@@ -5,6 +5,7 @@
 #include "drive/Harness.h"
 #include "drive/Openers.h"
 #include "meta/boxes/PopupBox.h"
+#include "meta/boxes/UIButtonBox.h"
 #include "profile/ProfileManager.h"
 #include "profile/adverts/AdsQuest.h"
 #include "support/SeededProfiles.h"
@@ -203,6 +204,15 @@ TEST_F(LootBoxes, AWatchedVideoOpensOneFreeNormalBox) {
     EXPECT_FALSE(video->IsReadyToWatch());
     EXPECT_EQ(video->m, 1);
     EXPECT_EQ(Profile()->cc, 0);
+
+    // A second report of the same video opens nothing more.
+    const size_t opened = m_Box->LastRewards().size();
+    const auto buttons = m_Box->Self().GetComponentsInChildren<UIButtonBoxVideo>(true);
+    ASSERT_FALSE(buttons.empty());
+    buttons.front()->OnWatchVideoSuccess();
+    EXPECT_FALSE(m_Box->IsOpening());
+    EXPECT_EQ(video->m, 1);
+    EXPECT_EQ(m_Box->LastRewards().size(), opened);
 }
 
 TEST(LootBoxMerge, TenBoxesShowOneEntryOfEachCurrencyAfterThePieces) {

@@ -89,8 +89,13 @@ TEST_F(Dashboard, EachModeOpensAtItsOwnLevel) {
 
 TEST_F(Dashboard, TheSuperSaleButtonShowsOnlyWithASale) {
     Enter(R"({"SSPID": ""})");
-    m_Game.Wait(0.1);
-    EXPECT_FALSE(m_Game.IsShown("PanelDashboard.m_ButtonSuperSale"));
+    const auto profile = ProfileManager::MyProfile();
+    for (const auto [id, isShown] : {std::pair{"", false}, {"kProductIDPackSuperSale1", true}, {"retired", false}}) {
+        SCOPED_TRACE(id);
+        profile->SSPID = id;
+        m_Game.Wait(0.1);
+        EXPECT_EQ(m_Game.IsShown("PanelDashboard.m_ButtonSuperSale"), isShown);
+    }
 }
 
 TEST_F(Dashboard, AStarMilestoneIsClaimedOnceItsStarsAreReached) {

@@ -102,6 +102,25 @@ TEST_F(LevelSelect, TappingTheSelectedLevelAgainPlaysItAndTakesTheEnergy) {
     EXPECT_EQ(profile->GetCurrentEnergy(), energy - GameManager::MATCH_ENERGY);
 }
 
+TEST_F(LevelSelect, ADoubleTapOnAnyNodePlaysTheSelectedLevel) {
+    m_Game.Wait(FADE_SECONDS);
+    // Level 10 is locked: its own button does nothing, but two quick taps on it still play level 9.
+    const auto locked = m_Game.Find("Level10");
+    ASSERT_TRUE(locked);
+    const Vec2 centre{locked->rect.x + locked->rect.z / 2, locked->rect.y + locked->rect.w / 2};
+    m_Game.TapAt(centre);
+    m_Game.Wait(1);
+    m_Game.TapAt(centre);
+    m_Game.Wait(FADE_SECONDS);
+    EXPECT_FALSE(GameManager::Instance()->IsChanging) << "taps a second apart are no double tap";
+
+    m_Game.TapAt(centre);
+    m_Game.TapAt(centre);
+    WaitUntilSettled(m_Game);
+    EXPECT_EQ(Engine::Get<Scenes>().ActiveName(), SceneName::CAMPAIGN);
+    EXPECT_EQ(ProfileManager::MyProfile()->GetMatchData()->lv, 9);
+}
+
 TEST_F(LevelSelect, ALockedLevelNeverPlays) {
     Node(12)->OnSelect();
     Node(12)->OnSelect();

@@ -1,8 +1,11 @@
 #include "combat/enemies/bosses/Boss3.h"
 
+#include <algorithm>
+
 #include "combat/enemies/EnemyStates.h"
 #include "combat/enemies/attacks/EnemyAttackBehavior.h"
 #include "combat/enemies/bosses/Boss3Patterns.h"
+#include "combat/enemies/bosses/BossWarning.h"
 #include "engine/scene/Node.h"
 #include "engine/world/Animator.h"
 #include "engine/world/NavAgent.h"
@@ -17,6 +20,9 @@ constexpr float BITE_REACH = 7;
 constexpr float HOLD_AFTER_BITE = 2;
 constexpr float REST_AT_HOME = 1.5f;
 constexpr float AT_HOME = 0.001f;
+constexpr float BITE_LANE_WIDTH = 3;
+/// The lane stays a little past the bite's start, so that the hero sees where the jaws come down.
+constexpr float BITE_LANE_AFTER = 0.6f;
 
 constexpr int GROUND_WEAPONS = 3;
 constexpr int BITE_WEAPON = 3;
@@ -163,6 +169,9 @@ void Boss3::OnChaseStart() {
     BeginTurn(GetTargetPlayer());
     m_TrackingTime = HOLD_AFTER_BITE;
     m_Attacked = false;
+    const float charge = std::max(GetDistanceToTarget(m_TargetingPos) - BITE_REACH, 0.f);
+    const float chargeSeconds = charge / std::max(m_Movement.GetMoveSpeed(), 1.f);
+    BossWarning::ShowLane(Position(), m_TargetingPos, BITE_LANE_WIDTH, m_TurningTime + chargeSeconds + BITE_LANE_AFTER);
 }
 
 void Boss3::OnChaseExecute() {

@@ -79,7 +79,9 @@ void MiniBoss12::OnControlExecute() {
         return ChangeState<EnemyChaseState>();
     }
     m_TargetingPos = GetTargetPlayer();
-    m_IsMoving = !HasArrived(1);
+    // It still walks at exactly a step's length, and stands only when closer.
+    constexpr float STANDS_WITHIN = 1;
+    m_IsMoving = GetDistanceToTarget(m_TargetingPos) >= STANDS_WITHIN;
     if (m_IsMoving) WalkStraight();
 }
 

@@ -45,8 +45,9 @@ void MiniBoss14::OnRandomMoveStart() {
 }
 
 void MiniBoss14::OnRandomMoveExecute() {
-    if (!HasArrived()) return WalkStraight();
-    if (!CountDown(m_TrackingTime)) return;
+    // It walks first, so that the pause starts in the frame it arrives.
+    WalkStraight();
+    if (!HasArrived() || !CountDown(m_TrackingTime)) return;
     // Weapon 0 alone paces it, and nothing but a strike restarts that.
     if (IsPlayerInRangeDetect() && IsReadyAttack(0)) return ChangeState<EnemyAttackState>();
     ChangeState<EnemyMoveRandomState>();
@@ -103,8 +104,8 @@ void MiniBoss15::OnRandomMoveStart() {
 
 void MiniBoss15::OnRandomMoveExecute() {
     if (IsPlayerInRangeAttack(AttackID) && IsReadyAttack(AttackID)) return ChangeState<EnemyAttackState>();
-    if (!HasArrived()) return WalkStraight();
-    if (CountDown(m_TrackingTime)) ChangeState<EnemyMoveRandomState>();
+    WalkStraight();
+    if (HasArrived() && CountDown(m_TrackingTime)) ChangeState<EnemyMoveRandomState>();
 }
 
 void MiniBoss15::OnAttackStart() {

@@ -269,7 +269,9 @@ void MiniBoss6::OnChaseExecute() {
         }
         return;
     }
-    if (!HasArrived(0.2f)) return TransformMoveToTarget(m_TargetingPos, RUN_FACTOR);
+    // It steps first, so that the rest starts in the frame it arrives.
+    TransformMoveToTarget(m_TargetingPos, RUN_FACTOR);
+    if (!HasArrived(0.2f)) return;
     m_Animator->SetFloat("Speed", 1);
     m_IsMoving = false;
     if (CountDown(m_TrackingTime)) ChangeState<EnemyControlState>();

@@ -111,7 +111,9 @@ void MiniBoss3::OnRandomMoveExecute() {
         return;
     }
     if (IsReadyAttack(m_AttackId) && IsPlayerInRangeAttack(m_AttackId)) return ChangeState<EnemyAttackState>();
-    if (!HasArrived(0.5f)) return TransformMoveToTarget(m_TargetingPos, 1);
+    // It steps first, so that the pause starts in the frame it arrives.
+    TransformMoveToTarget(m_TargetingPos, 1);
+    if (!HasArrived(0.5f)) return;
     m_IsMoving = false;
     if (CountDown(m_TrackingTime)) ChangeState<EnemyMoveRandomState>();
 }

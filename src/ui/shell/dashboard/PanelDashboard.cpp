@@ -57,6 +57,12 @@ std::string HeroPicture(CharacterType hero) {
     return "model:stand_" + name;
 }
 
+/// A super sale the catalogue knows: the popup has nothing to show for any other.
+bool HasSuperSale() {
+    const std::string& id = Profile()->GetSuperSaleIdCurrent();
+    return !id.empty() && GameData::Instance()->GetSuperSalePackByProductID(id) != nullptr;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(PanelDashboard);
@@ -138,7 +144,7 @@ void PanelDashboard::OnEnable() {
 void PanelDashboard::OnUpdate() {
     UpdateFreeBox();
     UpdateAdsReady();
-    if (m_ButtonSuperSale) m_ButtonSuperSale->Self().SetActive(!Profile()->GetSuperSaleIdCurrent().empty());
+    if (m_ButtonSuperSale) m_ButtonSuperSale->Self().SetActive(HasSuperSale());
     if (DeveloperKeys::WasPressed("T")) OnPlayTower();
 }
 

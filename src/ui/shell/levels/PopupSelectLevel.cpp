@@ -20,6 +20,7 @@
 #include "ui/equipment/heroes/MiniCharacterStudio.h"
 #include "ui/equipment/heroes/UICharacterProfile.h"
 #include "ui/equipment/heroes/UISelectHero.h"
+#include "ui/equipment/inventory/PanelInventory.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
 #include "ui/shell/SceneNames.h"
@@ -70,6 +71,7 @@ void PopupSelectLevel::Describe(Fields& fields) {
 }
 
 void PopupSelectLevel::OnCreate() {
+    m_ID = UIID::POPUP_SELECT_LEVEL;
     Init(false);
 }
 
@@ -224,6 +226,7 @@ void PopupSelectLevel::OnSelect(CharacterType hero) {
     m_CharProfile->Setup(hero);
     if (const Ref<MiniCharacterStudio> studio = MiniCharacterStudio::Instance()) studio->Setup(hero);
     Profile()->SelectCharacter(hero);
+    if (const Ref<PanelInventory> inventory = PanelInventory::Instance()) inventory->Setup(hero);
 }
 
 void PopupSelectLevel::SetUpChars() {

@@ -1,7 +1,10 @@
 #include "ui/shell/levels/UIWorldLevel.h"
 
+#include <algorithm>
+
 #include "core/events/EventManager.h"
 #include "data/GameData.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -41,6 +44,16 @@ void UILevel::Describe(Fields& fields) {
 
 void UILevel::Expose(Operations& operations) {
     operations("OnSelect", [this] { OnSelect(); });
+}
+
+void UILevel::OnPointerClick(const Pointer& /*pointer*/) {
+    const double now = Time::UnscaledNow();
+    tap = tap > 0 && now - m_LastTapTime <= DOUBLE_TAP_TIME ? tap + 1 : 1;
+    m_LastTapTime = now;
+    if (tap == 2) {
+        tap = 0;
+        EventManager::TriggerEvent(Event::DOUBLE_CLICK_ENTER);
+    }
 }
 
 void UILevel::Setup(int level, int stars, LevelStatus status, bool isBoss, Callback<int> onSelect) {
@@ -150,6 +163,7 @@ void LevelFocus::OnLateUpdate() {
                           : profile->slv;
     int index = level % levels - 1;
     if (level % levels == 0) index = levels - 1;
+    index = std::clamp(index, 0, levels - 1);
     m_ScrollRect->Content()->RebuildLayout();
     m_ScrollRect->SetVerticalPosition(m_UIWorldLevel->Levels()[index]->m_ScrollPos);
 }

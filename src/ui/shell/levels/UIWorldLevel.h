@@ -6,6 +6,7 @@
 
 #include "engine/scene/Callback.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/PointerHandler.h"
 
 namespace qv {
 
@@ -18,10 +19,15 @@ class ScrollView;
 enum class LevelStatus { LOCKED = 0, UNLOCKED = 1, PASS = 2, SELECTING = 3 };
 
 /// One level on a world's map: its number, its stars, and whether it can be played.
-class UILevel final : public Component {
+class UILevel final : public Component, public PointerHandler {
 public:
+    /// Taps closer together than this count as one double tap.
+    static constexpr double DOUBLE_TAP_TIME = 0.4;
+
     void Describe(Fields& fields) override;
     void Expose(Operations& operations) override;
+    /// A double tap on any node plays the level that is selected.
+    void OnPointerClick(const Pointer& pointer) override;
 
     void Setup(int level, int stars, LevelStatus status, bool isBoss, Callback<int> onSelect);
     void UpdateLevelStatus();
@@ -52,6 +58,9 @@ private:
     /// By `LevelStatus`.
     std::array<std::string, 4> m_LevelNodeSprites, m_LevelBossNodeSprites;
     Callback<int> m_OnSelectLevelCallback;
+    /// Taps in a row so far, and when the last one came.
+    int tap = 0;
+    double m_LastTapTime = 0;
     int m_StarCount = 0;
 };
 

@@ -84,12 +84,13 @@ void BottomTabItem::TweenLook(Vec2 size, bool isSelected) {
 
 void BottomTabItem::OfferTutorial() const {
     const auto profile = ProfileManager::MyProfile();
-    if (profile->lv <= 0) return;
+    const Ref<TutorialManager> tutorials = TutorialManager::Instance();
+    if (profile->lv <= 0 || !tutorials) return;
     const auto page = static_cast<MenuPage>(id);
     if (page == MenuPage::INVENTORY) {
-        TutorialManager::Instance()->TryTriggerTutorial(TutorialType::InventoryPreEquip);
+        tutorials->TryTriggerTutorial(TutorialType::InventoryPreEquip);
     } else if (page == MenuPage::DASHBOARD && profile->IsTutorialPassed(TutorialType::InventoryPreUpgrade)) {
-        TutorialManager::Instance()->TryTriggerTutorial(TutorialType::Battle);
+        tutorials->TryTriggerTutorial(TutorialType::Battle);
     }
 }
 

@@ -22,6 +22,7 @@ void PopupMessage::Describe(Fields& fields) {
 }
 
 void PopupMessage::OnCreate() {
+    m_ID = UIID::POPUP_MESSAGE;
     Init(false);
     GUIManager::AddClickEvent(m_BtnOK, this, &PopupMessage::OnOk);
     GUIManager::AddClickEvent(m_BtnYes, this, &PopupMessage::OnYes);

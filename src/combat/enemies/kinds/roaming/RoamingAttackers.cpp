@@ -520,9 +520,9 @@ void Enemy34::OnControlStart() {
 
 void Enemy34::OnRandomMoveStart() {
     Enemy::OnRandomMoveStart();
+    // Its walking clip keeps what the last state left: this leg does not start it.
     m_TargetingPos = AIRandomNavmeshLocation(ENEMY34_RING.most, ENEMY34_RING.least);
     m_TrackingTime = ENEMY34_LEG_SECONDS;
-    m_IsMoving = true;
 }
 
 void Enemy34::OnRandomMoveExecute() {
@@ -584,8 +584,8 @@ void Enemy39::OnControlStart() {
 void Enemy39::OnRandomMoveStart() {
     Enemy::OnRandomMoveStart();
     m_TargetingPos = AIRandomNavmeshLocation(ENEMY39_RING.most, ENEMY39_RING.least);
+    // The walking clip is left as the control state or the last dash left it.
     m_TrackingTime = ENEMY39_LEG_SECONDS;
-    m_IsMoving = true;
     IsEnableFastMove = false;
     ShowWarning(false);
 }

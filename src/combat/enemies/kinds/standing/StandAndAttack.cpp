@@ -328,7 +328,8 @@ void Enemy24::OnRandomMoveStart() {
 }
 
 void Enemy24::OnRandomMoveExecute() {
-    if (!HasArrived()) return WalkStraight();
+    WalkStraight();
+    if (!HasArrived()) return;
     // It stands still through its pause.
     m_IsMoving = false;
     if (!CountDown(m_TrackingTime)) return;
