@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <format>
+#include <fmt/format.h>
 
 #include "drive/Battles.h"
 #include "drive/Harness.h"
@@ -38,7 +38,7 @@ int SavedHankRecords() {
 class HeroUnlock : public testing::Test {
 protected:
     void Enter(int passedLevel) {
-        const std::string changes = std::format(
+        const std::string changes = fmt::format(
             R"({{"lv": {0}, "slv": {0}, "sldc": 1,
                  "ucpd": [{{"cid": 1, "lv": 80, "exp": 40, "wp": 1, "arm": 3, "hlm": 2, "wg": 4}}]}})",
             passedLevel);
@@ -54,7 +54,7 @@ protected:
         m_Gems = Profile().GetGem();
         m_SavedGold = Saved()["ic"].AsString();
         TapHankTab();
-        m_Game.WaitUntil([this] { return m_Game.TextOf("PanelInventory.m_TextCharacterName") == "Hank"; },
+        m_Game.WaitUntil([this] { return m_Game.TextOf("PanelInventory.m_TextCharacterName") == "HANK"; },
                          "Hank on the page");
         m_Game.Wait(0.6);  // the unlock buttons are refreshed every half second
     }
