@@ -29,7 +29,8 @@ Json Saved() {
 /// How many saved hero records are Hank's.
 int SavedHankRecords() {
     int count = 0;
-    for (const Json& record : Saved()["ucpd"].Items())
+    const Json saved = Saved();
+    for (const Json& record : saved["ucpd"].Items())
         count += record["cid"].AsInt() == static_cast<int>(CharacterType::HANK);
     return count;
 }
