@@ -16,15 +16,20 @@ TEST(CraftingRules, DustComesBackOnlyBelowTheBestAllowedRarity) {
         Rarity result;
         CraftingRules::Rates rates;
         int dust;
+        bool isRefunded;
     };
-    for (const auto& [result, rates, dust] : {Case{Rarity::COMMON, {50, 30, 15, 5}, 450},
-                                              {Rarity::RARE, {50, 30, 15, 5}, 50 + 150 + 150},
-                                              {Rarity::LEGEND, {50, 30, 15, 5}, 0},
-                                              {Rarity::COMMON, {100, 0, 0, 0}, 0},
-                                              {Rarity::COMMON, {33.3f, 33.3f, 33.4f, 0}, 166 + 334},
-                                              {Rarity::EPIC, {0, 0, 100, 0}, 0}}) {
+    for (const auto& [result, rates, dust, isRefunded] :
+         {Case{Rarity::COMMON, {50, 30, 15, 5}, 450, true},
+          {Rarity::RARE, {50, 30, 15, 5}, 50 + 150 + 150, true},
+          {Rarity::LEGEND, {50, 30, 15, 5}, 0, false},
+          {Rarity::COMMON, {100, 0, 0, 0}, 0, false},
+          {Rarity::COMMON, {33.3f, 33.3f, 33.4f, 0}, 166 + 334, true},
+          {Rarity::EPIC, {0, 0, 100, 0}, 0, false},
+          // Below the best rarity, but every truncated term is 0: the refund panel still shows "+0".
+          {Rarity::COMMON, {0, 0.1f, 0, 0}, 0, true}}) {
         SCOPED_TRACE(static_cast<int>(result));
         EXPECT_EQ(CraftingRules::DustRefund(result, rates), dust);
+        EXPECT_EQ(CraftingRules::IsRefunded(result, rates), isRefunded);
     }
 }
 

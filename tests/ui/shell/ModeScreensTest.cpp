@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/GameData.h"
 #include "drive/Battles.h"
 #include "drive/Harness.h"
 #include "drive/Openers.h"
@@ -8,6 +9,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/quests/EndlessQuest.h"
 #include "support/SeededProfiles.h"
+#include "ui/equipment/inventory/PanelInventory.h"
 #include "ui/shell/GameManager.h"
 #include "ui/shell/modes/PopupBossMode.h"
 #include "ui/shell/modes/PopupEndless.h"
@@ -107,6 +109,20 @@ TEST_F(ModeScreens, TheBossCursorStartsOnTheChosenBoss) {
     Open<PopupBossMode>(UIID::POPUP_BOSSMODE);
     EXPECT_EQ(screen->CurrentBoss(), profile->sltb);
     EXPECT_LT(profile->sltb, 99);
+}
+
+TEST_F(ModeScreens, AHeroPickedOnAModeScreenIsTheOneTheInventoryShows) {
+    Enter();
+    // The tab is set up from then on, though another page is in front.
+    const Label& name = *PanelInventory::Instance()->Self().FindChild("Stage/Name/Value")->GetComponent<Label>();
+    for (const UIID id : {UIID::POPUP_ENDLESS, UIID::POPUP_BOSSMODE}) {
+        SCOPED_TRACE(EnumName(id));
+        const auto screen = Open<PopupEndlessTrack>(id);
+        for (const CharacterType hero : {CharacterType::HANK, CharacterType::LARZ}) {
+            screen->OnSelect(hero);
+            EXPECT_EQ(name.Text(), GameData::GetCharacterName(hero));
+        }
+    }
 }
 
 TEST_F(ModeScreens, PlayWithTooLittleEnergyRecordsNoMatch) {

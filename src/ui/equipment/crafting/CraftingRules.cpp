@@ -50,13 +50,17 @@ EquipmentType CraftingRules::KindOf(RecipeType type) {
     return WorkshopOf(type).kind;
 }
 
-int CraftingRules::DustRefund(Rarity result, const Rates& rates) {
+bool CraftingRules::IsRefunded(Rarity result, const Rates& rates) {
     int top = 0;
     for (int i = 0; i < std::ssize(rates); ++i) {
         if (rates[i] > 0) top = i;
     }
+    return static_cast<int>(result) - 1 < top;
+}
+
+int CraftingRules::DustRefund(Rarity result, const Rates& rates) {
+    if (!IsRefunded(result, rates)) return 0;
     const int resultPlace = static_cast<int>(result) - 1;
-    if (resultPlace >= top) return 0;
     int amount = 0;
     for (int j = 0; j < std::ssize(rates); ++j) {
         if (j != resultPlace) amount += static_cast<int>(rates[j] * GameData::CRAFTING_DUST_POINT[j]);

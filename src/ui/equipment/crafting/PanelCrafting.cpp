@@ -415,7 +415,8 @@ void PanelCrafting::OnCloseComplete() {
 
 int PanelCrafting::AddDust(Rarity rarity, const CraftingRules::Rates& rates) {
     const int amount = CraftingRules::DustRefund(rarity, rates);
-    if (m_PanelDustRefund) Show(m_PanelDustRefund, amount > 0);
+    // Shown for every result below the best allowed rarity, even when the truncated terms add up to nothing.
+    if (m_PanelDustRefund) Show(m_PanelDustRefund, CraftingRules::IsRefunded(rarity, rates));
     Log::Info("Total dust = {}", amount);
     Profile().AddDust(amount);
     return amount;

@@ -56,6 +56,7 @@ void UIPanelItemCraftList::UpdateUIItemInfo() {
         cell->SetLockCombine(m_EquipmentItems[i]->IsLockCombine());
         cell->SetData(m_EquipmentItems[i]);
         cell->SetReadyCraft(false);
+        cell->SetSelect(false);
         cell->OnSelectCallBack = OnSelectCallBack;
         cell->OnDeselectCallBack = OnDeselectCallBack;
     }

@@ -348,12 +348,10 @@ void PopupFuse::OnFuse() {
     EventManager::TriggerEvent(Event::UPDATE_EQUIPMENT);
 }
 
+// The rank-up has reached its picture change: the popup starts afresh on the same piece, and the details below follow.
 void PopupFuse::UpdateItemImage() {
     if (!m_CurrentItemData) return;
-    const bool wasAwaiting = IsAwaitingRankUp;
-    IsAwaitingRankUp = false;
-    HasAnyChange = HasAnyChange || wasAwaiting;
-    Fill(true, wasAwaiting);
+    Setup(m_InventoryID, m_DeviceID, m_EquipmentType);
     EventManager::TriggerEvent(Event::UPDATE_ITEM_UI);
 }
 

@@ -47,6 +47,7 @@ void PopupUpgradeGear::Describe(Fields& fields) {
     fields("m_TextCurrentGearLevel", m_TextCurrentGearLevel);
     fields("m_TextCurrentGearLevel2", m_TextCurrentGearLevel2);
     fields("m_TextNextGearLevel", m_TextNextGearLevel);
+    fields("m_UIStar", m_UIStar);
     fields("m_ButtonUpgrade", m_ButtonUpgrade);
     fields("m_ButtonUpgradeLockAttribute", m_ButtonUpgradeLockAttribute);
     fields("m_ButtonLockAttribute", m_ButtonLockAttribute);

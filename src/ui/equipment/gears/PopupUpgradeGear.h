@@ -47,6 +47,8 @@ private:
     Ref<Label> m_TextCurrentGearDes, m_TextCurrentGearLockDes, m_TextNextGearLockDes;
     Ref<Label> m_TextCurrentGearLevel, m_TextCurrentGearLevel2, m_TextNextGearLevel;
     std::shared_ptr<GearData> m_CurrentGearData;
+    /// The template's star row; the popup leaves it as it is.
+    Ref<Node> m_UIStar;
     Ref<Button> m_ButtonUpgrade, m_ButtonUpgradeLockAttribute, m_ButtonLockAttribute, m_ButtonMaxClose;
     Ref<Node> m_PanelUpgradeNormal, m_PanelUpgradeLockAttribute, m_PanelButtonLockAttribute, m_ImageTicked;
     Ref<Animator> m_LevelUpAnimator;

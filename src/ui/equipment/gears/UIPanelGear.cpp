@@ -136,12 +136,11 @@ void UIPanelGear::OnUnlock() {
     auto gear = std::make_shared<GearData>();
     gear->Init(gearID, 1);
     m_EquipmentItemData->ApplyGear(gear, m_SelectedSlot);
+    m_SelectedGear->Setup(gear, m_SelectedSlot, {this, [this](int tapped) { OnClick(tapped); }});
     m_GearDatas = m_EquipmentItemData->GetGearDatas();
-    // The slot after this one may open now.
-    const int selected = m_SelectedSlot;
-    Setup(m_EquipmentItemData, m_EquipmentConfigData);
-    OnClick(selected);
-    m_SelectedGear->SetTriggerAnimator("LevelUp");
+    m_SelectedGearData = gear;
+    UpdateSelectedGearInfo();
+    // The details popup sets the panel up again on this, which also opens the slot after this one.
     EventManager::TriggerEvent(Event::UPDATE_ITEM_STATS);
 }
 

@@ -19,6 +19,7 @@
 #include "ui/equipment/heroes/MiniCharacterStudio.h"
 #include "ui/equipment/heroes/UICharacterProfile.h"
 #include "ui/equipment/heroes/UISelectHero.h"
+#include "ui/equipment/inventory/PanelInventory.h"
 #include "ui/equipment/widgets/UIItemReward.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
@@ -258,6 +259,7 @@ void PopupEndlessTrack::OnSelect(CharacterType hero) {
     // Opened from a result screen, the menu's stand and inventory are gone.
     if (const Ref<MiniCharacterStudio> studio = MiniCharacterStudio::Instance()) studio->Setup(hero);
     Profile()->SelectCharacter(hero);
+    if (const Ref<PanelInventory> inventory = PanelInventory::Instance()) inventory->Setup(hero);
 }
 
 void PopupEndlessTrack::SetUpChars() {
