@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/attacks/AttackKinds.h"
 #include "combat/enemies/bosses/Boss.h"
@@ -7,6 +9,9 @@
 #include "combat/enemies/kinds/standing/StandAndAttack.h"
 #include "combat/enemies/kinds/tank/EnemyGoblinTank1.h"
 #include "combat/heroes/patterns/GenericPatterns.h"
+#include "data/GameData.h"
+#include "data/loading/TableRow.h"
+#include "engine/scene/Assets.h"
 #include "match/rooms/Room.h"
 #include "match/spawning/SpawnPointKinds.h"
 #include "support/EngineTest.h"
@@ -88,6 +93,29 @@ TEST(EnemyAuthoring, BossesMiniBossesAndTheTankAppearOnlyAtPointsWithoutADelay) 
         }
     }
     EXPECT_GT(placements, 0) << "rooms that place a boss are found";
+}
+
+// Every kind measures its reach by weapon 0 and gates its other weapons by that, so a longer weapon further down the
+// list would never get to use the difference.
+TEST(EnemyAuthoring, WeaponZeroReachesAtLeastAsFarAsEveryOtherWeapon) {
+    Engine engine;
+    std::map<int, float> ranges;
+    ReadRowsUnguarded({"EnemyAttack", Assets::ReadText("tables/EnemyAttack.json")},
+                      [&](const TableRow& row) { ranges[row.Int("ID")] = row.Float("RangeAttack", 0); });
+    int enemies = 0;
+    ReadRowsUnguarded({"Enemy", Assets::ReadText("tables/Enemy.json")}, [&](const TableRow& row) {
+        ++enemies;
+        const std::string name = row.Text("Name", "");
+        const std::vector<int> attacks = row.IntList("Attacks", ',');
+        ASSERT_FALSE(attacks.empty()) << name;
+        ASSERT_TRUE(ranges.contains(attacks.front())) << name << " names attack " << attacks.front();
+        const float cap = ranges[attacks.front()];
+        for (const int attack : attacks) {
+            ASSERT_TRUE(ranges.contains(attack)) << name << " names attack " << attack;
+            EXPECT_LE(ranges[attack], cap) << name << "'s attack " << attack << " reaches past weapon 0";
+        }
+    });
+    EXPECT_GT(enemies, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "combat/enemies/EnemyStates.h"
 #include "core/pools/PrefabManager.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Random.h"
 #include "engine/world/Animator.h"
@@ -71,10 +72,11 @@ void MiniBoss2::SpawnEnemy() const {
     const auto pools = PrefabManager::Instance();
     pools->SpawnPool("EnemySpawnEffect", point);
     const auto node = pools->SpawnEnemyPool(HALF_TEMPLATE, point);
-    if (!node) throw std::runtime_error(fmt::format("no enemy template \"{}\" to split into", HALF_TEMPLATE));
+    // Without its half the death still runs to its end; only the split is lost.
+    if (!node) return Log::Error("no enemy template \"{}\" to split into", HALF_TEMPLATE);
     node->SetPosition(point);
     const auto half = node->GetComponent<MiniBoss2>();
-    if (!half) throw std::runtime_error(fmt::format("\"{}\" is no MiniBoss2", HALF_TEMPLATE));
+    if (!half) return Log::Error("\"{}\" is no MiniBoss2", HALF_TEMPLATE);
     half->BattleCry(HALF_START_DELAY);
     half->SetSub1Boss();
     half->m_EnemyType = EnemyType::CREEP;
