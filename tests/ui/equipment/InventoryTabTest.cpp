@@ -177,30 +177,26 @@ TEST_F(InventoryTab, FillsTwentyCellsAtOnceAndOneMoreEveryTenthOfASecond) {
     EXPECT_EQ(ShownCells(), 5);
 }
 
-TEST_F(InventoryTab, TwoThousandPiecesOpenAndScrollWithoutAStall) {
+TEST_F(InventoryTab, TwoThousandPiecesOpenAndScrollACellAtATime) {
+    constexpr int FIRST_CELLS = 20;
     Enter();
     const int weapon = Profile()->GetEquipmentItemByInventoryID(4, EquipmentType::WEAPON)->did;
     for (int i = 0; i < 2000; ++i) Profile()->AddEquipmentItem(weapon, EquipmentType::WEAPON);
 
-    using Clock = std::chrono::steady_clock;
-    Clock::duration slowest{};
-    const auto timed = [&slowest](const std::function<void()>& work) {
-        const Clock::time_point start = Clock::now();
-        work();
-        slowest = std::max(slowest, Clock::now() - start);
-    };
-    timed([] { Page()->Refresh(); });
+    // No frame carries the whole grid: opening builds a screenful, and the rest follow one cell at a time.
+    Page()->Refresh();
+    int shown = ShownCells();
+    EXPECT_LE(shown, FIRST_CELLS + 1);
     const Ref<ScrollView> view = Grid()->Self().GetComponentInChildren<ScrollView>();
+    int mostInOneFrame = 0;
     for (int step = 0; step < 120; ++step) {
-        timed([&] {
-            view->SetVerticalPosition(1 - step / 119.0f);
-            m_Game.Step();
-        });
+        view->SetVerticalPosition(1 - step / 119.0f);
+        m_Game.Step();
+        mostInOneFrame = std::max(mostInOneFrame, ShownCells() - shown);
+        shown = ShownCells();
     }
-    // The rest follow one by one, long after the player has started to scroll.
-    EXPECT_GT(ShownCells(), 20);
-    // A frame at 60 a second has 16 ms; a stall is a frame that a player sees skipped several times over.
-    EXPECT_LT(std::chrono::duration<double>(slowest).count(), 0.1);
+    EXPECT_GT(shown, FIRST_CELLS + 1);
+    EXPECT_LE(mostInOneFrame, 1);
 }
 
 }  // namespace
