@@ -17,23 +17,21 @@
 #include "meta/online/AnalysticManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/tutorial/TutorialManager.h"
-#include "ui/equipment/heroes/MiniCharacterStudio.h"
 #include "ui/equipment/heroes/UICharacterProfile.h"
 #include "ui/equipment/heroes/UISelectHero.h"
-#include "ui/equipment/inventory/PanelInventory.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
 #include "ui/shell/SceneNames.h"
 #include "ui/shell/levels/PopupSelectWorld.h"
 #include "ui/shell/levels/UIWorldLevel.h"
 #include "ui/shell/popups/PopupMessage.h"
+#include "ui/shell/widgets/HeroChoice.h"
 
 namespace qv {
 namespace {
 
 constexpr const char* WORLD_MAP_TEMPLATE = "UI/UIWorldMap/UIWorld_";
 constexpr float TUTORIAL_DELAY = 0.1f;
-constexpr float HERO_PANEL_FOLD = 250;
 /// Children of a difficulty button.
 constexpr int HIGHLIGHT_CHILD = 0;
 constexpr int LOCK_CHILD = 3;
@@ -215,18 +213,7 @@ void PopupSelectLevel::ShowRequireModePopup(LevelDifficulty difficulty) {
 }
 
 void PopupSelectLevel::OnSelect(CharacterType hero) {
-    const std::pair<CharacterType, Ref<Button>> buttons[] = {{CharacterType::LARZ, m_ButtonLarz},
-                                                             {CharacterType::HANK, m_ButtonHank},
-                                                             {CharacterType::FENRIR, m_ButtonFen},
-                                                             {CharacterType::ADA, m_ButtonAda}};
-    for (const auto& [type, button] : buttons) {
-        if (type == hero) m_Pointer->SetParent(button->GetNode(), false);
-    }
-    m_Pointer->SetLocalPosition(Vec3(0));
-    m_CharProfile->Setup(hero);
-    if (const Ref<MiniCharacterStudio> studio = MiniCharacterStudio::Instance()) studio->Setup(hero);
-    Profile()->SelectCharacter(hero);
-    if (const Ref<PanelInventory> inventory = PanelInventory::Instance()) inventory->Setup(hero);
+    HeroChoice::Choose(hero, {m_ButtonLarz, m_ButtonHank, m_ButtonFen, m_ButtonAda}, m_Pointer, m_CharProfile);
 }
 
 void PopupSelectLevel::SetUpChars() {
@@ -239,17 +226,7 @@ void PopupSelectLevel::ShowSelection() {
 
 void PopupSelectLevel::FoldHeroPanel(bool isShown, bool isAnimated) {
     IsShowingSelection = isShown;
-    m_GOArrow->SetLocalScale({1, isShown ? -1.f : 1.f, 1});
-    const Vec2 size = m_PanelSelectHero->SizeDelta() + Vec2(0, isShown ? HERO_PANEL_FOLD : -HERO_PANEL_FOLD);
-    m_Fold.Kill();
-    if (!isShown) m_PanelHero->SetActive(false);
-    if (!isAnimated) {
-        m_PanelSelectHero->SetSizeDelta(size);
-        m_PanelHero->SetActive(isShown);
-        return;
-    }
-    m_Fold = UiTween::Resize(m_PanelSelectHero, size, duration);
-    if (isShown) m_Fold.OnComplete(this, [this] { m_PanelHero->SetActive(true); });
+    m_Fold = HeroChoice::Fold({m_GOArrow, m_PanelSelectHero, m_PanelHero}, isShown, isAnimated, duration, m_Fold, this);
 }
 
 void PopupSelectLevel::OnSelectWorld() {

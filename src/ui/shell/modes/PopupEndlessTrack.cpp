@@ -16,20 +16,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTween.h"
 #include "profile/ProfileManager.h"
-#include "ui/equipment/heroes/MiniCharacterStudio.h"
 #include "ui/equipment/heroes/UICharacterProfile.h"
 #include "ui/equipment/heroes/UISelectHero.h"
-#include "ui/equipment/inventory/PanelInventory.h"
 #include "ui/equipment/widgets/UIItemReward.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
 #include "ui/shell/SceneNames.h"
 #include "ui/shell/modes/PopupEndlessQuest.h"
+#include "ui/shell/widgets/HeroChoice.h"
 
 namespace qv {
 namespace {
 
-constexpr float HERO_PANEL_FOLD = 250;
 constexpr float CELL_ENTRANCE = 0.5f;
 constexpr float CELL_START_SCALE = 3;
 /// Of a difficulty button.
@@ -247,19 +245,7 @@ void PopupEndlessTrack::OnClaim() {
 }
 
 void PopupEndlessTrack::OnSelect(CharacterType hero) {
-    const std::pair<CharacterType, Ref<Button>> buttons[] = {{CharacterType::LARZ, m_ButtonLarz},
-                                                             {CharacterType::HANK, m_ButtonHank},
-                                                             {CharacterType::FENRIR, m_ButtonFen},
-                                                             {CharacterType::ADA, m_ButtonAda}};
-    for (const auto& [type, button] : buttons) {
-        if (type == hero) m_Pointer->SetParent(button->GetNode(), false);
-    }
-    m_Pointer->SetLocalPosition(Vec3(0));
-    m_CharProfile->Setup(hero);
-    // Opened from a result screen, the menu's stand and inventory are gone.
-    if (const Ref<MiniCharacterStudio> studio = MiniCharacterStudio::Instance()) studio->Setup(hero);
-    Profile()->SelectCharacter(hero);
-    if (const Ref<PanelInventory> inventory = PanelInventory::Instance()) inventory->Setup(hero);
+    HeroChoice::Choose(hero, {m_ButtonLarz, m_ButtonHank, m_ButtonFen, m_ButtonAda}, m_Pointer, m_CharProfile);
 }
 
 void PopupEndlessTrack::SetUpChars() {
@@ -272,17 +258,7 @@ void PopupEndlessTrack::ShowSelection() {
 
 void PopupEndlessTrack::FoldHeroPanel(bool isShown, bool isAnimated) {
     IsShowingSelection = isShown;
-    m_GOArrow->SetLocalScale({1, isShown ? -1.f : 1.f, 1});
-    const Vec2 size = m_PanelSelectHero->SizeDelta() + Vec2(0, isShown ? HERO_PANEL_FOLD : -HERO_PANEL_FOLD);
-    m_Fold.Kill();
-    if (!isShown) m_PanelHero->SetActive(false);
-    if (!isAnimated) {
-        m_PanelSelectHero->SetSizeDelta(size);
-        m_PanelHero->SetActive(isShown);
-        return;
-    }
-    m_Fold = UiTween::Resize(m_PanelSelectHero, size, duration);
-    if (isShown) m_Fold.OnComplete(this, [this] { m_PanelHero->SetActive(true); });
+    m_Fold = HeroChoice::Fold({m_GOArrow, m_PanelSelectHero, m_PanelHero}, isShown, isAnimated, duration, m_Fold, this);
 }
 
 void PopupEndlessTrack::OnOpenEndlessRank() {
