@@ -32,7 +32,7 @@ std::unique_ptr<GlTexture> MakeStill(std::string_view name) {
                                 ? ModelIcon::Parse(name.substr(MODEL_PREFIX.size()))->Render(RenderedSprites::ICON_SIZE)
                                 : EffectSprites::Paint(name);
     auto texture = std::make_unique<GlTexture>(picture.size, picture.pixels.data());
-    texture->BuildMipmaps();
+    texture->BuildMipmaps(picture.pixels.data());
     if (!isIcon && EffectSprites::Repeats(name)) texture->SetRepeating();
     return texture;
 }
