@@ -44,6 +44,9 @@ private:
     Clock::time_point m_Start = Clock::now();
 };
 
+/// What the calling thread has spent, in seconds: unlike the wall clock, untouched by other work on the machine.
+double ThreadSeconds();
+
 /// Keeps the hero at full health, so that a long run is never cut short by a defeat.
 void KeepTheHeroAlive(Harness& game);
 

@@ -34,6 +34,14 @@ struct Samples {
         return half == 0 ? 0 : late / static_cast<double>(values.size() - half) - early / static_cast<double>(half);
     }
 
+    /// Ten or so of them, evenly spread, as "187 190 ...".
+    std::string Course() const {
+        std::string text;
+        const size_t stride = std::max<size_t>(values.size() / 10, 1);
+        for (size_t i = 0; i < values.size(); i += stride) text += fmt::format("{:.0f} ", values[i]);
+        return text + fmt::format("{:.0f}", values.back());
+    }
+
     std::vector<double> values;
     double first = 0;
     double peak = 0;
@@ -71,8 +79,8 @@ int MeasureMemory(const MeasureOptions& options) {
     game.SetBot(false);
     fmt::print(
         "memory: {:.0f} minutes of endless play peak at {:.0f} MiB (target {:.0f}), from {:.0f} MiB; "
-        "the second half holds {:+.1f} MiB over the first ({:.0f} s)\n",
-        minutes, fight.peak, TARGET_MEBIBYTES, fight.first, fight.Rise(), watch.Seconds());
+        "the second half holds {:+.1f} MiB over the first ({:.0f} s): {}\n",
+        minutes, fight.peak, TARGET_MEBIBYTES, fight.first, fight.Rise(), watch.Seconds(), fight.Course());
 
     Samples changing;
     for (int change = 0; change < changes; change += 2) {
@@ -87,8 +95,8 @@ int MeasureMemory(const MeasureOptions& options) {
     }
     fmt::print(
         "memory: {} scene changes peak at {:.0f} MiB, from {:.0f} MiB; the second half holds {:+.1f} MiB over "
-        "the first\n",
-        changes, changing.peak, changing.first, changing.Rise());
+        "the first: {}\n",
+        changes, changing.peak, changing.first, changing.Rise(), changing.Course());
     return EXIT_SUCCESS;
 }
 

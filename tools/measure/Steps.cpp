@@ -22,17 +22,18 @@ constexpr Battle BATTLES[] = {{GameMode::CAMPAIGN, 1},  {GameMode::CAMPAIGN, 21}
                               {GameMode::CAMPAIGN, 61}, {GameMode::CAMPAIGN, 5},  {GameMode::BOSS, 0},
                               {GameMode::TOWER, 1},     {GameMode::ENDLESS, 0}};
 
-/// Notes when each frame's work ends; the harness's hook notes when it begins.
+/// Notes when each frame's work ends, in the main thread's time; the harness's hook notes when it begins.
 class FrameEnds final : public System {
 public:
-    void EndFrame() override { m_End.Restart(); }
-    const Stopwatch& End() const { return m_End; }
+    void EndFrame() override { m_End = ThreadSeconds(); }
+    double End() const { return m_End; }
 
 private:
-    Stopwatch m_End;
+    double m_End = 0;
 };
 
-/// The longest steps, with what was going on.
+/// The longest steps, with what was going on. A step is counted in the time that the main thread spent on it, so that
+/// other work on the machine does not stretch it.
 class StepLog {
 public:
     explicit StepLog(Harness& game) : m_Game(game) {}
@@ -42,7 +43,7 @@ public:
         m_IsRunning = false;
         m_Game.m_BeforeFrame = [this] {
             Note();
-            m_Start.Restart();
+            m_Start = ThreadSeconds();
             m_IsRunning = true;
         };
     }
@@ -66,8 +67,7 @@ private:
     /// Counts the last frame, once it has ended.
     void Note() {
         if (!std::exchange(m_IsRunning, false)) return;
-        // The frame's end came before the hook that follows it, so the end is nearer in time than the start.
-        const double seconds = m_Start.Seconds() - m_Ends->End().Seconds();
+        const double seconds = m_Ends->End() - m_Start;
         const auto same = std::ranges::find(m_Worst, m_During, &std::pair<double, std::string>::second);
         if (same != m_Worst.end()) {
             same->first = std::max(same->first, seconds);
@@ -78,7 +78,7 @@ private:
 
     Harness& m_Game;
     FrameEnds* m_Ends = nullptr;
-    Stopwatch m_Start;
+    double m_Start = 0;
     bool m_IsRunning = false;
     std::string m_During = "starting";
     std::vector<std::pair<double, std::string>> m_Worst;
