@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,6 +18,8 @@
 #include "match/entities/IngameEntityManager.h"
 #include "match/rooms/Room.h"
 #include "support/ArenaMatch.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
 #include "ui/shell/hud/InGameHealthBarManager.h"
 
 namespace qv {
@@ -164,6 +167,17 @@ TEST(MiniBosses, GloopsHalvesShareItsBar) {
     for (const auto& half : halves) half->OnHit(whole * 2, {}, DamageType::NORMAL, DamageType2::BULLET);
     EXPECT_FLOAT_EQ(halves[0]->GetBossCurrentHpPercentage(), 0);
     fight.m_Game.WaitUntilCleared(8);
+}
+
+TEST(MiniBosses, GloopDiesWholeWhenItsHalvesCannotBeMade) {
+    ArenaMatch game({.assets = FixturesFolder() / "gloop-without-halves"});
+    const auto gloop = game.Place("MiniBoss2", BOSS_PLACE);
+    LogCapture errors(LogLevel::ERROR);
+    gloop->OnHit(gloop->m_MaxHP * 2, {}, DamageType::NORMAL, DamageType2::BULLET);
+    EXPECT_TRUE(gloop->IsDead());
+    EXPECT_THAT(errors.lines, testing::Contains(testing::HasSubstr(MiniBoss2::HALF_TEMPLATE)));
+    // Nothing is left to kill, so the room clears.
+    game.WaitUntilCleared(8);
 }
 
 TEST(MiniBosses, SummonersPayForEachCallWhileTheyCanAffordIt) {
