@@ -8,11 +8,13 @@
 #include "combat/enemies/EnemyStates.h"
 #include "combat/enemies/attacks/EnemyAttackBehavior.h"
 #include "combat/enemies/bosses/BossLaser.h"
+#include "combat/enemies/bosses/BossWarning.h"
 #include "combat/enemies/minibosses/GunMiniBosses.h"
 #include "combat/enemies/minibosses/MiniBoss2.h"
 #include "combat/enemies/minibosses/SummonerMiniBosses.h"
 #include "combat/enemies/patterns/MiniBossPatterns.h"
 #include "combat/heroes/Character.h"
+#include "combat/heroes/bullets/GroundBullets.h"
 #include "combat/heroes/patterns/ShootPattern.h"
 #include "match/IngameManager.h"
 #include "match/entities/IngameEntityManager.h"
@@ -206,6 +208,22 @@ TEST(MiniBosses, OnlyALivingSummonerCalls) {
     fight.m_Game.Wait(4.5);
     // Its interval passed without a call.
     EXPECT_GE(king->m_TimeCooldown, king->m_TimeSpawnClone);
+}
+
+// Its star of beams burns from the moment it appears, so the floor shows the six lanes through the wind-up.
+TEST(MiniBosses, ThePharaohMarksItsBeamsLanesBeforeTheyBurn) {
+    MiniBossFight fight("MiniBoss14");
+    double markedFor = 0;
+    const bool hasBurnt = fight.m_Game.RunUntil(
+        [&] {
+            if (!Node::FindAll<BulletMiniBoss14>().empty()) return true;
+            markedFor = Node::FindAll<BossWarning>().size() >= MiniBoss14Sp1::WAYS ? markedFor + Time::Delta() : 0;
+            return false;
+        },
+        120);
+    ASSERT_TRUE(hasBurnt);
+    EXPECT_GT(markedFor, 0.4);
+    EXPECT_GE(Node::FindAll<BossWarning>().size(), size_t{MiniBoss14Sp1::WAYS}) << "the lanes last until the beams";
 }
 
 TEST(MiniBosses, StoppingTheTwinLaserPutsOutItsBeams) {
