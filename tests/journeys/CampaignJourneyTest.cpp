@@ -53,17 +53,17 @@ std::vector<Lap> Laps(std::vector<int> levels) {
     return laps;
 }
 
+std::string LapName(const testing::TestParamInfo<Lap>& info) {
+    return "Level" + std::to_string(info.param.level) + "_" + std::string(EnumName(info.param.difficulty));
+}
+
+#ifdef NDEBUG
 std::vector<int> Levels(int first, int last) {
     std::vector<int> levels;
     for (int level = first; level <= last; ++level) levels.push_back(level);
     return levels;
 }
 
-std::string LapName(const testing::TestParamInfo<Lap>& info) {
-    return "Level" + std::to_string(info.param.level) + "_" + std::string(EnumName(info.param.difficulty));
-}
-
-#ifdef NDEBUG
 INSTANTIATE_TEST_SUITE_P(World1, CampaignJourney, testing::ValuesIn(Laps(Levels(1, 20))), LapName);
 INSTANTIATE_TEST_SUITE_P(World2, CampaignJourney, testing::ValuesIn(Laps(Levels(21, 40))), LapName);
 INSTANTIATE_TEST_SUITE_P(World3, CampaignJourney, testing::ValuesIn(Laps(Levels(41, 60))), LapName);

@@ -54,12 +54,6 @@ std::vector<Floor> Floors(std::vector<int> numbers) {
     return floors;
 }
 
-std::vector<int> Numbers(int first, int last) {
-    std::vector<int> numbers;
-    for (int number = first; number <= last; ++number) numbers.push_back(number);
-    return numbers;
-}
-
 std::string FloorName(const testing::TestParamInfo<Floor>& info) {
     return "Floor" + std::to_string(info.param.number) + "_" + EnumName(info.param.side);
 }
@@ -79,6 +73,12 @@ std::string BossName(const testing::TestParamInfo<int>& info) {
 }
 
 #ifdef NDEBUG
+std::vector<int> Numbers(int first, int last) {
+    std::vector<int> numbers;
+    for (int number = first; number <= last; ++number) numbers.push_back(number);
+    return numbers;
+}
+
 INSTANTIATE_TEST_SUITE_P(Tower, TowerLap, testing::ValuesIn(Floors(Numbers(1, TOWER_FLOORS))), FloorName);
 INSTANTIATE_TEST_SUITE_P(Bosses, BossLap, testing::Range(0, BOSSES), BossName);
 #else
