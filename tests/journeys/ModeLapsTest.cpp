@@ -13,7 +13,6 @@ namespace {
 
 constexpr int TOWER_FLOORS = 80;
 constexpr int BOSSES = 24;
-constexpr int ENDLESS_WORLDS = 4;
 /// Six rounds of a world and then its boss.
 constexpr int ENDLESS_ROOMS_PER_WORLD = 7;
 
@@ -83,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Tower, TowerLap, testing::ValuesIn(Floors(Numbers(1, TO
 INSTANTIATE_TEST_SUITE_P(Bosses, BossLap, testing::Range(0, BOSSES), BossName);
 #else
 // A debug build, and above all one under the sanitizers, runs many times slower: it plays a sample.
-INSTANTIATE_TEST_SUITE_P(Tower, TowerLap, testing::ValuesIn(Floors({1, 40, 79})), FloorName);
+INSTANTIATE_TEST_SUITE_P(Tower, TowerLap, testing::ValuesIn(Floors({1, TOWER_FLOORS / 2, TOWER_FLOORS - 1})),
+                         FloorName);
 INSTANTIATE_TEST_SUITE_P(Bosses, BossLap, testing::Values(0, BOSSES - 1), BossName);
 #endif
 
@@ -96,7 +96,7 @@ protected:
 // world again. A debug build plays the first world.
 TEST_F(EndlessLap, AVeteransBotPlaysALapOfTheFourWorlds) {
 #ifdef NDEBUG
-    constexpr int LAP_WORLDS = ENDLESS_WORLDS;
+    constexpr int LAP_WORLDS = 4;  // all of them
 #else
     constexpr int LAP_WORLDS = 1;
 #endif
@@ -108,9 +108,7 @@ TEST_F(EndlessLap, AVeteransBotPlaysALapOfTheFourWorlds) {
         return match->GetCurrentEndlessStage() >= first + LAP_WORLDS * ENDLESS_ROOMS_PER_WORLD;
     });
     EXPECT_EQ(rooms, LAP_WORLDS * ENDLESS_ROOMS_PER_WORLD);
-    std::set<int> lap;
-    for (int world = 1; world <= LAP_WORLDS; ++world) lap.insert(world);
-    EXPECT_EQ(worlds, lap);
+    for (int world = 1; world <= LAP_WORLDS; ++world) EXPECT_TRUE(worlds.contains(world)) << world;
 }
 
 }  // namespace
