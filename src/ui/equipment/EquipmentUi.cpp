@@ -25,7 +25,7 @@ std::string EquipmentUi::GameText(int id) {
 }
 
 std::string EquipmentUi::LevelText(int level) {
-    return GameText(Text::LEVEL) + " " + ToText(level);
+    return GameText(Text::ITEM_LEVEL) + " " + ToText(level);
 }
 
 void EquipmentUi::Show(Ref<Node> node, bool isShown) {
