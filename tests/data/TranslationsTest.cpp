@@ -9,8 +9,8 @@ namespace {
 using namespace testing;
 
 /// Rows that read the same in every language: names and marks.
-const std::set<std::string> NAMES = {"Quorvane", "Gadium", "VIP",    "OK",      "EXP",   "Lv",
-                                     "HP",       "Gloop",  "Caldera", "Pyrrhax", "Geode", "Bombard", "Vorek Prime"};
+const std::set<std::string> NAMES = {"Quorvane", "Gadium",  "VIP",     "OK",    "EXP",     "Lv",         "HP",
+                                     "Gloop",    "Caldera", "Pyrrhax", "Geode", "Bombard", "Vorek Prime"};
 
 /// Words that a language writes just as English does, so that their rows may match the English one.
 const std::map<std::string, std::set<std::string>> SHARED_WORDS = {

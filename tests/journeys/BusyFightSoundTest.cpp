@@ -19,15 +19,6 @@ constexpr float CEILING = 0.95f;
 /// Left for a listener in the build folder.
 constexpr const char* RECORDING = "busy-fight.wav";
 
-float Peak(std::span<const StereoSample> samples) {
-    float peak = 0;
-    for (const StereoSample& sample : samples) {
-        if (!std::isfinite(sample.x + sample.y)) return INFINITY;
-        peak = std::max({peak, std::abs(sample.x), std::abs(sample.y)});
-    }
-    return peak;
-}
-
 void FireVolley(SoundManager& sounds) {
     for (const CharacterType hero :
          {CharacterType::LARZ, CharacterType::HANK, CharacterType::FENRIR, CharacterType::ADA}) {
@@ -81,10 +72,10 @@ TEST_F(BusyFightSound, IsLimitedRatherThanClipped) {
     EXPECT_GT(musicAlone, 0.02f) << "the fight's music is silent";
 
     // At the game's own levels, and then with both sources turned all the way up.
-    const float atGameLevels = Peak(Record(12, true));
+    const float atGameLevels = PeakOf(Record(12, true));
     sounds->m_BGM->SetVolume(1);
     sounds->m_IngameShootingFx->SetVolume(1);
-    const float atFullVolume = Peak(Record(8, true));
+    const float atFullVolume = PeakOf(Record(8, true));
     EXPECT_TRUE(WriteWav(RECORDING, m_Recording));
 
     RecordProperty("peakAtGameLevels", std::to_string(atGameLevels));

@@ -1,6 +1,7 @@
 #include "engine/audio/Wav.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 
@@ -43,6 +44,15 @@ bool WriteWav(const std::string& path, std::span<const StereoSample> samples) {
         PutValue(file, sample.y);
     }
     return static_cast<bool>(file.flush());
+}
+
+float PeakOf(std::span<const StereoSample> samples) {
+    float peak = 0;
+    for (const StereoSample& sample : samples) {
+        if (!std::isfinite(sample.x + sample.y)) return INFINITY;
+        peak = std::max({peak, std::abs(sample.x), std::abs(sample.y)});
+    }
+    return peak;
 }
 
 }  // namespace qv
