@@ -394,6 +394,8 @@ private:
     void LoadVipConfig();
     void LoadVIPRewardPacks();
     void LoadPrivilegePack();
+    /// The benefit lines of the VIP ranks in the language just loaded.
+    void RewordVipBenefits();
     void LoadSkillTreeData(std::string_view assetName, std::vector<SkillOnBoard>& board) const;
     void LoadLootBoxData(std::string_view sheet, std::vector<LootBoxData>& data) const;
     void LoadWeapon(std::string_view fileName, bool isActive);

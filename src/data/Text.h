@@ -167,5 +167,7 @@ inline constexpr int OOPS_PLAIN = 5369;
 inline constexpr int SIGN_IN = 2870;
 inline constexpr int SIGN_OUT = 5370;
 inline constexpr int ONLINE_REWARD = 4040;
+/// `COMMON` to `LEGEND`, by `Rarity`.
+inline constexpr int FIRST_RARITY = 4004;
 
 }  // namespace qv::Text

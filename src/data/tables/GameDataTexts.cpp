@@ -80,6 +80,7 @@ void GameData::LoadGameText(LANGUAGE_ID language) {
     Engine::Get<Fonts>().SetHanTypeface(HanTypefaceOf(chosen->languageID));
     // The card rewards are named when they are made, so that their mail reads in the language of the day.
     LoadPrivilegePack();
+    RewordVipBenefits();
     EventManager::TriggerEvent(Event::UPDATE_TEXT);
     EventManager::TriggerEvent(Event::UPDATE_SHOP_INFO);
 }

@@ -123,6 +123,11 @@ void GameData::LoadVIPRewardPacks() {
     }
 }
 
+void GameData::RewordVipBenefits() {
+    // In place, so that a screen that holds a rank keeps it.
+    for (VIPClass& rank : m_VIPData) rank.m_listInfors = MakeBenefitLines(*this, rank.VIP);
+}
+
 void GameData::LoadPrivilegePack() {
     m_PrivilegeInstantlyPack = MakeCardReward(*this, Text::PRIORITY_CARD_REWARD, {{ItemType::GEM, 750}});
     m_PrivilegePack = MakeCardReward(*this, Text::PRIORITY_CARD_DAILY_REWARD, {{ItemType::GEM, 375}});
