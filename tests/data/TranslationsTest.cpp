@@ -76,12 +76,14 @@ TEST_F(Translations, EveryLanguageHasExactlyTheEnglishIds) {
     }
 }
 
-TEST_F(Translations, EveryRowKeepsTheEnglishPlaceholdersAndColours) {
+TEST_F(Translations, EveryRowIsWrittenWithTheEnglishPlaceholdersAndColours) {
     std::map<int, std::string> english(m_English.begin(), m_English.end());
     for (const std::string& file : Translated()) {
         for (const auto& [id, text] : Read(file)) {
             if (!english.contains(id)) continue;
             EXPECT_EQ(Markup(text), Markup(english.at(id))) << file << " " << id << ": \"" << text << '"';
+            // A blank row would show as a blank label.
+            EXPECT_EQ(text.find_first_not_of(" \n") == std::string::npos, english.at(id).empty()) << file << " " << id;
         }
     }
 }
