@@ -222,7 +222,7 @@ void PopupItemDetails::ShowHeader(bool isTinted) {
         ShowRarity(m_TextRarity, m_Rarity);
         m_TextItemName->SetColor(GameData::GetRarityColor(m_Rarity));
     } else {
-        m_TextRarity->SetText(EnumName(m_Rarity));
+        m_TextRarity->SetText(RarityName(m_Rarity));
     }
     m_TextClassName->SetText(EnumName(m_DataConfig->GetCharacterType()));
 }
