@@ -111,6 +111,7 @@ void EquipmentUI::LoadWeapons() {
         const auto same = std::ranges::find_if(WeaponSlots, [&](const auto& card) { return card->Did == weapon->did; });
         if (same != WeaponSlots.end()) {
             ++(*same)->AmountOfWeapon;
+            if ((*same)->WeaponAmountText) (*same)->WeaponAmountText->SetText(std::to_string((*same)->AmountOfWeapon));
             Log::Info("Weapon Duplicate");
             continue;
         }

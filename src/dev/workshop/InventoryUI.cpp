@@ -39,6 +39,8 @@ void InventoryUI::LoadCraftInventory(Ref<Node> contentWindow, Ref<Node> position
         item->CUI = bench;
         // The cell shows its piece, so that its craft value and the orders of the bench have something to go by.
         EquipmentUi::ShowPiece(item, *profile.eqi[i]);
+        // A worn piece is never spent, so it looks out of reach.
+        item->ActiveItem(!profile.eqi[i]->IsUsing());
         cells.push_back(item);
     }
     profile.SaveDataToLocal();
