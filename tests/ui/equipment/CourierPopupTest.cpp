@@ -86,6 +86,7 @@ TEST_F(CourierPopup, WithNoneSentAlongItOpensOnTheFirstAndTheMenuShowsNone) {
 
 TEST_F(CourierPopup, TheLastLevelFliesInItsSecondFormAndCannotBeFedAgain) {
     Open(R"({"cu": [{"id": 1, "lv": 9}], "cf": 100000})");
+    EXPECT_EQ(m_Game.TextOf("Choices/Equip/Face/Caption"), Caption(Text::UNEQUIP)) << "it is sent along";
     EXPECT_FALSE(m_Game.IsShown("Progress/Maximum"));
     m_Game.Tap("PopupCourier.m_ButtonUpgrade");
     m_Game.Wait(0.2);
