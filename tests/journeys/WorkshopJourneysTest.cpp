@@ -152,7 +152,9 @@ protected:
 TEST_F(Talents, LearningAtExactlyThePriceTakesBothOnceAndIsSaved) {
     Open(R"({"ic": "33.6K", "sp": 2})");
     m_Game.Tap("PopupSkillTree.m_ButtonUpgrade");
-    m_Game.Tap("Confirm/Card/Choices/Yes");
+    const Vec4 yes = m_Game.WaitFor("Confirm/Card/Choices/Yes").rect;
+    m_Game.TapAt({yes.x + yes.z / 2, yes.y + yes.w / 2});
+    m_Game.TapAt({yes.x + yes.z / 2, yes.y + yes.w / 2});
     m_Game.Wait(0.2);
     EXPECT_FALSE(m_Game.Find("PopupSkillTree.m_ButtonUpgrade")->enabled);
 
