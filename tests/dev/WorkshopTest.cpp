@@ -134,6 +134,14 @@ TEST_F(Workshop, ShowsOneCardAKindAndTheCopiesOfTheKindInFocus) {
     screen->SnapLeft();
     screen->SnapLeft();
     EXPECT_EQ(screen->Slot, 0);
+
+    // Shown again, the workshop starts over at the first card, with its copies in the strip.
+    screen->SnapRight();
+    screen->Self().SetActive(false);
+    screen->Self().SetActive(true);
+    EXPECT_EQ(screen->Slot, 0);
+    EXPECT_EQ(screen->Target, screen->WeaponSlots[0]->GetComponent<RectTransform>());
+    EXPECT_EQ(screen->StripCells().size(), 2u);
 }
 
 TEST_F(Workshop, FusingRanksUpToThreeAndStopsThere) {

@@ -71,7 +71,10 @@ void EquipmentUI::OnFirstFrame() {
 void EquipmentUI::OnEnable() {
     if (firstload) return;
     LoadWeapons();
+    // The carousel, the name and the strip follow the focus back to the first card.
     Slot = 0;
+    Retarget();
+    ShowWeaponInv();
 }
 
 void EquipmentUI::OnUpdate() {
