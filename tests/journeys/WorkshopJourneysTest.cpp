@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "data/GameData.h"
 #include "data/companions/CourierDataConfig.h"
+#include "data/equipment/EquipmentConfigData.h"
+#include "data/equipment/EquipmentItemData.h"
 #include "data/heroes/SkillConfig.h"
 #include "drive/Battles.h"
 #include "drive/Harness.h"
@@ -13,6 +16,7 @@
 #include "support/SeededProfiles.h"
 #include "ui/equipment/crafting/PanelCrafting.h"
 #include "ui/equipment/crafting/UIItemCraftAndSlot.h"
+#include "ui/equipment/stats/UIStat.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
 
@@ -109,6 +113,13 @@ TEST_F(Workshop, ADoubleTapAtExactlyTheFeeCraftsOnceAndIsSaved) {
     }
     ASSERT_TRUE(Page()->Reward());
     EXPECT_TRUE(Profile().GetEquipmentItemByInventoryID(Page()->Reward()->id));
+
+    // The new weapon's attack and rate of fire count up in the stat lines.
+    m_Game.Wait(UIStat::COUNT_SECONDS + 0.1);
+    const auto& weapon = GameData::Instance()->GetWeaponDataConfig(Page()->Reward()->did);
+    const int level = Page()->Reward()->lv;
+    EXPECT_EQ(m_Game.TextOf("Stats/Stat1/Row/Value"), UIStat::FixedText(weapon.GetBaseAttackDamage(level), 2));
+    EXPECT_EQ(m_Game.TextOf("Stats/Stat2/Row/Value"), UIStat::FixedText(weapon.GetAttackSpeed(level), 2));
 }
 
 TEST_F(Workshop, ShortOfGoldNothingIsSpent) {
