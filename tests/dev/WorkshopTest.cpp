@@ -11,6 +11,8 @@
 #include "dev/workshop/UIItemInventory.h"
 #include "dev/workshop/WeaponSlot.h"
 #include "drive/Harness.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -293,6 +295,48 @@ TEST_F(Workshop, ACraftSpendsTheBenchsSparePiecesAndShowsTheNewestPiece) {
     EXPECT_TRUE(bench->CraftBut->IsInteractable());
     EXPECT_EQ(bench->SlotsCount, 0);
     EXPECT_EQ(std::ssize(bench->UIItems), std::ssize(profile.eqi));
+}
+
+// The whole screen by taps, with the developer's aids on.
+TEST_F(Workshop, CanBePlayedThroughByTaps) {
+    const auto first = Add(m_Kinds[0]);
+    Add(m_Kinds[0]);
+    Add(m_Kinds[1]);
+    Engine::Get<Settings>().developer = true;
+    const auto screen = Open();
+    m_Game.Wait(1);
+    m_Game.Tap("Turn/Right");
+    EXPECT_EQ(screen->Slot, 1);
+    m_Game.Tap("Turn/Left");
+    m_Game.Tap("Actions/Upgrade");
+    EXPECT_EQ(first->lv, 2);
+    m_Game.Tap("Body/AddRV");
+    EXPECT_EQ(first->rv, 500);
+
+    m_Game.Tap("Actions/OpenFuse");
+    m_Game.Tap("Fuse/Window/Choices/Go");
+    EXPECT_EQ(first->rv, screen->FUI->RankValueProjection);
+    EXPECT_GT(first->rk, 1);
+    m_Game.Tap("Fuse/Window/Choices/Close");
+    EXPECT_FALSE(screen->FUI->Self().IsActive());
+
+    m_Game.Tap("Actions/OpenBench");
+    const size_t owned = ProfileManager::MyProfile()->eqi.size();
+    m_Game.Tap("Developer/Add");
+    EXPECT_EQ(ProfileManager::MyProfile()->eqi.size(), owned + 5);
+    const Ref<CraftingUI> bench = screen->CUI;
+    const Ref<UIItemCraft> newest = bench->UIItems.back();
+    for (const InspectedNode& seen : m_Game.Ui()) {
+        if (seen.node == newest->GetNode())
+            m_Game.TapAt({seen.rect.x + seen.rect.z / 2, seen.rect.y + seen.rect.w / 2});
+    }
+    ASSERT_TRUE(newest->InUse);
+    EXPECT_EQ(bench->SlotsCount, 1);
+    const int spent = newest->m_InventoryID;
+    m_Game.Tap("Window/Choices/Craft");
+    m_Game.Tap("Complete/Window/Collect");
+    EXPECT_EQ(ProfileManager::MyProfile()->GetWeaponByInventoryID(spent), nullptr);
+    EXPECT_EQ(bench->SlotsCount, 0);
 }
 
 }  // namespace
