@@ -18,6 +18,7 @@
 #include "meta/online/AnalysticManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/adverts/AdsQuest.h"
+#include "profile/tutorial/TutorialManager.h"
 #include "ui/equipment/widgets/UIItemReward.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/widgets/UIProgressBar.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr const char* AREA_NAME = "RewardList";
 constexpr float REVEAL_START_SCALE = 3;
+constexpr float TUTORIAL_DELAY = 0.1f;
 
 /// The kinds that ten boxes sum into one entry, in the order in which the sums are shown.
 constexpr std::array MERGED_KINDS = {
@@ -311,6 +313,17 @@ Routine PopupBox::Open(std::vector<ItemPackage> rewards, Ref<Node> area) {
 void PopupBox::FinishOpening() {
     Blocker->SetActive(false);
     GUIManager::Instance()->HoldBackkey(false);
+    if (IsOpenEndGame && !ProfileManager::MyProfile()->IsTutorialPassed(TutorialType::InventoryTab)) {
+        StartRoutine(PointAtCollect());
+    }
+}
+
+// The first victory's box is the new player's first: the way back to the victory is shown too.
+Routine PopupBox::PointAtCollect() {
+    co_await Seconds(TUTORIAL_DELAY);
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+        tutorial->TryTriggerTutorial(TutorialType::BoxOpen);
+    }
 }
 
 void PopupBox::CreateSpriteByItem(const ItemPackage& entry, Ref<Node> area) {

@@ -72,6 +72,7 @@ private:
     Routine Open(std::vector<ItemPackage> rewards, Ref<Node> area);
     void BeginOpening();
     void FinishOpening();
+    Routine PointAtCollect();
     void ShowPanel(Ref<Node> panel, Ref<Animator> box);
     void RefreshGuarantee();
     std::vector<Ref<Node>> RevealAreas() const;
