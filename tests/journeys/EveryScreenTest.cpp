@@ -84,7 +84,7 @@ protected:
                 GoToMainMenu(m_Game);
                 GUIManager::Instance()->HideAllUIPopup();
             }
-            OpenScreen(m_Game, opener.id);
+            OpenScreen(m_Game, opener);
             ExpectPresentable(ScreenOf<UICanvas>(opener.id)->Self());
         }
     }

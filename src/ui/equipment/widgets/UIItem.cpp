@@ -27,7 +27,6 @@ void ShowIfPresent(Ref<Node> mark, bool isShown) {
 
 REGISTER_COMPONENT(UIItem);
 REGISTER_COMPONENT(UIItemMenu);
-REGISTER_COMPONENT(UIItemInventory);
 REGISTER_COMPONENT(UIItemSlot);
 REGISTER_COMPONENT(UIItemFlashChange);
 REGISTER_COMPONENT(UIItemAndGear);
