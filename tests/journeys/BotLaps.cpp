@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "combat/heroes/Character.h"
 #include "drive/GameState.h"
 #include "drive/Harness.h"
 #include "match/IngameManager.h"
@@ -29,8 +30,18 @@ bool IsWon() {
 std::string DescribeRoom() {
     std::ostringstream text;
     const Ref<IngameManager> match = IngameManager::Instance();
-    if (match && match->m_CurrentRoom) text << match->m_CurrentRoom->Self().Name();
-    text << " (room " << (match ? match->m_CurrentStageID + 1 : 0) << "):";
+    if (!match) return "no match";
+    text << (match->m_CurrentRoom ? match->m_CurrentRoom->Self().Name() : "no room") << " (room "
+         << match->m_CurrentStageID + 1 << ")";
+    if (const Ref<Room> room = match->m_CurrentRoom) {
+        text << ", " << room->m_CurrentKillAmount << " of " << room->m_RequiredKillAmount << " killed, "
+             << room->GetUnSpawnedPoint().size() << " points to come, the gate "
+             << (match->IsClearRoom ? "open" : "shut");
+    }
+    if (const Ref<Character> hero = match->CurrentCharacter()) {
+        text << ", the hero at (" << hero->Position().x << ", " << hero->Position().z << ")";
+    }
+    text << ":";
     for (const Ref<IngameObject>& enemy : LivingEnemies())
         text << " " << enemy->ClassName() << " at (" << enemy->Position().x << ", " << enemy->Position().z << ")";
     return text.str();

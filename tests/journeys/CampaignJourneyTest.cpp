@@ -17,6 +17,8 @@ constexpr int LEVELS_PER_WORLD = 20;
 struct Lap {
     int level;
     LevelDifficulty difficulty;
+    /// The shorter variant, which the remote configuration asks for.
+    bool isShort = false;
 };
 
 void StartLevel(Harness& game, const Lap& lap) {
@@ -36,13 +38,17 @@ TEST_P(CampaignJourney, AVeteransBotClearsTheLevel) {
     const Lap lap = GetParam();
     Harness game;
     SeedFixtureProfile(game, "veteran");
+    if (lap.isShort) game.WriteFile("remote-config.json", R"({"level_length": 1})");
     game.Start();
+    if (lap.isShort) game.WaitForLog("Fetch Remote Success");
     WaitUntilSettled(game);
     StartLevel(game, lap);
     ASSERT_EQ(IngameManager::Instance()->GetCurrentLevel(), lap.level);
+    std::string name = LevelConfig::CampaignName((lap.level - 1) / LEVELS_PER_WORLD + 1, lap.level);
+    if (lap.isShort) name += "_1";
     const int rooms = FightThrough(game, IsWon);
     if (HasFailure()) return;
-    EXPECT_EQ(rooms, IngameManager::Instance()->m_LevelConfig->TotalRoom());
+    EXPECT_EQ(rooms, Template::Require(name).Read<LevelConfig>()->TotalRoom());
 }
 
 std::vector<Lap> Laps(std::vector<int> levels) {
@@ -53,8 +59,15 @@ std::vector<Lap> Laps(std::vector<int> levels) {
     return laps;
 }
 
+std::vector<Lap> ShortLaps(std::vector<int> levels) {
+    std::vector<Lap> laps;
+    for (const int level : levels) laps.push_back({level, LevelDifficulty::NORMAL, true});
+    return laps;
+}
+
 std::string LapName(const testing::TestParamInfo<Lap>& info) {
-    return "Level" + std::to_string(info.param.level) + "_" + std::string(EnumName(info.param.difficulty));
+    return "Level" + std::to_string(info.param.level) + (info.param.isShort ? "_1_" : "_") +
+           std::string(EnumName(info.param.difficulty));
 }
 
 #ifdef NDEBUG
@@ -68,9 +81,11 @@ INSTANTIATE_TEST_SUITE_P(World1, CampaignJourney, testing::ValuesIn(Laps(Levels(
 INSTANTIATE_TEST_SUITE_P(World2, CampaignJourney, testing::ValuesIn(Laps(Levels(21, 40))), LapName);
 INSTANTIATE_TEST_SUITE_P(World3, CampaignJourney, testing::ValuesIn(Laps(Levels(41, 60))), LapName);
 INSTANTIATE_TEST_SUITE_P(World4, CampaignJourney, testing::ValuesIn(Laps(Levels(61, 80))), LapName);
+INSTANTIATE_TEST_SUITE_P(Shorter, CampaignJourney, testing::ValuesIn(ShortLaps(Levels(1, 9))), LapName);
 #else
 // A debug build, and above all one under the sanitizers, runs many times slower: it plays a boss level of each world.
 INSTANTIATE_TEST_SUITE_P(Worlds, CampaignJourney, testing::ValuesIn(Laps({5, 30, 55, 80})), LapName);
+INSTANTIATE_TEST_SUITE_P(Shorter, CampaignJourney, testing::ValuesIn(ShortLaps({5})), LapName);
 #endif
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <array>
 #include <set>
 
 #include "combat/enemies/Enemy.h"
@@ -10,6 +11,7 @@
 #include "engine/world/Navigation.h"
 #include "match/levels/LevelChecker.h"
 #include "match/levels/LevelConfig.h"
+#include "match/rooms/BaseMap.h"
 #include "match/rooms/Room.h"
 #include "match/rooms/kit/RoomKit.h"
 #include "match/spawning/SpawnPoint.h"
@@ -26,6 +28,7 @@ constexpr int WORLDS = 4;
 constexpr int LEVELS_PER_WORLD = 20;
 constexpr int LEVELS_WITH_VARIANT = 9;
 constexpr int TOWER_FLOORS = 80;
+constexpr std::array SETTINGS = {"lab", "lava", "desert", "ice"};
 
 int WorldOf(int level) {
     return (level - 1) / LEVELS_PER_WORLD + 1;
@@ -113,6 +116,12 @@ TEST_F(ShippedRooms, MakeLevelsOfFourToEightRoomsWithABossAtEveryFifth) {
         EXPECT_GE(config->TotalRoom(), 4);
         EXPECT_LE(config->TotalRoom(), 8);
         EXPECT_EQ(endsWithBoss(*config), level % 5 == 0);
+        // The lab has rooms of other settings, but each later world keeps to its own.
+        if (WorldOf(level) > 1) {
+            for (const Template& room : config->rooms) {
+                EXPECT_EQ(room.Read<BaseMap>()->m_BakedLightPrefab.Name(), SETTINGS[WorldOf(level) - 1]) << room.Name();
+            }
+        }
         if (level > LEVELS_WITH_VARIANT) continue;
         const auto shorter = Template::Require(name + "_1").Read<LevelConfig>();
         EXPECT_LT(shorter->TotalRoom(), config->TotalRoom());
