@@ -36,6 +36,7 @@ constexpr double SETTLE_SECONDS = 0.6;
 /// How long the tutorial takes to point at its next control.
 constexpr double POINTER_SECONDS = 3;
 constexpr int MATCH_ENERGY = 10;
+constexpr int NORMAL_BOX_GEMS = 50;
 constexpr int EPIC_BOX_GEMS = 300;
 /// Enough for the longest row of quests or achievements.
 constexpr int MOST_CLAIMS = 40;
@@ -278,6 +279,7 @@ void NewPlayer::ClaimQuests() {
             });
             if (ready == shown.end()) break;
             m_Game.TapAt(CentreOf(*ready));
+            ++m_Spent.claims;
             m_Game.Wait(SETTLE_SECONDS);
             if (m_Game.IsShown("PanelReward.OK")) m_Game.Tap("PanelReward.OK");
             m_Game.Wait(SETTLE_SECONDS);
@@ -286,26 +288,45 @@ void NewPlayer::ClaimQuests() {
 }
 
 void NewPlayer::OpenBoxes() {
-    const auto canOpen = [] {
-        return Profile().GetBoxNormalAmount() > 0 || Profile().GetBoxEpicAmount() > 0 ||
-               Profile().IsEnoughtGem(EPIC_BOX_GEMS);
+    // Its own boxes first, then what the gems pay for: an epic box when they reach that far, else a normal one.
+    const auto nextIsNormal = [] {
+        const PlayerProfile& profile = Profile();
+        if (profile.GetBoxNormalAmount() > 0) return true;
+        return profile.GetBoxEpicAmount() == 0 && !profile.IsEnoughtGem(EPIC_BOX_GEMS);
     };
-    if (!canOpen()) return;
+    const auto canOpen = [] {
+        const PlayerProfile& profile = Profile();
+        return profile.GetBoxNormalAmount() > 0 || profile.GetBoxEpicAmount() > 0 ||
+               profile.IsEnoughtGem(NORMAL_BOX_GEMS);
+    };
     OpenTab("DashboardTab");
     m_Game.Tap("PanelDashboard.m_ButtonBox");
     m_Game.WaitUntil([] { return IsOnTop(UIID::POPUP_BOX); }, "the box screen");
     m_Game.Wait(SETTLE_SECONDS);
+    // A normal box is free once in a while, for a video.
+    if (TryTap("NormalCard/Info/Free/Watch")) {
+        m_Game.WaitUntil([this] { return !m_Game.IsShown("AdvertScreen.m_ButtonClose"); }, "the end of the video",
+                         Harness::PATIENCE * 2);
+        m_Game.Wait(SETTLE_SECONDS * 4);
+        ++m_Spent.boxes;
+        TryTap("PopupBox.m_BackPanelNormal");
+        m_Game.Wait(SETTLE_SECONDS);
+    }
     for (int box = 0; box < MOST_BOXES && canOpen(); ++box) {
-        // A player's own boxes first; gems buy only the epic box, which is worth saving for.
-        const bool isNormal = Profile().GetBoxNormalAmount() > 0;
-        if (!TryTap(isNormal ? "NormalCard/Open" : "EpicCard/Open")) break;
+        const bool isNormal = nextIsNormal();
+        if (!TryTap(isNormal ? "PopupBox.m_OpenNormalPanel" : "PopupBox.m_OpenEpicPanel")) break;
         m_Game.Wait(SETTLE_SECONDS);
         if (!TryTap(isNormal ? "PanelNormal/Choices/Open" : "PanelEpic/Choices/Open")) break;
+        ++m_Spent.boxes;
         m_Game.Wait(SETTLE_SECONDS * 4);
         if (!TryTap(isNormal ? "PopupBox.m_BackPanelNormal" : "PopupBox.m_BackPanelEpic")) break;
         m_Game.Wait(SETTLE_SECONDS);
     }
-    CloseTopPopups();
+    // An inner panel goes back to the cards, and the cards' own arrow leaves the screen.
+    TryTap("PopupBox.m_BackPanelNormal") || TryTap("PopupBox.m_BackPanelEpic");
+    m_Game.Tap("PopupBox.m_ButtonClose");
+    m_Game.WaitUntil([] { return !IsOnTop(UIID::POPUP_BOX); }, "the box screen to close");
+    m_Game.Wait(SETTLE_SECONDS);
 }
 
 void NewPlayer::PutOnBetterPieces() {
@@ -340,7 +361,10 @@ void NewPlayer::PutOnBetterPieces() {
         m_Game.WaitUntil([] { return IsOnTop(UIID::POPUP_ITEM_DETAILS); }, "the piece's details");
         m_Game.Wait(SETTLE_SECONDS);
         // Some pieces ask for a higher hero first, and offer no Use until then.
-        if (TryTap("PopupItemDetails.m_ButtonUse")) m_Game.Wait(SETTLE_SECONDS);
+        if (TryTap("PopupItemDetails.m_ButtonUse")) {
+            ++m_Spent.piecesPutOn;
+            m_Game.Wait(SETTLE_SECONDS);
+        }
         CloseTopPopups();
         FollowTheTutorial();
     }
@@ -376,6 +400,7 @@ void NewPlayer::UpgradeWornPieces() {
         CloseTopPopups();
         FollowTheTutorial();
         if (Profile().GetGold() == before) return;
+        ++m_Spent.upgrades;
     }
 }
 

@@ -53,6 +53,12 @@ public:
     /// Told of each match as soon as it ends.
     std::function<void(const MatchRecord&)> m_OnMatch;
 
+    /// What the player has done between matches.
+    struct Spending {
+        int claims = 0, boxes = 0, piecesPutOn = 0, upgrades = 0;
+    };
+    const Spending& Spent() const { return m_Spent; }
+
 private:
     /// In a battle scene: the bot fights to the result, and the player goes back to the menu.
     MatchRecord FinishMatch();
@@ -73,6 +79,7 @@ private:
 
     Harness& m_Game;
     PlayStyle m_Style;
+    Spending m_Spent;
 };
 
 /// The figures of one run that the balance is judged by.

@@ -45,6 +45,9 @@ int Run(const CommandLine& options) {
         fmt::print("{:>6} {:>8} {:>8} {:>12} {:>14}/3 {:>8}\n", seed, summary.matches, summary.losses,
                    summary.matchesToPass == 0 ? std::string("-") : std::to_string(summary.matchesToPass),
                    summary.firstTryWinsOfFirstThree, summary.highestLevelPassed);
+        const NewPlayer::Spending& spent = player.Spent();
+        fmt::print("       between matches: {} claims, {} boxes, {} pieces put on, {} upgrades\n", spent.claims,
+                   spent.boxes, spent.piecesPutOn, spent.upgrades);
         std::fflush(stdout);
     }
     return EXIT_SUCCESS;
