@@ -27,7 +27,8 @@ void main() {
     float core = facing * facing * facing;
     vec3 glow = v_Color.rgb + core * core * 0.3 * max(v_Color.r, max(v_Color.g, v_Color.b));
     color = mix(color, glow, v_Finish.x);
-    color = mix(color, v_Flash.rgb + edge * 0.35, v_Flash.a * (0.5 + 0.5 * (1.0 - facing)));
+    // A hit lights the outline and only tints the middle, so that a fighter under fire keeps its own colours.
+    color = mix(color, v_Flash.rgb + edge * 0.35, v_Flash.a * (0.3 + 0.7 * edge));
 
     // Added light thins out towards the silhouette, which turns a plain ball into a halo.
     float alpha = v_Color.a * mix(1.0, facing * facing, v_Finish.z);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,7 +104,7 @@ public:
     const TextAsset* GetDataAssets(std::string_view name) const;
 
     // Languages and texts
-    /// Empty for an id without a text.
+    /// Empty for an id without a text, which is logged once for each language.
     std::string GetGameTextByID(int id) const;
     static LANGUAGE_ID GetCurrentLanguage();
     static void SetCurrentLanguage(LANGUAGE_ID language);
@@ -393,6 +394,8 @@ private:
     void LoadVipConfig();
     void LoadVIPRewardPacks();
     void LoadPrivilegePack();
+    /// The benefit lines of the VIP ranks in the language just loaded.
+    void RewordVipBenefits();
     void LoadSkillTreeData(std::string_view assetName, std::vector<SkillOnBoard>& board) const;
     void LoadLootBoxData(std::string_view sheet, std::vector<LootBoxData>& data) const;
     void LoadWeapon(std::string_view fileName, bool isActive);
@@ -407,6 +410,9 @@ private:
     std::optional<int> CountLevelsBefore(int world) const;
 
     std::map<int, std::string> m_GameTexts;
+    /// The text table that `m_GameTexts` came from, and the ids it was asked for in vain.
+    std::string m_GameTextFile;
+    mutable std::set<int> m_MissingTexts;
     std::map<StatType, StatDescription> m_StatDecriptionConfigs;
     std::vector<GameTip> m_GameTips;
 
@@ -456,7 +462,8 @@ private:
     std::map<int, EnemyAttackDataConfig> m_EnemyAttackDataConfigs;
     std::map<int, GoldDrop> m_GoldDropConfigs;
 
-    std::map<int, std::string> m_WorldName;
+    /// Text ids, by world.
+    std::map<int, int> m_WorldName;
     std::map<int, int> m_WorldLevelDic;
     std::map<int, PassLevelReward> m_PassedLevelRewards;
     std::map<int, TowerRewardData> m_PassedTowerRewards;

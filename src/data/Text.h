@@ -110,5 +110,64 @@ inline constexpr int NEEDS_ITEM_LEVEL = 334;
 inline constexpr int NOT_ENOUGH_GADIUM = 336;
 inline constexpr int NOT_ENOUGH_GEMS_FOR_COURIER = 337;
 inline constexpr int NOT_ENOUGH_FOOD = 338;
+/// The level of a piece, a gear or a courier; `LEVEL` is the campaign's.
+inline constexpr int ITEM_LEVEL = 5300;
+/// Before a number, where a whole word does not fit.
+inline constexpr int ITEM_LEVEL_SHORT = 5301;
+inline constexpr int FIRST_WORLD_NAME = 5302;
+inline constexpr int LAST_WORLD_NAME = 5305;
+inline constexpr int COMING_SOON = 5306;
+inline constexpr int GIFT_DAY = 5307;
+inline constexpr int BADGE_VALUE = 5308;
+inline constexpr int BADGE_SALE = 5309;
+inline constexpr int PERCENT_OFF = 5310;
+inline constexpr int ROOM_INTRO = 5311;
+inline constexpr int ROOM_KILLS = 5312;
+inline constexpr int ROOM_WAVES = 5313;
+inline constexpr int ROOM_ROOMS = 5314;
+inline constexpr int QUIT_GAME_TITLE = 5315;
+inline constexpr int QUIT_GAME_QUESTION = 5316;
+inline constexpr int QUIT_GAME_CANCEL = 5317;
+inline constexpr int SEASON_ENDS_IN = 5318;
+inline constexpr int TOWER_FLOOR = 5319;
+inline constexpr int TOWER_PLAY_TURNS = 5320;
+inline constexpr int BOSS_NUMBER = 5321;
+inline constexpr int REVIVE_ENDLESS_STAGE = 5322;
+inline constexpr int TOTAL_HP = 5323;
+inline constexpr int TOP_RANK = 5324;
+inline constexpr int MISS = 5325;
+inline constexpr int SECONDS_AGO = 5326;
+inline constexpr int MINUTES_AGO = 5327;
+inline constexpr int HOURS_AGO = 5328;
+inline constexpr int DAYS_AGO = 5329;
+inline constexpr int MONTHS_AGO = 5330;
+inline constexpr int YEARS_AGO = 5331;
+/// Sunday to Saturday.
+inline constexpr int FIRST_WEEKDAY = 5332;
+/// January to December.
+inline constexpr int FIRST_MONTH = 5339;
+/// A weekday, a day, a month, a year and a time of day.
+inline constexpr int MAIL_DATE = 5351;
+inline constexpr int REWARD_MESSAGE = 5352;
+inline constexpr int PURCHASE_SUCCESS = 5353;
+inline constexpr int ENDLESS_REWARD = 5354;
+inline constexpr int VIP_BENEFIT = 5355;
+inline constexpr int OOPS = 5356;
+inline constexpr int PRIORITY_CARD_REWARD = 5357;
+inline constexpr int PRIORITY_CARD_DAILY_REWARD = 5358;
+inline constexpr int SUPER_PRIORITY_CARD_REWARD = 5359;
+inline constexpr int SUPER_PRIORITY_CARD_DAILY_REWARD = 5360;
+inline constexpr int ONLINE_TODAY = 5361;
+inline constexpr int FIRST_REMINDER = 5362;
+inline constexpr int LAST_REMINDER = 5366;
+inline constexpr int ENERGY_FULL_REMINDER = 5367;
+inline constexpr int FREE_BOX_REMINDER = 5368;
+/// The title of the skill tree's refusal, without the exclamation of `OOPS`.
+inline constexpr int OOPS_PLAIN = 5369;
+inline constexpr int SIGN_IN = 2870;
+inline constexpr int SIGN_OUT = 5370;
+inline constexpr int ONLINE_REWARD = 4040;
+/// `COMMON` to `LEGEND`, by `Rarity`.
+inline constexpr int FIRST_RARITY = 4004;
 
 }  // namespace qv::Text

@@ -217,7 +217,7 @@ void IngameManager::PutHitStatusEffect(BigNumber damage, DamageType damageType, 
     if (!node) return;
     const auto text = node->GetComponent<EffectTextDamaged>();
     if (isMiss) {
-        text->SetTextDamage("Miss");
+        text->SetTextDamage(GameData::Instance()->GetGameTextByID(Text::MISS));
     } else {
         text->SetTextDamage(damage, damageType);
     }

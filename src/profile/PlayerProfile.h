@@ -771,6 +771,7 @@ private:
     float m_RateTime = 0;
     bool m_WasRepaired = false;
     bool m_IsDrawingSale = false;
+    bool m_IsStartingSuperSale = false;
 
     int m_Remote_Attack = 100;
     int m_Remote_Attack1 = 100;

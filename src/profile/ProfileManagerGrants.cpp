@@ -108,7 +108,8 @@ void ProfileManager::OnBuyIAPSuccess(const std::string& productID) {
     }
     Log::Info("Buy Success");
     m_OnBuySuccess();
-    GameManager::Instance()->ShowRewardPackage(RewardPackage("Purchase Success", "Package", granted), vipPoints);
+    GameManager::Instance()->ShowRewardPackage(
+        RewardPackage(GameData::Instance()->GetGameTextByID(Text::PURCHASE_SUCCESS), "Package", granted), vipPoints);
 }
 
 }  // namespace qv

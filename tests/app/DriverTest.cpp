@@ -4,6 +4,7 @@
 
 #include "core/time/DateTimeManager.h"
 #include "drive/Harness.h"
+#include "engine/audio/Score.h"
 #include "support/ChildProcess.h"
 
 namespace qv {
@@ -37,7 +38,7 @@ TEST(Driver, RefusesWhatItCannotDoAndGoesOn) {
     Harness game;
     game.Start();
     for (const char* line : {"", "dance", "wait", "wait soon", "wait -1", "wait nan", "tap 1", "tap 1 2 3",
-                             "key Nothing", "shot /no/such/folder.png"}) {
+                             "key Nothing", "shot /no/such/folder.png", "record -1 heard.wav", "record 1"}) {
         const Json answer = RunCommand(game, line);
         EXPECT_EQ(answer["ok"], Json(false)) << line;
         EXPECT_TRUE(answer["error"].IsString()) << line;
@@ -45,6 +46,22 @@ TEST(Driver, RefusesWhatItCannotDoAndGoesOn) {
     EXPECT_EQ(Time::Frame(), 0);
     EXPECT_EQ(RunCommand(game, "shot " + game.Folder() + "/shot.png")["ok"], Json(true));
     EXPECT_EQ(game.ReadFile("shot.png").substr(1, 3), "PNG");
+}
+
+TEST(Driver, RecordsWhatIsHeardAsAWavFile) {
+    Harness game;
+    game.Start();
+    game.WaitForScene("StartMenu");
+    const Json answer = RunCommand(game, "record 2 " + game.Folder() + "/heard.wav");
+    ASSERT_EQ(answer["ok"], Json(true)) << answer.Dump();
+    // The title's music, which had played unheard, starts again.
+    EXPECT_GT(answer["peak"].AsFloat(), 0.01f);
+    EXPECT_LT(answer["peak"].AsFloat(), 1);
+    const std::string wav = game.ReadFile("heard.wav");
+    EXPECT_EQ(wav.substr(0, 4), "RIFF");
+    constexpr size_t HEADER = 44, BYTES_PER_SAMPLE = 4;
+    EXPECT_EQ(wav.size(), HEADER + 2 * SAMPLE_RATE * BYTES_PER_SAMPLE);
+    EXPECT_EQ(RunCommand(game, "record 1 /no/such/folder.wav")["ok"], Json(false));
 }
 
 TEST(Driver, MovesTheDeviceClockAndTheTrustedClockTogether) {

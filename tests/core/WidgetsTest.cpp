@@ -1,4 +1,5 @@
 #include "core/managers/MenuController.h"
+#include "core/utility/RectTransformExtensions.h"
 #include "core/widgets/ScrollRectEx.h"
 #include "core/widgets/ScrollSnap.h"
 #include "core/widgets/UIToolTip.h"
@@ -72,6 +73,18 @@ TEST_F(Widgets, APreviewTurnsOnlyUnderTheFinger) {
     EXPECT_EQ(model->Yaw(), 0);
     m_Game.Drag({100, 200}, {200, 200});
     EXPECT_LT(DeltaAngle(0, model->Yaw()), -30);
+}
+
+TEST_F(Widgets, EachEdgeSetterMovesOnlyItsEdge) {
+    const auto rect = Make(R"({"Canvas": {}, "children": {"Panel": {"rect": "fill"}}})")
+                          ->FindChild("Panel")
+                          ->GetComponent<RectTransform>();
+    RectTransformExtensions::SetLeft(*rect, 10);
+    RectTransformExtensions::SetRight(*rect, 20);
+    RectTransformExtensions::SetTop(*rect, 30);
+    RectTransformExtensions::SetBottom(*rect, 40);
+    EXPECT_EQ(rect->OffsetMin(), Vec2(10, 40));
+    EXPECT_EQ(rect->OffsetMax(), Vec2(-20, -30));
 }
 
 }  // namespace

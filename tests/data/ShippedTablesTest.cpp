@@ -237,26 +237,75 @@ TEST_F(ShippedTables, EveryTextOfTheCodeHoldsThePlaceholdersItIsGiven) {
                                   QUEST_WIN_LEVELS,      NEEDS_DIFFICULTY,   UNLOCKS_AFTER_LEVEL,   REVIVE_ROOMS_AHEAD,
                                   WINGS_NEED_HERO_LEVEL, QUEST_PLAY_ENDLESS, QUEST_KILL_IN_ENDLESS, REACH_ROUND,
                                   NEEDS_ITEM_LEVEL,      QUEST_FUSE_WEAPON,  QUEST_FUSE_HELMET,     QUEST_FUSE_ARMOR,
-                                  QUEST_FUSE_WING};
+                                  QUEST_FUSE_WING,       GIFT_DAY,           BADGE_VALUE,           BADGE_SALE,
+                                  PERCENT_OFF,           ROOM_INTRO,         SEASON_ENDS_IN,        TOWER_FLOOR,
+                                  TOWER_PLAY_TURNS,      BOSS_NUMBER,        REVIVE_ENDLESS_STAGE,  TOTAL_HP};
+    for (int id = SECONDS_AGO; id <= YEARS_AGO; ++id) formatted.push_back(id);
     for (int id = QUEST_KILL_ENEMIES; id <= QUEST_CRAFT_ARMOR; ++id) formatted.push_back(id);
     for (int id = STAT_HP; id <= STAT_EXTRA_LIFE; ++id) formatted.push_back(id);
     // Shown as they are, or with a number that their wording may leave out.
     const std::vector<int> mayTakeANumber = {VIP_BENEFIT_GOLD, VIP_BENEFIT_EXP, VIP_BENEFIT_UPGRADE_COST,
                                              VIP_BENEFIT_ENERGY};
     // Shown as they are: captions, titles, messages and runs of them.
-    std::vector<int> plain = {PACK_TITLE,     BONUS_REWARDS,  FREE,    NOTICE,       YES,         OK,
-                              CANCEL,         EQUIP,          UNEQUIP, VIP_POINTS,   STAGE,       CLAIMED_DAYS,
-                              ATTACK_CAPTION, SHIELD_CAPTION, EPIC,    ENDLESS_MODE, DAILY_LIMIT, OFFERS_RESET_IN};
-    const std::vector<int> messages = {
-        QUEST_WATCH_VIDEO,  NOT_ENOUGH_GEMS_FOR_BOX, VIP_BENEFIT_RECIPES,         VIP_BENEFIT_GEMS, NOT_ENOUGH_GOLD,
-        NOT_ENOUGH_RECIPES, NO_VIDEO_AVAILABLE,      CONFIRM_SPEND_GEMS,          REVIVE_LAST_ROOM, END_BONUS_RECEIVED,
-        END_BONUS_OFFER,    NOT_ENOUGH_GADIUM,       NOT_ENOUGH_GEMS_FOR_COURIER, NOT_ENOUGH_FOOD};
+    std::vector<int> plain = {PACK_TITLE,
+                              BONUS_REWARDS,
+                              FREE,
+                              NOTICE,
+                              YES,
+                              OK,
+                              CANCEL,
+                              EQUIP,
+                              UNEQUIP,
+                              VIP_POINTS,
+                              STAGE,
+                              CLAIMED_DAYS,
+                              ATTACK_CAPTION,
+                              SHIELD_CAPTION,
+                              EPIC,
+                              ENDLESS_MODE,
+                              DAILY_LIMIT,
+                              OFFERS_RESET_IN,
+                              ITEM_LEVEL,
+                              ITEM_LEVEL_SHORT,
+                              COMING_SOON,
+                              QUIT_GAME_TITLE,
+                              QUIT_GAME_CANCEL,
+                              TOP_RANK,
+                              MISS,
+                              OOPS,
+                              OOPS_PLAIN,
+                              SIGN_IN,
+                              SIGN_OUT,
+                              ONLINE_REWARD,
+                              ONLINE_TODAY};
+    const std::vector<int> messages = {QUEST_WATCH_VIDEO,
+                                       NOT_ENOUGH_GEMS_FOR_BOX,
+                                       VIP_BENEFIT_RECIPES,
+                                       VIP_BENEFIT_GEMS,
+                                       NOT_ENOUGH_GOLD,
+                                       NOT_ENOUGH_RECIPES,
+                                       NO_VIDEO_AVAILABLE,
+                                       CONFIRM_SPEND_GEMS,
+                                       REVIVE_LAST_ROOM,
+                                       END_BONUS_RECEIVED,
+                                       END_BONUS_OFFER,
+                                       NOT_ENOUGH_GADIUM,
+                                       NOT_ENOUGH_GEMS_FOR_COURIER,
+                                       NOT_ENOUGH_FOOD,
+                                       QUIT_GAME_QUESTION,
+                                       ENERGY_FULL_REMINDER,
+                                       FREE_BOX_REMINDER};
     plain.insert(plain.end(), messages.begin(), messages.end());
     const std::pair<int, int> runs[] = {{SUPER_SALE_TITLE, ENDS_IN},
                                         {LEVEL, MAX_LEVEL},
                                         {LARZ_PACK_TITLE, ADA_PACK_TITLE},
                                         {DIFFICULTY_NORMAL, DIFFICULTY_CRAZY},
-                                        {FIRST_TIP, LAST_TIP}};
+                                        {FIRST_TIP, LAST_TIP},
+                                        {FIRST_WORLD_NAME, LAST_WORLD_NAME},
+                                        {FIRST_WEEKDAY, FIRST_WEEKDAY + 6},
+                                        {FIRST_MONTH, FIRST_MONTH + 11},
+                                        {REWARD_MESSAGE, SUPER_PRIORITY_CARD_DAILY_REWARD},
+                                        {FIRST_REMINDER, LAST_REMINDER}};
     for (auto [first, last] : runs) {
         for (int id : Sequence(first, last)) plain.push_back(id);
     }
@@ -269,6 +318,10 @@ TEST_F(ShippedTables, EveryTextOfTheCodeHoldsThePlaceholdersItIsGiven) {
         for (int id : mayTakeANumber) EXPECT_THAT(text(id), AllOf(Ne(""), Not(HasSubstr("{1}")))) << id;
         for (int id : plain) EXPECT_THAT(text(id), AllOf(Ne(""), Not(HasSubstr("{")))) << id;
         EXPECT_THAT(text(EPIC_GUARANTEE), AllOf(HasSubstr("{0}"), HasSubstr("{1}")));
+        for (int id : {ROOM_KILLS, ROOM_WAVES, ROOM_ROOMS}) {
+            EXPECT_THAT(text(id), AllOf(HasSubstr("{0}"), HasSubstr("{1}"), Not(HasSubstr("{2}")))) << id;
+        }
+        EXPECT_THAT(text(MAIL_DATE), AllOf(HasSubstr("{0}"), HasSubstr("{4}"), Not(HasSubstr("{5}"))));
         // The attack figure follows the caption directly.
         EXPECT_THAT(text(ATTACK_CAPTION), EndsWith(" "));
     }

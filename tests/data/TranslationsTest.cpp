@@ -9,18 +9,20 @@ namespace {
 using namespace testing;
 
 /// Rows that read the same in every language: names and marks.
-const std::set<std::string> NAMES = {"Quorvane", "Gadium", "VIP", "OK", "EXP"};
+const std::set<std::string> NAMES = {"Quorvane", "Gadium",  "VIP",     "OK",    "EXP",     "Lv",         "HP",
+                                     "Gloop",    "Caldera", "Pyrrhax", "Geode", "Bombard", "Vorek Prime"};
 
 /// Words that a language writes just as English does, so that their rows may match the English one.
 const std::map<std::string, std::set<std::string>> SHARED_WORDS = {
-    {"FR", {"Bonus", "Boss", "Catalogue", "Laser", "Normal", "Premium", "Rare", "Sniper", "Stats", "Type"}},
+    {"FR",
+     {"Bonus", "Boss", "Catalogue", "Max", "Message", "Laser", "Normal", "Premium", "Rare", "Sniper", "Stats", "Type"}},
     {"DE",
-     {"Bomber", "Bonus", "Boss", "Community", "Gold", "Laser", "Level", "Name", "Normal", "Passphrase", "Premium",
-      "Shop", "Upgrade", "Vibration", "Videos"}},
-    {"IT", {"Account", "Bonus", "Boss", "Community", "Laser", "Premium"}},
+     {"April", "August", "Bomber", "Bonus", "Boss", "Community", "Gold", "Laser", "Level", "Name", "Normal", "November",
+      "Passphrase", "Premium", "September", "Shop", "Upgrade", "Vibration", "Videos"}},
+    {"IT", {"Account", "Bonus", "Boss", "Community", "Laser", "Max", "Premium"}},
     {"ES", {"Bonus", "Normal", "Ranking"}},
     {"PT", {"Laser", "Normal", "Premium", "Ranking"}},
-    {"IND", {"Bonus", "Laser", "Level", "Normal", "Premium"}},
+    {"IND", {"April", "Bonus", "HP", "Laser", "Level", "Normal", "November", "Premium", "September"}},
     {"VI", {"Laser"}},
 };
 
@@ -74,12 +76,14 @@ TEST_F(Translations, EveryLanguageHasExactlyTheEnglishIds) {
     }
 }
 
-TEST_F(Translations, EveryRowKeepsTheEnglishPlaceholdersAndColours) {
+TEST_F(Translations, EveryRowIsWrittenWithTheEnglishPlaceholdersAndColours) {
     std::map<int, std::string> english(m_English.begin(), m_English.end());
     for (const std::string& file : Translated()) {
         for (const auto& [id, text] : Read(file)) {
             if (!english.contains(id)) continue;
             EXPECT_EQ(Markup(text), Markup(english.at(id))) << file << " " << id << ": \"" << text << '"';
+            // A blank row would show as a blank label.
+            EXPECT_EQ(text.find_first_not_of(" \n") == std::string::npos, english.at(id).empty()) << file << " " << id;
         }
     }
 }
@@ -94,8 +98,8 @@ TEST_F(Translations, NoRowIsLeftInEnglish) {
         for (const auto& [id, text] : Read(file)) {
             if (!english.contains(id) || text != english.at(id) || !hasLetters(text)) continue;
             // A name may carry a number: "VIP 6".
-            const std::string name = std::regex_replace(text, std::regex(R"( \d+$)"), "");
-            EXPECT_TRUE(NAMES.contains(name) || shared.contains(text)) << file << " " << id << " is English: " << text;
+            const std::string name = std::regex_replace(text, std::regex(R"( (\d+|\{\d\})$)"), "");
+            EXPECT_TRUE(NAMES.contains(name) || shared.contains(name)) << file << " " << id << " is English: " << text;
         }
     }
 }

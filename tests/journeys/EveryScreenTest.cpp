@@ -16,16 +16,21 @@ namespace {
 constexpr glm::ivec2 USUAL{540, 960};
 constexpr glm::ivec2 TALL{540, 1200};
 constexpr double ENTRANCE_SECONDS = 2.5;
+/// What the game logs when a text id has no text in the language.
+constexpr std::string_view NO_TEXT = ": no text ";
 
 struct Viewing {
     LANGUAGE_ID language;
     glm::ivec2 size;
 };
 
+// Each language at each size is a test of its own, so that ctest runs them side by side.
 std::vector<Viewing> Viewings() {
-    std::vector<Viewing> viewings{{LANGUAGE_ID::EN, TALL}};
-    for (const LANGUAGE_ID language : EnumValues<LANGUAGE_ID>()) {
-        if (language != LANGUAGE_ID::CNT) viewings.push_back({language, USUAL});
+    std::vector<Viewing> viewings;
+    for (const glm::ivec2& size : {USUAL, TALL}) {
+        for (const LANGUAGE_ID language : EnumValues<LANGUAGE_ID>()) {
+            if (language != LANGUAGE_ID::CNT) viewings.push_back({language, size});
+        }
     }
     return viewings;
 }
@@ -40,13 +45,25 @@ protected:
         GameData::Instance()->LoadGameText(GetParam().language);
     }
 
+    // A text id that the language lacks shows as a blank, wherever code or a template asks for it.
+    void TearDown() override {
+        for (const LogLine& line : m_Game.TakeLog()) {
+            EXPECT_THAT(line.text, testing::Not(testing::HasSubstr(NO_TEXT))) << "a label shows nothing";
+        }
+    }
+
     void ExpectPresentable(const Node& screen) {
         m_Game.Wait(ENTRANCE_SECONDS);
         int shown = 0;
         for (const InspectedNode& seen : m_Game.Ui()) {
             if (!seen.node->IsWithin(screen)) continue;
             ++shown;
-            EXPECT_FALSE(seen.overflow) << seen.path << " cannot hold \"" << seen.text << '"';
+            const Ref<Label> label = seen.node->GetComponent<Label>();
+            if (label && label->LacksGlyph()) {
+                ADD_FAILURE() << seen.path << " has no glyph for a character of \"" << seen.text << '"';
+            } else {
+                EXPECT_FALSE(seen.overflow) << seen.path << " cannot hold \"" << seen.text << '"';
+            }
             // What a list holds is reached by scrolling.
             const bool mustBeInReach = seen.button && seen.enabled && !seen.node->GetComponentInParent<ScrollView>();
             EXPECT_TRUE(seen.reachable || !mustBeInReach) << seen.path << " is out of reach";
@@ -67,7 +84,7 @@ protected:
                 GoToMainMenu(m_Game);
                 GUIManager::Instance()->HideAllUIPopup();
             }
-            OpenScreen(m_Game, opener.id);
+            OpenScreen(m_Game, opener);
             ExpectPresentable(ScreenOf<UICanvas>(opener.id)->Self());
         }
     }

@@ -59,7 +59,7 @@ protected:
 
     void TapGridPiece(int inventoryID) {
         for (const InspectedNode& seen : m_Game.Ui()) {
-            const Ref<UIItemInventory> cell = seen.node->GetComponent<UIItemInventory>();
+            const Ref<UIItemMenu> cell = seen.node->GetComponent<UIItemMenu>();
             if (!cell || cell->m_InventoryID != inventoryID) continue;
             m_Game.TapAt({seen.rect.x + seen.rect.z / 2, seen.rect.y + seen.rect.w / 2});
             return;

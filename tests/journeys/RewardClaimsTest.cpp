@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "data/GameData.h"
+#include "data/shop/VipRecords.h"
 #include "drive/Battles.h"
 #include "drive/Harness.h"
+#include "drive/Openers.h"
 #include "engine/ui/Button.h"
 #include "meta/quests/UIAchievementTab.h"
 #include "meta/quests/UIDailyQuestTab.h"
+#include "meta/shop/PanelShop.h"
+#include "meta/trading/UIGoldTrading.h"
+#include "meta/trading/UIPanelTrading.h"
+#include "meta/vip/PopupVipBenefit.h"
 #include "profile/ProfileManager.h"
 #include "profile/achievements/Achievement.h"
 #include "profile/achievements/AchievementManager.h"
@@ -36,8 +42,8 @@ void DoubleTap(Harness& game, const Ref<Node>& control) {
 
 class RewardClaims : public testing::Test {
 protected:
-    void Start(std::string_view changes = "{}") {
-        SeedFixtureProfile(m_Game, "midgame", changes);
+    void Start(std::string_view changes = "{}", std::string_view profile = "midgame") {
+        SeedFixtureProfile(m_Game, profile, changes);
         m_Game.Start();
         WaitUntilSettled(m_Game);
         EnterMenu();
@@ -262,6 +268,127 @@ TEST_F(AchievementClaims, ARowOfAReplacedProfilePaysNothingOfItsOwn) {
     EXPECT_EQ(Profile()->GetAchievementLevel(id), level + 1);
     if (reward.it == ItemType::GEM) EXPECT_EQ(Profile()->GetGem(), gems + reward.GetAmount());
     if (reward.it == ItemType::GOLD) EXPECT_EQ(Profile()->GetGold(), gold + BigNumber(reward.GetAmount()));
+}
+
+constexpr const char* MESSAGE_YES = "PopupMessage.m_BtnYes";
+
+/// What a trade buys, as the player holds it.
+enum class Goods { GOLD, GADIUM, FOOD };
+
+BigNumber Held(Goods goods) {
+    switch (goods) {
+        case Goods::GOLD: return Profile()->GetGold();
+        case Goods::GADIUM: return BigNumber(Profile()->GetTotalGadium());
+        case Goods::FOOD: return BigNumber(Profile()->cf);
+    }
+    return {};
+}
+
+struct Trade {
+    const char* name;
+    const char* section;
+    const char* tile;
+    Goods goods;
+};
+
+class Trades : public RewardClaims, public testing::WithParamInterface<Trade> {
+protected:
+    void OpenSection() {
+        AnswerTheMenuOpening(m_Game, GiftAnswer::CLOSE);
+        m_Game.Tap("ShopTab");
+        m_Game.Tap(GetParam().section);
+        m_Game.Wait(0.5);
+    }
+    /// The price and the goods that the tile offers now.
+    std::pair<int, BigNumber> Offer() {
+        const Ref<Node> tile = m_Game.WaitFor(std::string(GetParam().tile) + "/Trade").node->Parent();
+        if (const auto gold = tile->GetComponent<UIGoldTrading>()) return {gold->GemPrice(), gold->GoldEarn()};
+        const auto gems = tile->GetComponent<UIGemTrading>();
+        return {gems->GemPrice(), BigNumber(gems->Goods().GetAmount())};
+    }
+};
+
+TEST_P(Trades, TakeTheGemsOnceForADoubleTapAndKeepTheGoodsAfterARestart) {
+    Start(R"({"cc": 5000})");
+    OpenSection();
+    const auto [price, bought] = Offer();
+    const BigNumber held = Held(GetParam().goods);
+    DoubleTap(m_Game, m_Game.WaitFor(std::string(GetParam().tile) + "/Trade").node);
+    DoubleTap(m_Game, m_Game.WaitFor(MESSAGE_YES).node);
+    EXPECT_EQ(Profile()->GetGem(), 5000 - price);
+    EXPECT_EQ(Held(GetParam().goods), held + bought);
+    EXPECT_FALSE(m_Game.IsShown(MESSAGE_YES));
+
+    Restart();
+    EXPECT_EQ(Profile()->GetGem(), 5000 - price);
+    EXPECT_EQ(Held(GetParam().goods), held + bought);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Trades,
+    testing::Values(Trade{"Gold", "PanelShop.m_BtnShortcutGold", "Trades/Trade2", Goods::GOLD},
+                    Trade{"Gadium", "PanelShop.m_BtnShortcutScrew", "GadiumTrades/Trade1", Goods::GADIUM},
+                    Trade{"Food", "PanelShop.m_BtnShortcutScrew", "FoodTrades/Trade2", Goods::FOOD}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The shop's free gems: a video closed early pays nothing, one watched to its end pays once for the day.
+TEST_F(RewardClaims, TheShopsFreeGemsPayOnceForAWatchedVideoAndNothingForAnAbortedOne) {
+    constexpr const char* WATCH = "PanelShop.m_ButtonWatchVideoGem";
+    constexpr const char* ADVERT_CLOSE = "AdvertScreen.m_ButtonClose";
+    Start(R"({"cc": 0})");
+    AnswerTheMenuOpening(m_Game, GiftAnswer::CLOSE);
+    m_Game.Tap("ShopTab");
+    m_Game.Tap("PanelShop.m_BtnShortcutGem");
+    m_Game.Tap(WATCH);
+    m_Game.Tap(ADVERT_CLOSE);
+    m_Game.Wait(1);
+    EXPECT_EQ(Profile()->GetGem(), 0);
+
+    DoubleTap(m_Game, m_Game.WaitFor(WATCH).node);
+    m_Game.WaitUntil([this] { return !m_Game.IsShown(ADVERT_CLOSE); }, "the video", 30);
+    m_Game.Wait(1);
+    EXPECT_EQ(Profile()->GetGem(), PanelShop::ADS_GEMS);
+    EXPECT_FALSE(m_Game.WaitFor(WATCH).enabled);
+
+    Restart();
+    EXPECT_EQ(Profile()->GetGem(), PanelShop::ADS_GEMS);
+    EXPECT_FALSE(Profile()->IsGoodToGetAdsGem());
+}
+
+class VipClaims : public RewardClaims {
+protected:
+    Ref<PopupVipBenefit> OpenBoard() {
+        m_Game.Tap("PanelDashboard.m_ButtonVIP");
+        const Ref<PopupVipBenefit> board = ScreenOf<PopupVipBenefit>(UIID::POPUP_VIP);
+        m_Game.WaitUntil([&] { return board->Self().IsActive() && !board->IsFadingOut(); }, "the VIP board");
+        return board;
+    }
+};
+
+// A veteran has ranks whose packs are still to be claimed; each pays once.
+TEST_F(VipClaims, AVipRankPaysItsPackOnceEvenForADoubleTapAndARestart) {
+    constexpr const char* CLAIM = "PopupVipBenefit.m_BtnClaim";
+    Start("{}", "veteran");
+    AnswerTheMenuOpening(m_Game, GiftAnswer::CLOSE);
+    const Ref<PopupVipBenefit> board = OpenBoard();
+    const int rank = board->CurrentVip();
+    ASSERT_FALSE(Profile()->IsVIPRewardRecievied(rank));
+    const std::vector<ItemPackage>& pack = GameData::Instance()->GetVIPdata(rank)->m_listPacks;
+    const int gems = Profile()->GetGem();
+    int packGems = 0;
+    for (const ItemPackage& entry : pack) packGems += entry.it == ItemType::GEM ? entry.GetAmount() : 0;
+    ASSERT_GT(packGems, 0);
+
+    DoubleTap(m_Game, m_Game.WaitFor(CLAIM).node);
+    EXPECT_EQ(Profile()->GetGem(), gems + packGems);
+    EXPECT_TRUE(Profile()->IsVIPRewardRecievied(rank));
+    CloseAll();
+
+    Restart();
+    EXPECT_EQ(Profile()->GetGem(), gems + packGems);
+    CloseAll();
+    EXPECT_EQ(OpenBoard()->CurrentVip(), rank);
+    EXPECT_FALSE(m_Game.WaitFor(CLAIM).enabled);
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include <functional>
 
+#include "data/equipment/GearData.h"
 #include "drive/Harness.h"
 #include "engine/ui/Lift.h"
 #include "match/IngameManager.h"
 #include "profile/ProfileManager.h"
+#include "profile/heroes/CharacterProfileData.h"
 #include "profile/tutorial/TutorialElement.h"
 #include "profile/tutorial/TutorialType.h"
 #include "ui/equipment/details/PopupItemDetails.h"
+#include "ui/equipment/gears/UIPanelGear.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/SceneNames.h"
 #include "ui/shell/popups/PopupTutorial.h"
@@ -23,8 +26,10 @@ bool IsPassed(TutorialType step) {
     return ProfileManager::MyProfile()->IsTutorialPassed(step);
 }
 
-/// Waits for the pointing hand and taps what it points at, as a new player would.
+/// Waits for the pointing hand and taps what it points at, as a new player would. Nothing else on the screen may
+/// take the tap meanwhile.
 void TapWhereThePointerIs(Harness& game, TutorialType step, const std::function<bool()>& isDone = {}) {
+    SCOPED_TRACE("tutorial step " + std::to_string(static_cast<int>(step)));
     // The control pointed at is lifted above the overlay.
     Ref<Node> pointed;
     game.WaitUntil(
@@ -36,13 +41,29 @@ void TapWhereThePointerIs(Harness& game, TutorialType step, const std::function<
             return static_cast<bool>(pointed);
         },
         "the pointer of tutorial step " + std::to_string(static_cast<int>(step)));
-    game.Tap(pointed->Path());
+    ASSERT_TRUE(pointed->FindDescendant("Pointer")) << "the hand points at " << pointed->Path();
+    // The lift takes a frame, and a page may still be sliding in under the hand.
+    const auto seenOf = [&game, &pointed] {
+        const std::vector<InspectedNode> shown = game.Ui();
+        const auto seen = std::ranges::find(shown, pointed, &InspectedNode::node);
+        return seen == shown.end() ? std::optional<InspectedNode>() : *seen;
+    };
+    std::optional<InspectedNode> seen = seenOf();
+    game.WaitUntil(
+        [&] {
+            const std::optional<InspectedNode> before = std::exchange(seen, seenOf());
+            return seen && seen->reachable && before && before->rect == seen->rect;
+        },
+        "the pointed control to stand within reach");
+    for (const InspectedNode& other : game.Ui()) {
+        if (other.button && other.reachable) EXPECT_EQ(other.node, pointed) << other.path << " can be tapped too";
+    }
+    game.TapAt({seen->rect.x + seen->rect.z / 2, seen->rect.y + seen->rect.w / 2});
     if (isDone) return game.WaitUntil(isDone, "the tap to take effect");
     game.WaitUntil([step] { return IsPassed(step); }, "the step to count as passed");
 }
 
-// Only three taps go where nothing points: the box screen's Collect and the win screen's Home, between the first win
-// and the menu, and the close of the details after the last free upgrade, which the dashboard step waits for.
+// From the title's "tap to start" on, every tap is one that the tutorial points at.
 TEST(TutorialRoad, ANewPlayerFollowsThePointerFromTheFirstTapToTheStartOfLevelTwo) {
     Harness game;
     game.Start();
@@ -59,15 +80,12 @@ TEST(TutorialRoad, ANewPlayerFollowsThePointerFromTheFirstTapToTheStartOfLevelTw
     game.SetBot(false);
 
     TapWhereThePointerIs(game, TutorialType::FirstOpenVideoBox);
-    game.WaitUntil([] { return static_cast<bool>(GUIManager::Instance()->GetCurrentPopup()); }, "the box");
-    game.Tap("PopupBox.m_BackPanelVideo");
-    game.WaitUntil([] { return GUIManager::Instance()->GetCurrentPopup()->ID() == UIID::POPUP_WIN_LEVEL; },
-                   "the win screen again");
-    game.Tap("PopupWinLevel.m_ButtonHome");
+    // The box's reveal ends with the way back to the victory.
+    TapWhereThePointerIs(game, TutorialType::BoxOpen);
+    TapWhereThePointerIs(game, TutorialType::WinNext);
     game.WaitForScene(SceneName::MENU);
 
     TapWhereThePointerIs(game, TutorialType::InventoryTab);
-    game.WaitFor("PanelInventory.m_TextCharacterName");
     TapWhereThePointerIs(game, TutorialType::InventoryPreEquip);
     TapWhereThePointerIs(game, TutorialType::InventoryEquip);
     TapWhereThePointerIs(game, TutorialType::InventoryPreUpgrade);
@@ -78,8 +96,15 @@ TEST(TutorialRoad, ANewPlayerFollowsThePointerFromTheFirstTapToTheStartOfLevelTw
         EXPECT_FALSE(IsPassed(TutorialType::InventoryUpgrade));
     }
     TapWhereThePointerIs(game, TutorialType::InventoryUpgrade);
-    // No step points at the way out of the details: the dashboard step waits for them to close.
-    game.Tap("PopupItemDetails.m_ButtonClose");
+    // The last free upgrade opens the weapon's first gear slot long before its level would.
+    TapWhereThePointerIs(game, TutorialType::UnlockSkill);
+    const auto weapon =
+        ProfileManager::MyProfile()->GetCharacterProfile(ProfileManager::MyProfile()->sldc)->GetEquippedWeaponData();
+    ASSERT_TRUE(weapon);
+    ASSERT_TRUE(weapon->GetGearData(1));
+    EXPECT_EQ(weapon->GetGearData(1)->i, UIPanelGear::FIRST_WEAPON_GEAR);
+    EXPECT_LT(weapon->lv, UIPanelGear::FIRST_SLOT_LEVEL);
+    TapWhereThePointerIs(game, TutorialType::CloseDetails);
     TapWhereThePointerIs(game, TutorialType::DashBoard);
     TapWhereThePointerIs(game, TutorialType::Battle);
     TapWhereThePointerIs(game, TutorialType::BattleSelectLevel);

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "data/GameData.h"
 #include "data/companions/CourierDataConfig.h"
+#include "data/equipment/EquipmentConfigData.h"
+#include "data/equipment/EquipmentItemData.h"
 #include "data/heroes/SkillConfig.h"
 #include "drive/Battles.h"
 #include "drive/Harness.h"
@@ -13,6 +16,7 @@
 #include "support/SeededProfiles.h"
 #include "ui/equipment/crafting/PanelCrafting.h"
 #include "ui/equipment/crafting/UIItemCraftAndSlot.h"
+#include "ui/equipment/stats/UIStat.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
 
@@ -109,6 +113,13 @@ TEST_F(Workshop, ADoubleTapAtExactlyTheFeeCraftsOnceAndIsSaved) {
     }
     ASSERT_TRUE(Page()->Reward());
     EXPECT_TRUE(Profile().GetEquipmentItemByInventoryID(Page()->Reward()->id));
+
+    // The new weapon's attack and rate of fire count up in the stat lines.
+    m_Game.Wait(UIStat::COUNT_SECONDS + 0.1);
+    const auto& weapon = GameData::Instance()->GetWeaponDataConfig(Page()->Reward()->did);
+    const int level = Page()->Reward()->lv;
+    EXPECT_EQ(m_Game.TextOf("Stats/Stat1/Row/Value"), UIStat::FixedText(weapon.GetBaseAttackDamage(level), 2));
+    EXPECT_EQ(m_Game.TextOf("Stats/Stat2/Row/Value"), UIStat::FixedText(weapon.GetAttackSpeed(level), 2));
 }
 
 TEST_F(Workshop, ShortOfGoldNothingIsSpent) {
@@ -152,7 +163,9 @@ protected:
 TEST_F(Talents, LearningAtExactlyThePriceTakesBothOnceAndIsSaved) {
     Open(R"({"ic": "33.6K", "sp": 2})");
     m_Game.Tap("PopupSkillTree.m_ButtonUpgrade");
-    m_Game.Tap("Confirm/Card/Choices/Yes");
+    const Vec4 yes = m_Game.WaitFor("Confirm/Card/Choices/Yes").rect;
+    m_Game.TapAt({yes.x + yes.z / 2, yes.y + yes.w / 2});
+    m_Game.TapAt({yes.x + yes.z / 2, yes.y + yes.w / 2});
     m_Game.Wait(0.2);
     EXPECT_FALSE(m_Game.Find("PopupSkillTree.m_ButtonUpgrade")->enabled);
 

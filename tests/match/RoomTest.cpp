@@ -94,7 +94,7 @@ TEST_F(Rooms, TheGateKeepsTheHeroFromItsTriggerUntilItOpens) {
     const auto hero = PutHero();
     const auto threshold = room->m_BaseMap->m_GateTriggerCollider;
     const auto gapAfterWalking = [&] {
-        m_Game.m_BeforeFrame = [hero] { hero->GetRigidbody()->m_Velocity = {0, 0, 5}; };
+        m_Game.m_BeforeFrame = [hero] { hero->Rigidbody()->m_Velocity = {0, 0, 5}; };
         m_Game.Wait(2);
         m_Game.m_BeforeFrame = nullptr;
         return threshold->Position().z - hero->Position().z;

@@ -17,9 +17,10 @@ constexpr int ARENA_WORLD = 99;
 constexpr float ENEMY_ROW_Z = 3;
 constexpr float ENEMY_ROW_WIDTH = 12;
 
-AppOptions OnArenaAssets() {
+AppOptions OnArenaAssets(const std::filesystem::path& overlay = {}) {
     AppOptions options;
     options.engine.assetRoots = {Assets::ShareFolder() / "assets", FixturesFolder() / "match"};
+    if (!overlay.empty()) options.engine.assetRoots.push_back(overlay);
     return options;
 }
 
@@ -34,7 +35,7 @@ void ChooseHero(PlayerProfile& profile, const ArenaOptions& options) {
 
 ArenaMatch::ArenaMatch() : Harness(OnArenaAssets()) {}
 
-ArenaMatch::ArenaMatch(const ArenaOptions& options) : ArenaMatch() {
+ArenaMatch::ArenaMatch(const ArenaOptions& options) : Harness(OnArenaAssets(options.assets)) {
     Begin(options);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct ArenaOptions {
     /// 1, where a new player takes less damage, or 5.
     int level = 5;
     LevelDifficulty difficulty = LevelDifficulty::NORMAL;
+    /// A folder laid over the arena's assets, which may cover a file of them; empty for none.
+    std::filesystem::path assets;
 };
 
 /// The whole game, in a campaign match of two open rooms that hold only what the test puts there. A room is centred

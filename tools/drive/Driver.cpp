@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "core/registries/SoundManager.h"
 #include "drive/Battles.h"
 #include "drive/GameState.h"
 #include "drive/Harness.h"
 #include "drive/Openers.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/Wav.h"
 #include "engine/platform/CommandLine.h"
 
 namespace qv {
@@ -109,15 +113,42 @@ void RunShot(Harness& game, CommandArguments& arguments, Json&) {
     game.SaveShot(arguments.Rest());
 }
 
+// The mixer has no device here, so from the first recording on every frame is mixed, heard or not, and what plays
+// moves on as it would on a phone. The track that was playing unheard starts again.
+void RunRecord(Harness& game, CommandArguments& arguments, Json& answer) {
+    constexpr size_t FRAME_SAMPLES = SAMPLE_RATE / Harness::FRAME_RATE;
+    const double seconds = arguments.Number();
+    const std::string file = arguments.Rest();
+    if (seconds < 0) throw std::invalid_argument("time only moves on");
+    if (!game.m_BeforeFrame) {
+        Engine::Get<Mixer>().OpenOffline();
+        const Ref<SoundManager> sounds = SoundManager::Instance();
+        if (sounds && sounds->m_BGM->IsPlaying()) sounds->m_BGM->Play();
+    }
+    const auto heard = std::make_shared<std::vector<StereoSample>>();
+    game.m_BeforeFrame = [heard] {
+        heard->resize(heard->size() + FRAME_SAMPLES);
+        Engine::Get<Mixer>().Render(std::span(*heard).last(FRAME_SAMPLES));
+    };
+    game.Wait(seconds);
+    game.m_BeforeFrame = [] {
+        std::array<StereoSample, FRAME_SAMPLES> unheard;
+        Engine::Get<Mixer>().Render(unheard);
+    };
+    if (!WriteWav(file, *heard)) throw std::runtime_error(fmt::format("{} cannot be written", file));
+    answer.Set("peak", PeakOf(*heard));
+}
+
 void RunQuit(Harness& game, CommandArguments& arguments, Json&) {
     arguments.End();
     game.Quit();
 }
 
 const std::map<std::string, Command> COMMANDS{
-    {"wait", RunWait}, {"skip", RunSkip}, {"tap", RunTap},     {"press", RunPress},   {"drag", RunDrag},
-    {"key", RunKey},   {"type", RunType}, {"stick", RunStick}, {"ui", RunUi},         {"state", RunState},
-    {"shot", RunShot}, {"quit", RunQuit}, {"bot", RunBot},     {"battle", RunBattle}, {"open", RunOpen},
+    {"wait", RunWait}, {"skip", RunSkip},     {"tap", RunTap},   {"press", RunPress},
+    {"drag", RunDrag}, {"key", RunKey},       {"type", RunType}, {"stick", RunStick},
+    {"ui", RunUi},     {"state", RunState},   {"shot", RunShot}, {"quit", RunQuit},
+    {"bot", RunBot},   {"battle", RunBattle}, {"open", RunOpen}, {"record", RunRecord},
 };
 
 }  // namespace

@@ -25,13 +25,17 @@ void OpenScreen(Harness& game, UIID id) {
     const std::vector<Opener> openers = AllOpeners();
     const auto opener = std::ranges::find(openers, id, &Opener::id);
     if (opener == openers.end()) throw std::invalid_argument("nothing opens " + EnumName(id));
+    OpenScreen(game, *opener);
+}
 
-    if (opener->place == Opener::Place::MENU) {
+void OpenScreen(Harness& game, const Opener& opener) {
+    const UIID id = opener.id;
+    if (opener.place == Opener::Place::MENU) {
         GoToMainMenu(game);
     } else if (!IngameManager::Instance()) {
         StartBattle(game, {});
     }
-    if (opener->prepare) opener->prepare();
+    if (opener.prepare) opener.prepare();
 
     const Ref<GUIManager> screens = GUIManager::Instance();
     if (id == UIID::PANEL_INGAME || id == UIID::PANEL_MAINMENU) {

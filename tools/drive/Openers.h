@@ -32,7 +32,8 @@ std::vector<Opener> EquipmentOpeners();
 std::vector<Opener> ShopOpeners();
 std::vector<Opener> AllOpeners();
 
-/// Goes to the screen's place if need be, and runs frames until it has faded in.
+/// Goes to the screen's place if need be, and runs frames until it has faded in. By id, the first of its openers.
 void OpenScreen(Harness& game, UIID id);
+void OpenScreen(Harness& game, const Opener& opener);
 
 }  // namespace qv

@@ -122,7 +122,7 @@ void Character::OnRunning() {
 
 void Character::OnControlExecute() {
     if (IsDead()) return;
-    GetRigidbody()->m_Velocity = Normalized(m_InputMovement) * ActiveMovement().GetMoveSpeed();
+    Rigidbody()->m_Velocity = Normalized(m_InputMovement) * ActiveMovement().GetMoveSpeed();
     IsRunning = m_InputMovement.x != 0 || m_InputMovement.z != 0;
     m_Animator->SetBool(animatorIsRunningHash, IsRunning);
 

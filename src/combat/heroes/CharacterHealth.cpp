@@ -98,7 +98,7 @@ void Character::Dead() {
     Creature::Dead();
     // The timers stand still from here on, so the flash would never end.
     OnDisableEffect();
-    GetRigidbody()->Stop();
+    Rigidbody()->Stop();
     ReleaseAllOrbAuras();
     TriggerAnimator(animatorDie);
     m_StateMachine.ChangeState(CharacterDeadState::Instance());

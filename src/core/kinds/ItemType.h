@@ -29,10 +29,6 @@ enum class ItemType {
     DUST = 22,
 };
 
-constexpr bool IsRecipeItem(ItemType type) {
-    return type >= ItemType::WEAPON_RECIPE && type <= ItemType::WING_RECIPE;
-}
-
 constexpr bool IsEquipmentItem(ItemType type) {
     return type >= ItemType::WEAPON && type <= ItemType::WING;
 }

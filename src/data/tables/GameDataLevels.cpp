@@ -7,7 +7,6 @@ namespace qv {
 
 namespace {
 
-constexpr const char* UNNAMED_WORLD = "Coming Soon...";
 constexpr int LEVELS_OF_UNKNOWN_WORLD = 10;
 
 // The passed levels from which equipment drops get better.
@@ -38,7 +37,12 @@ void GameData::LoadPassTowerRewards() {
 }
 
 void GameData::LoadWorldName() {
-    m_WorldName = {{1, "Abandoned Lab"}, {2, "Lava World"}, {3, "Brutal Desert"}, {4, "Ice River"}, {5, UNNAMED_WORLD}};
+    using namespace Text;
+    m_WorldName = {{1, FIRST_WORLD_NAME},
+                   {2, FIRST_WORLD_NAME + 1},
+                   {3, FIRST_WORLD_NAME + 2},
+                   {4, LAST_WORLD_NAME},
+                   {5, COMING_SOON}};
 }
 
 void GameData::LoadWorldLevel() {
@@ -70,8 +74,8 @@ const std::vector<ItemPackage>& GameData::GetPassedTowerRewards(int floor) const
 }
 
 std::string GameData::GetWorldNameByID(int id) const {
-    const std::string* name = FindRecord(m_WorldName, id);
-    return name ? *name : UNNAMED_WORLD;
+    const int* name = FindRecord(m_WorldName, id);
+    return GetGameTextByID(name ? *name : Text::COMING_SOON);
 }
 
 int GameData::GetWorldByLevel(int passed) const {

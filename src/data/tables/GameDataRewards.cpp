@@ -92,8 +92,8 @@ void GameData::LoadTutorialDefaultProcess() {
     m_TutorialProcess = {
         Battle,         BattleSelectLevel,   BattleEnter,      CraftTab,          CraftRecipe,       InventoryTab,
         InventoryEquip, InventoryFuse,       InventoryUpgrade, FuseSelect,        FuseStart,         BoxOpen,
-        VIPOpen,        InventoryPreUpgrade, DashBoard,        InventoryPreEquip, FirstOpenVideoBox, OpenConvert,
-        Convert,        UnlockSkill};
+        VIPOpen,        InventoryPreUpgrade, DashBoard,        InventoryPreEquip, FirstOpenVideoBox, WinNext,
+        CloseDetails,   OpenConvert,         Convert,          UnlockSkill};
 }
 
 const std::vector<ItemPackage>* GameData::GetEndlessItemPackage(EndlessDifficulty difficulty, int pack) const {

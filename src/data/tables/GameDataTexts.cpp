@@ -4,6 +4,7 @@
 #include "core/events/Events.h"
 #include "data/loading/Lookup.h"
 #include "data/loading/TableRow.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Store.h"
 #include "engine/render/flat/Fonts.h"
 #include "engine/scene/Engine.h"
@@ -72,9 +73,14 @@ void GameData::LoadGameText(LANGUAGE_ID language) {
     ReadRowsUnguarded(translated ? *translated : RequireAsset(english.fileName),
                       [&](const TableRow& row) { AddRecord(texts, row.Int("ID"), row.Text("Text", "")); });
     m_GameTexts = std::move(texts);
+    m_GameTextFile = translated ? chosen->fileName : english.fileName;
+    m_MissingTexts.clear();
 
     SetCurrentLanguage(chosen->languageID);
     Engine::Get<Fonts>().SetHanTypeface(HanTypefaceOf(chosen->languageID));
+    // The card rewards are named when they are made, so that their mail reads in the language of the day.
+    LoadPrivilegePack();
+    RewordVipBenefits();
     EventManager::TriggerEvent(Event::UPDATE_TEXT);
     EventManager::TriggerEvent(Event::UPDATE_SHOP_INFO);
 }
@@ -105,7 +111,10 @@ const LanguageInfo* GameData::GetLanguageInfo(std::string_view deviceLanguage) c
 
 std::string GameData::GetGameTextByID(int id) const {
     const std::string* text = FindRecord(m_GameTexts, id);
-    return text ? *text : "";
+    if (text) return *text;
+    // 0 and below are what a record holds when it names no text.
+    if (id > 0 && m_MissingTexts.insert(id).second) Log::Error("assets/texts/{}.json: no text {}", m_GameTextFile, id);
+    return "";
 }
 
 std::string GameData::GetStatDescriptionFormat(StatType type) const {

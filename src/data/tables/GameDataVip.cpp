@@ -99,8 +99,9 @@ std::vector<ItemPackage> MakeSeniorDailyItems(int vip) {
     return items;
 }
 
-RewardPackage MakeCardReward(const char* name, std::vector<ItemPackage> items) {
-    return {name, name, std::move(items)};
+RewardPackage MakeCardReward(const GameData& data, int name, std::vector<ItemPackage> items) {
+    const std::string text = data.GetGameTextByID(name);
+    return {text, text, std::move(items)};
 }
 
 }  // namespace
@@ -122,14 +123,19 @@ void GameData::LoadVIPRewardPacks() {
     }
 }
 
+void GameData::RewordVipBenefits() {
+    // In place, so that a screen that holds a rank keeps it.
+    for (VIPClass& rank : m_VIPData) rank.m_listInfors = MakeBenefitLines(*this, rank.VIP);
+}
+
 void GameData::LoadPrivilegePack() {
-    m_PrivilegeInstantlyPack = MakeCardReward("Priority card reward", {{ItemType::GEM, 750}});
-    m_PrivilegePack = MakeCardReward("Priority card daily reward", {{ItemType::GEM, 375}});
-    m_SPrivilegeInstantlyPack = MakeCardReward("Super priority card reward", {{ItemType::GEM, 2000}});
+    m_PrivilegeInstantlyPack = MakeCardReward(*this, Text::PRIORITY_CARD_REWARD, {{ItemType::GEM, 750}});
+    m_PrivilegePack = MakeCardReward(*this, Text::PRIORITY_CARD_DAILY_REWARD, {{ItemType::GEM, 375}});
+    m_SPrivilegeInstantlyPack = MakeCardReward(*this, Text::SUPER_PRIORITY_CARD_REWARD, {{ItemType::GEM, 2000}});
     m_SeniorPrivilegeData.clear();
     for (int vip = 1; vip <= RANK_COUNT; ++vip) {
         m_SeniorPrivilegeData.push_back(
-            {vip, MakeCardReward("Super priority card daily reward", MakeSeniorDailyItems(vip))});
+            {vip, MakeCardReward(*this, Text::SUPER_PRIORITY_CARD_DAILY_REWARD, MakeSeniorDailyItems(vip))});
     }
 }
 

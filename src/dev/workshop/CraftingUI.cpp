@@ -1,18 +1,21 @@
 #include "dev/workshop/CraftingUI.h"
 
+#include <algorithm>
+
 #include "data/equipment/OwnedEquipment.h"
 #include "dev/workshop/CraftInfoPanel.h"
 #include "dev/workshop/InventoryUI.h"
+#include "dev/workshop/UIItemCraft.h"
 #include "dev/workshop/WeaponSlot.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/world/Animator.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
-#include "ui/equipment/widgets/UIItem.h"
 
 namespace qv {
 namespace {
@@ -26,7 +29,6 @@ REGISTER_COMPONENT(CraftingUI);
 
 void CraftingUI::Describe(Fields& fields) {
     fields("Slots", Slots);
-    fields("SlotsCount", SlotsCount);
     fields("CIP", CIP);
     fields("DDMenu", DDMenu);
     fields("CompletePanel", CompletePanel);
@@ -38,6 +40,7 @@ void CraftingUI::Describe(Fields& fields) {
 }
 
 void CraftingUI::Expose(Operations& operations) {
+    operations("CraftButton", [this] { CraftButton(); });
     operations("SortInv", [this] { SortInv(); });
     operations("CompleteCraft", [this] { CompleteCraft(); });
     operations("CreateAndAddItem", [this] { CreateAndAddItem(); });
@@ -51,8 +54,38 @@ void CraftingUI::OnFirstFrame() {
     UpdateUI();
 }
 
+// The cells are made again, so the slots let go of the pieces that the old cells had laid there.
 void CraftingUI::UpdateUI() {
+    for (const Ref<UIItemCraft>& slot : Slots) {
+        slot->InUse = false;
+        slot->m_ImageItem->SetSprite("");
+    }
+    SlotsCount = 0;
     InventoryUI::LoadCraftInventory(ContentWindow, ContentWindow, Items, UIItems, InventoryPrefab, ui_Images, this);
+    CalcCraftAmm();
+}
+
+void CraftingUI::CalcCraftAmm() {
+    TotalCraft = 0;
+    for (const Ref<UIItemCraft>& slot : Slots) {
+        if (!slot->m_ImageItem->Sprite().empty()) TotalCraft += slot->CraftValue();
+    }
+    if (CIP) CIP->RefreshCIP(TotalCraft);
+}
+
+void CraftingUI::CraftButton() {
+    if (std::ranges::none_of(Slots, [](const Ref<UIItemCraft>& slot) { return slot->InUse; })) return;
+    if (CraftBut) CraftBut->SetInteractable(false);
+    StartRoutine(Craft());
+}
+
+Routine CraftingUI::Craft() {
+    if (m_Animator) m_Animator->SetBool(PLAY_CRAFT, true);
+    for (const Ref<UIItemCraft>& cell : UIItems) {
+        if (cell->InUse) InventoryUI::RemoveItem(cell->m_InventoryID);
+    }
+    co_await Seconds(CRAFT_SECONDS);
+    ShowCompletion();
 }
 
 void CraftingUI::SortInv() {
@@ -74,6 +107,11 @@ void CraftingUI::CompleteCraft() {
     if (m_Animator) m_Animator->SetBool(PLAY_CRAFT, false);
     if (CraftBut) CraftBut->SetInteractable(true);
     if (CompletePanel) CompletePanel->Self().SetActive(false);
+    // Copied, since each removal may reach back into the bench.
+    const std::vector<Ref<UIItemCraft>> cells = UIItems;
+    for (const Ref<UIItemCraft>& cell : cells) {
+        if (cell->InUse) cell->RemoveFromSlot();
+    }
     UpdateUI();
 }
 
@@ -83,10 +121,8 @@ void CraftingUI::CreateAndAddItem() {
 }
 
 void CraftingUI::RemoveFirstItem() {
-    // A bench cell stands for the piece at its own place in the inventory.
-    const auto& inventory = ProfileManager::MyProfile()->eqi;
-    if (UIItems.empty() || inventory.empty()) return;
-    InventoryUI::RemoveItem(inventory.front()->id);
+    if (UIItems.empty()) return;
+    InventoryUI::RemoveItem(UIItems.front()->m_InventoryID);
     UpdateUI();
 }
 

@@ -6,6 +6,7 @@
 #include "dev/workshop/CraftingUI.h"
 #include "dev/workshop/FusingUI.h"
 #include "dev/workshop/InventoryUI.h"
+#include "dev/workshop/UIItemInventory.h"
 #include "dev/workshop/WeaponSlot.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
@@ -18,7 +19,6 @@
 #include "profile/ProfileManager.h"
 #include "profile/inventory/CharacterEquipmentGroup.h"
 #include "ui/equipment/EquipmentUi.h"
-#include "ui/equipment/widgets/UIItem.h"
 
 namespace qv {
 namespace {
@@ -71,7 +71,10 @@ void EquipmentUI::OnFirstFrame() {
 void EquipmentUI::OnEnable() {
     if (firstload) return;
     LoadWeapons();
+    // The carousel, the name and the strip follow the focus back to the first card.
     Slot = 0;
+    Retarget();
+    ShowWeaponInv();
 }
 
 void EquipmentUI::OnUpdate() {
@@ -111,6 +114,7 @@ void EquipmentUI::LoadWeapons() {
         const auto same = std::ranges::find_if(WeaponSlots, [&](const auto& card) { return card->Did == weapon->did; });
         if (same != WeaponSlots.end()) {
             ++(*same)->AmountOfWeapon;
+            if ((*same)->WeaponAmountText) (*same)->WeaponAmountText->SetText(std::to_string((*same)->AmountOfWeapon));
             Log::Info("Weapon Duplicate");
             continue;
         }
@@ -139,13 +143,32 @@ void EquipmentUI::ShowWeaponInv() {
     GOWeaponSlots.clear();
     if (WeaponSlots.empty()) return;
     const Ref<WeaponSlot> card = WeaponSlots[Slot];
-    for (const auto& weapon : HeroWeapons()) {
+    const auto weapons = HeroWeapons();
+    for (int i = 0; i < std::ssize(weapons); ++i) {
+        const std::shared_ptr<WeaponData>& weapon = weapons[i];
         if (weapon->did != card->Did) continue;
-        const Ref<Node> cell = m_InventoryPrefab.Instantiate(m_InventoryStrip);
-        GOWeaponSlots.push_back(cell);
-        if (const auto item = cell->GetComponent<UIItem>()) EquipmentUi::ShowPiece(item, *weapon);
+        const Ref<Node> made = m_InventoryPrefab.Instantiate(m_InventoryStrip);
+        GOWeaponSlots.push_back(made);
+        const Ref<UIItemInventory> cell = made->GetComponent<UIItemInventory>();
+        if (!cell) continue;
+        cell->EUI = this;
+        cell->SlotID = i;
+        EquipmentUi::ShowPiece(cell, *weapon);
+        cell->m_weaponData = weapon;
+        cell->RankValue = weapon->rv;
+        cell->RankProjection = weapon->GetFuseWorth();
+        cell->Selected = weapon->id == card->InvID;
+        cell->SetSelect(cell->Selected);
     }
     RefreshUI();
+}
+
+std::vector<Ref<UIItemInventory>> EquipmentUI::StripCells() const {
+    std::vector<Ref<UIItemInventory>> cells;
+    for (const Ref<Node>& made : GOWeaponSlots) {
+        if (const auto cell = made->GetComponent<UIItemInventory>()) cells.push_back(cell);
+    }
+    return cells;
 }
 
 void EquipmentUI::RefreshUI() {
@@ -182,18 +205,20 @@ std::shared_ptr<WeaponData> EquipmentUI::FocusedWeapon() const {
     return WeaponSlots.empty() ? nullptr : m_Profile->GetWeaponByInventoryID(WeaponSlots[Slot]->InvID);
 }
 
-void EquipmentUI::ChangeWeaponInSlot(const WeaponData& weapon) {
-    WeaponSlots[Slot]->Show(weapon, WeaponImages());
+void EquipmentUI::ChangeWeaponInSlot(const UIItemInventory& cell) {
+    if (WeaponSlots.empty() || !cell.m_weaponData) return;
+    WeaponSlots[Slot]->Show(*cell.m_weaponData, WeaponImages());
     ShowWeaponInv();
     Log::Info("Changed weapon in slot");
 }
 
 void EquipmentUI::UpgradeWeapon() {
-    // The strip marks as selected only the copy that the card shows.
-    const auto weapon = FocusedWeapon();
-    if (!weapon) return;
-    weapon->LevelUp(1);
-    WeaponSlots[Slot]->Show(*weapon, WeaponImages());
+    if (WeaponSlots.empty()) return;
+    for (const Ref<UIItemInventory>& cell : StripCells()) {
+        if (!cell->Selected || !cell->m_weaponData) continue;
+        cell->m_weaponData->LevelUp(1);
+        WeaponSlots[Slot]->Show(*cell->m_weaponData, WeaponImages());
+    }
 }
 
 void EquipmentUI::ShowFusePanel() {
@@ -233,6 +258,12 @@ void EquipmentUI::FuseWeapons() {
         weapon->RankUp(1);
     }
     Log::Info("Not enough to rank up");
+    for (const Ref<UIItemInventory>& cell : StripCells()) {
+        // The copy on the card is the one that was fused, not material for it.
+        if (!cell->InUse || !cell->m_weaponData || cell->m_weaponData == weapon) continue;
+        Log::Info("Remove {}", cell->m_weaponData->id);
+        InventoryUI::RemoveItem(cell->m_weaponData->id);
+    }
     InventoryUI::RemoveChildren(m_InventoryStrip);
     GOWeaponSlots.clear();
     LoadWeapons();

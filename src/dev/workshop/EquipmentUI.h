@@ -15,6 +15,7 @@ class PlayerProfile;
 class RectTransform;
 class UI_Images;
 class WeaponData;
+class UIItemInventory;
 class WeaponSlot;
 
 /// An early weapon workshop for one hero: a carousel of the kinds of weapon owned, a strip of the copies of the kind
@@ -41,8 +42,10 @@ public:
     void ShowFusePanel();
     void AddRV();
     void FuseWeapons();
-    /// Makes a copy of the card's kind the one in use.
-    void ChangeWeaponInSlot(const WeaponData& weapon);
+    /// Makes the strip cell's copy the one that the card shows.
+    void ChangeWeaponInSlot(const UIItemInventory& cell);
+    /// The strip's cells, in order.
+    std::vector<Ref<UIItemInventory>> StripCells() const;
 
     std::vector<Ref<WeaponSlot>> WeaponSlots;
     std::vector<Ref<Node>> GOWeaponSlots;

@@ -134,9 +134,17 @@ Window::Events Window::Poll(Input& input) {
 
 void Window::HandleWindowEvent(const SDL_Event& event, Input& input, Events& events) {
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: events.isMinimised = true; break;
+        // Without a window manager, minimising only hides the window.
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: events.isMinimised = true; break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: events.isMinimised = false; break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            events.isMinimised = false;
+            events.isDamaged = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: events.isDamaged = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: input.ReleaseAll(); break;
         default: break;
     }

@@ -23,7 +23,10 @@ public:
     struct Events {
         /// It was closed, or the process was asked to end.
         bool isQuitRequested = false;
+        /// Minimised or hidden, or shown again.
         std::optional<bool> isMinimised;
+        /// What the window showed may have been lost, and has to be drawn again.
+        bool isDamaged = false;
     };
 
     /// An offscreen one needs no display and only provides a context to take pictures with. Throws an error that a

@@ -175,9 +175,38 @@ void GlTexture::Update(glm::ivec2 corner, glm::ivec2 size, const void* pixels) c
                     pixels);
 }
 
-void GlTexture::BuildMipmaps() const {
+// Averaged here rather than by the driver: software GL compiles a shader for each kind of texture that it filters
+// down, and those compilations were half of the game's start.
+void GlTexture::BuildMipmaps(const void* pixels) const {
+    const int channels = m_Format == Format::RED ? 1 : 4;
+    const auto* first = static_cast<const std::uint8_t*>(pixels);
+    std::vector<std::uint8_t> level(first, first + static_cast<std::size_t>(m_Size.x) * m_Size.y * channels);
     Bind();
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glm::ivec2 size = m_Size;
+    for (int index = 1; size.x > 1 || size.y > 1; ++index) {
+        const glm::ivec2 half = glm::max(size / 2, 1);
+        std::vector<std::uint8_t> next(static_cast<std::size_t>(half.x) * half.y * channels);
+        const auto at = [&](int x, int y, int channel) {
+            return level[(static_cast<std::size_t>(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)) *
+                             channels +
+                         channel];
+        };
+        for (int y = 0; y < half.y; ++y) {
+            for (int x = 0; x < half.x; ++x) {
+                for (int channel = 0; channel < channels; ++channel) {
+                    const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                    at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                    next[(static_cast<std::size_t>(y) * half.x + x) * channels + channel] =
+                        static_cast<std::uint8_t>((sum + 2) / 4);
+                }
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, index, m_Format == Format::RED ? GL_R8 : GL_RGBA8, half.x, half.y, 0,
+                     PixelFormat(m_Format), GL_UNSIGNED_BYTE, next.data());
+        level = std::move(next);
+        size = half;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 

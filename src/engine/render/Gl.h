@@ -99,7 +99,8 @@ public:
     glm::ivec2 Size() const { return m_Size; }
     void Bind(int unit = 0) const;
     void Update(glm::ivec2 corner, glm::ivec2 size, const void* pixels) const;
-    void BuildMipmaps() const;
+    /// Makes its smaller levels from the pixels that it was made of, for drawing it smaller than it is.
+    void BuildMipmaps(const void* pixels) const;
     void SetRepeating() const;
 
 private:

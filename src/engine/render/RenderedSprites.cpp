@@ -4,7 +4,9 @@
 #include <map>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Fingerprint.h"
 #include "engine/render/Gl.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/effects/EffectSprites.h"
 #include "engine/render/models/ModelIcon.h"
 #include "engine/render/view/ViewPainter.h"
@@ -30,20 +32,27 @@ std::unique_ptr<GlTexture> MakeStill(std::string_view name) {
                                 ? ModelIcon::Parse(name.substr(MODEL_PREFIX.size()))->Render(RenderedSprites::ICON_SIZE)
                                 : EffectSprites::Paint(name);
     auto texture = std::make_unique<GlTexture>(picture.size, picture.pixels.data());
-    texture->BuildMipmaps();
+    texture->BuildMipmaps(picture.pixels.data());
     if (!isIcon && EffectSprites::Repeats(name)) texture->SetRepeating();
     return texture;
 }
 
 /// What a camera with a target sees, drawn at most once a frame and only when somebody shows it.
 struct CameraPicture {
-    const GlTexture& Refresh(const Camera& camera) {
+    const GlTexture& Refresh(const Camera& camera, Fingerprint* fingerprint) {
         if (std::exchange(isFresh, true) && target) return target->Texture();
         const GlStateGuard guard;
         const glm::ivec2 size = glm::max(camera.m_TargetSize, 1.0f);
         if (!target || target->Size() != size) target = std::make_unique<GlRenderTarget>(size, GlRenderTarget::SMOOTH);
         target->Bind();
-        Engine::Get<ViewPainter>().PaintScene(camera.DrawView().UpsideDown(), {0, 0, size}, Color{0, 0, 0, 0});
+        DrawList list(camera.DrawView().UpsideDown());
+        Engine::Get<RenderWorld>().Collect(list);
+        if (fingerprint) {
+            fingerprint->Add(camera.m_Target);
+            fingerprint->Add(size);
+            list.AddTo(*fingerprint);
+        }
+        Engine::Get<ViewPainter>().Paint(list, {0, 0, size}, Color{0, 0, 0, 0});
         target->Resolve();
         return target->Texture();
     }
@@ -75,7 +84,7 @@ bool RenderedSprites::Exists(std::string_view name) {
 const GlTexture* RenderedSprites::Find(std::string_view name) {
     if (name.starts_with(CAMERA_PREFIX)) {
         const Ref<Camera> camera = CameraOf(name);
-        return camera ? &m_Cache->cameras[camera->m_Target].Refresh(*camera) : nullptr;
+        return camera ? &m_Cache->cameras[camera->m_Target].Refresh(*camera, m_Fingerprint) : nullptr;
     }
     auto still = m_Cache->stills.find(name);
     if (still == m_Cache->stills.end()) {
@@ -85,7 +94,8 @@ const GlTexture* RenderedSprites::Find(std::string_view name) {
     return still->second.get();
 }
 
-void RenderedSprites::BeginFrame() {
+void RenderedSprites::BeginFrame(Fingerprint* fingerprint) {
+    m_Fingerprint = fingerprint;
     for (auto& [name, picture] : m_Cache->cameras) picture.isFresh = false;
 }
 

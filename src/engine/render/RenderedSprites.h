@@ -5,6 +5,7 @@
 
 namespace qv {
 
+class Fingerprint;
 class GlTexture;
 
 /// Sprites whose picture the renderer makes. Reach it with `Engine::Get<RenderedSprites>()`.
@@ -28,13 +29,16 @@ public:
     /// The picture (premultiplied alpha, top row at v = 0), or null. Safe in the middle of other drawing.
     const GlTexture* Find(std::string_view name);
 
-    /// Marks the cameras' pictures as out of date.
-    void BeginFrame();
+    /// Marks the cameras' pictures as out of date. Those drawn in this frame add what they show to `fingerprint`, which
+    /// must outlive the frame's drawing.
+    void BeginFrame(Fingerprint* fingerprint = nullptr);
+    void EndFrame() { m_Fingerprint = nullptr; }
 
 private:
     struct Cache;
 
     std::unique_ptr<Cache> m_Cache;
+    Fingerprint* m_Fingerprint = nullptr;
 };
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/RenderedSprites.h"
+#include "engine/render/flat/Painter.h"
 #include "engine/render/view/ViewPainter.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Interface.h"
@@ -26,47 +27,102 @@ int AffordableSamples() {
 
 }  // namespace
 
+/// One frame, gathered: the screen's cameras in order, and the interface held in the painter.
+struct Renderer::Frame {
+    struct Shot {
+        DrawList list;
+        std::optional<Color> clearColor;
+    };
+
+    std::vector<Shot> shots;
+    glm::ivec4 area{0};
+    std::optional<Mat4> mainViewProjection;
+    Fingerprint fingerprint;
+};
+
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(glm::ivec2 size, glm::ivec4 viewport) {
-    if (size.x <= 0 || size.y <= 0) return;
-    DrawFrame(size, AffordableSamples());
+bool Renderer::Draw(glm::ivec2 size, glm::ivec4 viewport) {
+    if (size.x <= 0 || size.y <= 0) return false;
+    const int samples = AffordableSamples();
+    Frame frame;
+    frame.fingerprint.Add(viewport);
+    frame.fingerprint.Add(samples);
+    // Model poses and cameras' pictures last until the frame is painted.
+    const PosedScene posed;
+    Gather(frame, size);
+    Engine::Get<RenderedSprites>().EndFrame();
+
+    Painter& painter = Engine::Get<Painter>();
+    if (painter.IsWhole() && m_Drawn == frame.fingerprint) {
+        painter.Discard();
+        return false;
+    }
+    Paint(frame, size, samples);
+    m_Drawn = frame.fingerprint;
+    if (!painter.IsWhole()) m_Drawn.reset();
+    ++m_DrawnFrames;
+
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     if (viewport.x != 0 || viewport.y != 0) ViewPainter::Clear(BACKDROP);
     glBlitFramebuffer(0, 0, size.x, size.y, viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w,
                       GL_COLOR_BUFFER_BIT, size == glm::ivec2(viewport.z, viewport.w) ? GL_NEAREST : GL_LINEAR);
+    return true;
 }
 
 Picture Renderer::Capture(glm::ivec2 size) {
-    DrawFrame(size, GlRenderTarget::SMOOTH);
+    Frame frame;
+    const PosedScene posed;
+    Gather(frame, size);
+    Engine::Get<RenderedSprites>().EndFrame();
+    Paint(frame, size, GlRenderTarget::SMOOTH);
     Picture picture = Picture::FromBottomUp(size, m_Frame->ReadResolved());
     for (std::size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
     return picture;
 }
 
-void Renderer::DrawFrame(glm::ivec2 size, int samples) {
+void Renderer::Gather(Frame& frame, glm::ivec2 size) {
+    frame.fingerprint.Add(size);
+    Engine::Get<RenderedSprites>().BeginFrame(&frame.fingerprint);
+    frame.area = Camera::ScreenArea(size);
+    for (const Ref<Camera>& camera : Engine::Get<RenderWorld>().m_Cameras) {
+        if (!camera->m_Target.empty()) continue;
+        const View view = camera->DrawView();
+        const bool isMain = !frame.mainViewProjection;
+        Frame::Shot& shot = frame.shots.emplace_back(Frame::Shot{DrawList(view), std::nullopt});
+        if (isMain) shot.clearColor = camera->m_ClearColor;
+        Engine::Get<RenderWorld>().Collect(shot.list);
+        shot.list.AddTo(frame.fingerprint);
+        frame.fingerprint.Add(shot.clearColor.value_or(Color{0, 0, 0, -1}));
+        const Vec3 toWholeFrame(static_cast<float>(frame.area.z) / static_cast<float>(size.x), 1, 1);
+        if (isMain) frame.mainViewProjection = glm::scale(Mat4(1), toWholeFrame) * view.ViewProjection();
+    }
+    // Showing another camera's picture draws it, which adds to the fingerprint.
+    Painter& painter = Engine::Get<Painter>();
+    Engine::Get<Interface>().Hold(size, frame.mainViewProjection);
+    painter.AddTo(frame.fingerprint);
+}
+
+void Renderer::Paint(const Frame& frame, glm::ivec2 size, int samples) {
     if (!m_Frame || m_Frame->Size() != size || m_Samples != samples) {
         m_Frame = std::make_unique<GlRenderTarget>(size, samples);
         m_Samples = samples;
     }
-    const PosedScene posed;
-    Engine::Get<RenderedSprites>().BeginFrame();
-    const glm::ivec4 area = Camera::ScreenArea(size);
-    std::optional<Mat4> mainViewProjection;
     m_Frame->Bind();
-    if (!Camera::Main() || area.z != size.x) ViewPainter::Clear(BACKDROP);
-    for (const Ref<Camera>& camera : Engine::Get<RenderWorld>().m_Cameras) {
-        if (!camera->m_Target.empty()) continue;
-        const View view = camera->DrawView();
-        const bool isMain = !mainViewProjection;
-        Engine::Get<ViewPainter>().PaintScene(view, area, isMain ? std::optional(camera->m_ClearColor) : std::nullopt);
-        const Vec3 toWholeFrame(static_cast<float>(area.z) / static_cast<float>(size.x), 1, 1);
-        if (isMain) mainViewProjection = glm::scale(Mat4(1), toWholeFrame) * view.ViewProjection();
-    }
+    if (frame.shots.empty() || frame.area.z != size.x) ViewPainter::Clear(BACKDROP);
+    ViewPainter& painter = Engine::Get<ViewPainter>();
+    for (const Frame::Shot& shot : frame.shots) painter.Paint(shot.list, frame.area, shot.clearColor);
+
     // The interface smooths its own edges, so it is painted over the resolved picture.
     m_Frame->Resolve();
-    Engine::Get<Interface>().Paint(size, mainViewProjection);
+    Painter& flat = Engine::Get<Painter>();
+    if (flat.IsWhole()) {
+        flat.End();
+    } else {
+        flat.Discard();
+        Engine::Get<Interface>().Paint(size, frame.mainViewProjection);
+    }
     glDisable(GL_SCISSOR_TEST);
 }
 

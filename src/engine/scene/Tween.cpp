@@ -25,6 +25,9 @@ float Cubic(float t) {
 float Quart(float t) {
     return t * t * t * t;
 }
+float Circ(float t) {
+    return 1 - std::sqrt(1 - t * t);
+}
 float Expo(float t) {
     return std::exp2(10 * (t - 1));
 }
@@ -69,6 +72,7 @@ float Eased(Ease ease, float t) {
         case Ease::IN_OUT_CUBIC: return InOut(Cubic, t);
         case Ease::IN_QUART: return Quart(t);
         case Ease::OUT_QUART: return Out(Quart, t);
+        case Ease::IN_CIRC: return Circ(t);
         case Ease::IN_EXPO: return Expo(t);
         case Ease::OUT_EXPO: return Out(Expo, t);
         case Ease::IN_BACK: return Back(t);

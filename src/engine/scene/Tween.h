@@ -24,6 +24,8 @@ enum class Ease {
     IN_OUT_CUBIC,
     IN_QUART,
     OUT_QUART,
+    /// A quarter circle: slow to leave, then ever steeper to its end.
+    IN_CIRC,
     IN_EXPO,
     OUT_EXPO,
     IN_BACK,

@@ -120,16 +120,26 @@ std::vector<ShownNode> Interface::CollectWorld(const Mat4& viewProjection, Vec2 
 }
 
 void Interface::Paint(glm::ivec2 size, const std::optional<Mat4>& viewProjection) {
+    Painter& painter = Engine::Get<Painter>();
+    painter.Begin(size);
+    PaintAll(painter, size, viewProjection);
+    painter.End();
+}
+
+void Interface::Hold(glm::ivec2 size, const std::optional<Mat4>& viewProjection) {
+    Painter& painter = Engine::Get<Painter>();
+    painter.BeginHeld(size);
+    PaintAll(painter, size, viewProjection);
+}
+
+void Interface::PaintAll(Painter& painter, glm::ivec2 size, const std::optional<Mat4>& viewProjection) const {
     if (m_Canvases.empty()) return;
     const Vec2 pixels = size;
     const float scale = Canvas::PixelsPerUnit(pixels);
     const Mat4 toPixels = glm::scale(glm::translate(Mat4(1), {pixels / 2.0f, 0}), Vec3(scale));
-    Painter& painter = Engine::Get<Painter>();
-    painter.Begin(size);
     if (viewProjection) PaintNodes(painter, CollectWorld(*viewProjection, pixels / scale), toPixels);
     PaintNodes(painter, CollectScreen(), toPixels);
     PaintLetterbox(painter, Project(toPixels, Canvas::ScreenRect()), pixels);
-    painter.End();
 }
 
 }  // namespace qv

@@ -13,6 +13,7 @@ namespace qv {
 class Canvas;
 class Joystick;
 class Lift;
+class Painter;
 
 /// A label or control that is on the screen, as a test or tool sees it.
 struct InspectedNode {
@@ -41,6 +42,8 @@ public:
 
     /// Paints over the bound framebuffer of `size` pixels. World canvases need the main camera's view-projection.
     void Paint(glm::ivec2 size, const std::optional<Mat4>& viewProjection);
+    /// The same, held in the painter for `Painter::End` to paint later.
+    void Hold(glm::ivec2 size, const std::optional<Mat4>& viewProjection);
 
     /// In drawing order.
     std::vector<InspectedNode> Inspect();
@@ -55,6 +58,7 @@ private:
 
     std::vector<ShownNode> CollectScreen() const;
     std::vector<ShownNode> CollectWorld(const Mat4& viewProjection, Vec2 viewSize) const;
+    void PaintAll(Painter& painter, glm::ivec2 size, const std::optional<Mat4>& viewProjection) const;
 
     std::vector<Canvas*> m_Canvases;
     std::vector<Lift*> m_Lifts;

@@ -106,6 +106,10 @@ bool Label::Overflows() const {
     return !setting.placed.fits || setting.layout.LacksGlyph();
 }
 
+bool Label::LacksGlyph() const {
+    return Shaped().layout.LacksGlyph();
+}
+
 Vec2 Label::EndOfText() const {
     return PlacedIn(RectTransform::LocalRectOf(Self())).placed.end;
 }

@@ -32,6 +32,8 @@ public:
 
     /// Whether the text does not fit even at its smallest size, or lacks a glyph.
     bool Overflows() const;
+    /// Whether the fonts cannot draw one of its characters.
+    bool LacksGlyph() const;
     /// Where a caret belongs, in the node's own space.
     Vec2 EndOfText() const;
 

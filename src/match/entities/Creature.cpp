@@ -50,7 +50,7 @@ void Creature::OnCreate() {
     Init();
 }
 
-Ref<Body> Creature::GetRigidbody() {
+Ref<Body> Creature::Rigidbody() {
     if (!m_Rigidbody) m_Rigidbody = GetComponent<Body>();
     return m_Rigidbody;
 }

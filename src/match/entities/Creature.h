@@ -29,7 +29,7 @@ public:
     void OnCreate() override;
 
     Ref<Node> Transform() const { return GetNode(); }
-    Ref<Body> GetRigidbody();
+    Ref<Body> Rigidbody();
     virtual void InitData() {}
     /// Once a frame: counts the damage flash down.
     virtual void OnRunning();
@@ -114,6 +114,40 @@ public:
     virtual void AddBonusDamageFuryPerHP(float amount) { m_BonusFuryDamagePerHP += amount; }
     virtual void SetBonusDamageFuryPerHP(float amount) { m_BonusFuryDamagePerHP = amount; }
     virtual void AddBonusRateOfFire(float value) {}
+
+    // The stat bonuses below, read and written unchanged
+    float BonusBossDamage() const { return bonusBossDamage; }
+    void BonusBossDamage(float value) { bonusBossDamage = value; }
+    float BonusEvade() const { return bonusEvade; }
+    void BonusEvade(float value) { bonusEvade = value; }
+    float BonusCritical() const { return bonusCritical; }
+    void BonusCritical(float value) { bonusCritical = value; }
+    float BonusCriticalDamage() const { return bonusCriticalDamage; }
+    void BonusCriticalDamage(float value) { bonusCriticalDamage = value; }
+    float BonusDoubleShot() const { return bonusDoubleShot; }
+    void BonusDoubleShot(float value) { bonusDoubleShot = value; }
+    float BonusExtraLife() const { return bonusExtraLife; }
+    void BonusExtraLife(float value) { bonusExtraLife = value; }
+    float BonusAirDamage() const { return bonusAirDamage; }
+    void BonusAirDamage(float value) { bonusAirDamage = value; }
+    float BonusGroundDamage() const { return bonusGroundDamage; }
+    void BonusGroundDamage(float value) { bonusGroundDamage = value; }
+    float BonusImpactDamageReduction() const { return bonusImpactDamageReduction; }
+    void BonusImpactDamageReduction(float value) { bonusImpactDamageReduction = value; }
+    float BonusBulletDamageReduction() const { return bonusBulletDamageReduction; }
+    void BonusBulletDamageReduction(float value) { bonusBulletDamageReduction = value; }
+    float BonusGoldDrop() const { return bonusGoldDrop; }
+    void BonusGoldDrop(float value) { bonusGoldDrop = value; }
+    float BonusFoodDrop() const { return bonusFoodDrop; }
+    void BonusFoodDrop(float value) { bonusFoodDrop = value; }
+    float BonusShieldRegenRate() const { return bonusShieldRegenRate; }
+    void BonusShieldRegenRate(float value) { bonusShieldRegenRate = value; }
+    int BonusAttackPoint() const { return bonusAttackPoint; }
+    void BonusAttackPoint(int value) { bonusAttackPoint = value; }
+    int BonusHPPoint() const { return bonusHPPoint; }
+    void BonusHPPoint(int value) { bonusHPPoint = value; }
+    int BonusShieldPoint() const { return bonusShieldPoint; }
+    void BonusShieldPoint(int value) { bonusShieldPoint = value; }
 
     Ref<Body> m_Rigidbody;
     Ref<Collider> m_Collider;

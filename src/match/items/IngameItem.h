@@ -32,6 +32,9 @@ public:
     int GetValue2() const { return m_Value2; }
     void SetValue2(int value2) { m_Value2 = value2; }
     void SetOwnerName(std::string ownerName) { m_OwnerName = std::move(ownerName); }
+    /// Whether a walking courier may still go for it: not once it is known to be out of reach.
+    bool WalkCouriercanPick() const { return walkCouriercanPick; }
+    void WalkCouriercanPick(bool canPick) { walkCouriercanPick = canPick; }
 
     IngameItemType m_ItemType = IngameItemType::HEALTH;
     int m_Value = 0;

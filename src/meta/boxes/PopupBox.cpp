@@ -18,6 +18,7 @@
 #include "meta/online/AnalysticManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/adverts/AdsQuest.h"
+#include "profile/tutorial/TutorialManager.h"
 #include "ui/equipment/widgets/UIItemReward.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/widgets/UIProgressBar.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr const char* AREA_NAME = "RewardList";
 constexpr float REVEAL_START_SCALE = 3;
+constexpr float TUTORIAL_DELAY = 0.1f;
 
 /// The kinds that ten boxes sum into one entry, in the order in which the sums are shown.
 constexpr std::array MERGED_KINDS = {
@@ -92,6 +94,7 @@ void PopupBox::Describe(Fields& fields) {
     fields("m_EpicRemainning", m_EpicRemainning);
     fields("m_EpicRemainning2", m_EpicRemainning2);
     fields("m_StudioPrefab", m_StudioPrefab);
+    fields("m_Overview", m_Overview);
 }
 
 void PopupBox::Expose(Operations& operations) {
@@ -126,12 +129,25 @@ void PopupBox::OnEnable() {
     if (IsOpenEndGame) StartOpen(BoxType::VIDEO, false);
 }
 
-// Leaving in the middle of a reveal must not leave the screen blocked or the back key dead.
+// Leaving in the middle of a reveal must not leave the screen blocked or the back key dead. Put away without a
+// close, it must come back on its cards too: a victory's box left pending would open again for nothing.
 void PopupBox::OnDisable() {
     m_CurrentCoroutine.Stop();
     if (Blocker) Blocker->SetActive(false);
     if (const Ref<GUIManager> screens = GUIManager::Instance()) screens->HoldBackkey(false);
     if (m_Studio) m_Studio->SetActive(false);
+    IsOpenEndGame = false;
+    fromOutSide = false;
+    ShowOverview();
+}
+
+void PopupBox::ShowOverview() {
+    for (const Ref<Node>& panel : Panels()) {
+        if (panel) panel->SetActive(false);
+    }
+    ActiveNormalX10(false);
+    ActiveEpicX10(false);
+    if (m_Overview) m_Overview->SetActive(true);
 }
 
 void PopupBox::OnDestroy() {
@@ -144,6 +160,7 @@ void PopupBox::SetupVideoBox(BoxType type) {
 }
 
 void PopupBox::OpenInner(BoxType type) {
+    if (m_Overview) m_Overview->SetActive(false);
     switch (type) {
         case BoxType::NORMAL:
             ActiveNormalX10(false);
@@ -177,7 +194,10 @@ void PopupBox::BeginOpening() {
 }
 
 void PopupBox::ShowPanel(Ref<Node> panel, Ref<Animator> box) {
-    if (panel) panel->SetActive(true);
+    if (panel) {
+        panel->SetActive(true);
+        if (m_Overview) m_Overview->SetActive(false);
+    }
     if (!box) return;
     box->Self().SetActive(true);
     box->SetTrigger("Open");
@@ -311,6 +331,17 @@ Routine PopupBox::Open(std::vector<ItemPackage> rewards, Ref<Node> area) {
 void PopupBox::FinishOpening() {
     Blocker->SetActive(false);
     GUIManager::Instance()->HoldBackkey(false);
+    if (IsOpenEndGame && !ProfileManager::MyProfile()->IsTutorialPassed(TutorialType::InventoryTab)) {
+        StartRoutine(PointAtCollect());
+    }
+}
+
+// The first victory's box is the new player's first: the way back to the victory is shown too.
+Routine PopupBox::PointAtCollect() {
+    co_await Seconds(TUTORIAL_DELAY);
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+        tutorial->TryTriggerTutorial(TutorialType::BoxOpen);
+    }
 }
 
 void PopupBox::CreateSpriteByItem(const ItemPackage& entry, Ref<Node> area) {
@@ -361,10 +392,8 @@ void PopupBox::OnClose() {
 }
 
 void PopupBox::ResetUI() {
-    for (const Ref<Node>& panel : Panels()) panel->SetActive(false);
     // A ten-box list left up would lie over the box cards and take their taps.
-    ActiveNormalX10(false);
-    ActiveEpicX10(false);
+    ShowOverview();
     for (const Ref<Animator>& box : Boxes()) {
         if (box) box->SetTrigger("Idle");
     }

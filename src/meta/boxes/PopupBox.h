@@ -72,7 +72,10 @@ private:
     Routine Open(std::vector<ItemPackage> rewards, Ref<Node> area);
     void BeginOpening();
     void FinishOpening();
+    Routine PointAtCollect();
     void ShowPanel(Ref<Node> panel, Ref<Animator> box);
+    /// Back to the box cards, with every panel and ten-box list put away.
+    void ShowOverview();
     void RefreshGuarantee();
     std::vector<Ref<Node>> RevealAreas() const;
     std::vector<Ref<Node>> Panels() const;
@@ -96,6 +99,8 @@ private:
     /// Where the four box models stand, out of every scene's sight; it lives as long as the screen.
     Template m_StudioPrefab;
     Ref<Node> m_Studio;
+    /// The cards and the way out, hidden while a panel covers them.
+    Ref<Node> m_Overview;
 };
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "core/registries/SpriteManager.h"
 #include "data/GameData.h"
 #include "data/Text.h"
+#include "data/texts/FilledText.h"
 #include "engine/render/flat/Unicode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -54,7 +55,7 @@ void UIDailyGiftItem::Setup(std::shared_ptr<DailyGiftPack> pack) {
     if (frame >= 0 && frame < std::ssize(m_SprFrames)) m_FrameImg->SetSprite(m_SprFrames[frame]);
     const ItemPackage& gift = m_DailyPack->m_ItemPack;
     m_TxtAmount->SetText("x" + std::to_string(gift.GetAmount()));
-    m_TxtDay->SetText("Day " + std::to_string(m_DayIndex));
+    m_TxtDay->SetText(FilledText(Text::GIFT_DAY, m_DayIndex));
     m_TickClaimed->SetActive(false);
     const Ref<SpriteManager> sprites = SpriteManager::Instance();
     m_ImgItem->SetSprite(IsEquipment(gift.GetItemType())

@@ -81,6 +81,9 @@ void PopupOnlineReward::Describe(Fields& fields) {
 }
 
 void PopupOnlineReward::OnCreate() {
+    const Ref<GameData> data = GameData::Instance();
+    if (sTitle.empty()) sTitle = data->GetGameTextByID(Text::ONLINE_REWARD);
+    if (sTime.empty()) sTime = data->GetGameTextByID(Text::ONLINE_TODAY);
     if (m_TxtTitle) m_TxtTitle->SetText(ToCapitals(sTitle));
     GUIManager::AddClickEvent(m_BtnClose, this, &PopupOnlineReward::OnClose);
     Setup();

@@ -55,8 +55,9 @@ private:
     Template m_OnlineItemPrefab;
     std::vector<Ref<UIOnlineRewardItem>> m_OnlineRewardItems;
     bool m_IsInitUI = false;
-    std::string sTitle = "Online Reward";
-    std::string sTime = "Online Time";
+    /// A template may name its own; left empty, they are the game's texts.
+    std::string sTitle;
+    std::string sTime;
 };
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
+#include "data/texts/FilledText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -75,13 +76,13 @@ std::string UIMailItem::CalculateSecond(DateTime date) {
 std::string UIMailItem::Age(double seconds) {
     const double s = std::abs(seconds);
     const double days = std::floor(s / DAY);
-    if (s < MINUTE) return fmt::format("{}s ago", static_cast<int>(s));
-    if (s < HOUR) return fmt::format("{}m ago", static_cast<int>(s / MINUTE));
-    if (s < DAY) return fmt::format("{}h ago", static_cast<int>(s / HOUR));
-    if (s < 30 * DAY) return fmt::format("{}d ago", static_cast<int>(days));
-    if (s < MONTHS_UP_TO) return fmt::format("{}mth ago", static_cast<int>(days / MONTH_DAYS));
+    if (s < MINUTE) return FilledText(Text::SECONDS_AGO, static_cast<int>(s));
+    if (s < HOUR) return FilledText(Text::MINUTES_AGO, static_cast<int>(s / MINUTE));
+    if (s < DAY) return FilledText(Text::HOURS_AGO, static_cast<int>(s / HOUR));
+    if (s < 30 * DAY) return FilledText(Text::DAYS_AGO, static_cast<int>(days));
+    if (s < MONTHS_UP_TO) return FilledText(Text::MONTHS_AGO, static_cast<int>(days / MONTH_DAYS));
     // From 360 days on, so the last days before a full year still read as one.
-    return fmt::format("{}y ago", std::max(1, static_cast<int>(days / YEAR_DAYS)));
+    return FilledText(Text::YEARS_AGO, std::max(1, static_cast<int>(days / YEAR_DAYS)));
 }
 
 // A mail without a reward is read once and gone; one with a reward stays until it is claimed, so that leaving the

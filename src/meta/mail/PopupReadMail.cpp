@@ -1,7 +1,6 @@
 #include "meta/mail/PopupReadMail.h"
 
-#include <array>
-
+#include "data/texts/FilledText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "profile/ProfileManager.h"
@@ -14,9 +13,6 @@
 namespace qv {
 namespace {
 
-constexpr std::array WEEKDAYS{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-constexpr std::array MONTHS{"January", "February", "March",     "April",   "May",      "June",
-                            "July",    "August",   "September", "October", "November", "December"};
 constexpr int NOON = 12;
 
 bool IsInMailbox(const std::shared_ptr<Mail>& mail) {
@@ -49,9 +45,12 @@ void PopupReadMail::OnFirstFrame() {
 }
 
 std::string PopupReadMail::DateText(DateTime date) {
-    return fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02} {}", WEEKDAYS[static_cast<int>(date.Weekday())],
-                       date.Day(), MONTHS[date.Month() - 1], date.Year(), date.Hour(), date.Minute(), date.Second(),
-                       date.Hour() < NOON ? "AM" : "PM");
+    const Ref<GameData> data = GameData::Instance();
+    const std::string time = fmt::format("{:02}:{:02}:{:02} {}", date.Hour(), date.Minute(), date.Second(),
+                                         date.Hour() < NOON ? "AM" : "PM");
+    return FilledText(Text::MAIL_DATE, data->GetGameTextByID(Text::FIRST_WEEKDAY + static_cast<int>(date.Weekday())),
+                      fmt::format("{:02}", date.Day()), data->GetGameTextByID(Text::FIRST_MONTH + date.Month() - 1),
+                      fmt::format("{:04}", date.Year()), time);
 }
 
 void PopupReadMail::Setup(std::shared_ptr<Mail> mail) {

@@ -3,6 +3,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "data/GameData.h"
+#include "data/texts/FilledText.h"
 #include "engine/ui/Label.h"
 #include "profile/ProfileManager.h"
 #include "ui/equipment/widgets/UIItemPackage.h"
@@ -62,7 +63,7 @@ void PopupSpecialOffer::LoadSalePackToView() {
     sEndIn = GameData::Instance()->GetGameTextByID(Text::ENDS_IN);
     m_TxtSalePrice->SetText(pSale->GetPrice());
     m_TxtVipPoint->SetText(VipPointText(*pSale));
-    m_TxtPercentSale->SetText(fmt::format("{}% OFF", pSale->GetSalePercent()));
+    m_TxtPercentSale->SetText(FilledText(Text::PERCENT_OFF, pSale->GetSalePercent()));
     ShowContents(*pSale, m_UIItemPackages, m_UIItemPackagePrefab, m_UIItemParent);
 }
 
@@ -104,7 +105,7 @@ void PopupStarterPack::LoadSalePackToView() {
     m_TxtTitle->SetText(GameData::Instance()->GetGameTextByID(Text::STARTER_PACK_TITLE));
     m_TxtSalePrice->SetText(pSale->GetPrice());
     m_TxtVipPoint->SetText(VipPointText(*pSale));
-    m_TxtPercentSale->SetText(fmt::format("{}% OFF", pSale->GetSalePercent()));
+    m_TxtPercentSale->SetText(FilledText(Text::PERCENT_OFF, pSale->GetSalePercent()));
     ShowContents(*pSale, m_UIItemPackages, m_UIItemPackagePrefab, m_UIItemParent);
 }
 

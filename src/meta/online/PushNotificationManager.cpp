@@ -1,5 +1,6 @@
 #include "meta/online/PushNotificationManager.h"
 
+#include "data/GameData.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Random.h"
 #include "profile/ProfileManager.h"
@@ -16,16 +17,6 @@ constexpr int REMINDER_DAYS = 10;
 /// With this much energy the player is not told when it is full.
 constexpr int PLENTY_OF_ENERGY = 80;
 constexpr double MILLISECONDS = 1000;
-
-constexpr std::array REMINDERS{
-    "Let's protect our planets!!!",
-    "Voreks is coming. We need you come back!!!",
-    "Come on back! Vorek army is coming",
-    "The enemy is here, Quorvane need you!",
-    "The hunt begins.",
-};
-constexpr const char* ENERGY_TEXT = "Your energy is full, let's come back and shoot Vorek down.";
-constexpr const char* FREE_BOX_TEXT = "Free Box! Free Box! Free Box! Let's get it, now!";
 
 std::string DayChannel(int day) {
     return fmt::format("day-{}", day);
@@ -68,7 +59,8 @@ void PushNotificationManager::ScheduleDailyPush() {
     Log::Info("Start schedule");
     ClearAllSchedule();
     for (int day = 1; day <= REMINDER_DAYS; ++day) {
-        const char* text = REMINDERS[Random::Range(0, static_cast<int>(REMINDERS.size()))];
+        const std::string text =
+            GameData::Instance()->GetGameTextByID(Random::Range(Text::FIRST_REMINDER, Text::LAST_REMINDER + 1));
         ScheduleNotification(DayChannel(day), TITLE, text, day * DateTime::SECONDS_PER_DAY * MILLISECONDS);
     }
     ScheduledFullLivePush();
@@ -89,14 +81,16 @@ void PushNotificationManager::ScheduleNotification(const std::string& channel, c
 void PushNotificationManager::ScheduledFullLivePush() {
     const auto profile = ProfileManager::MyProfile();
     if (profile->GetCurrentEnergy() >= PLENTY_OF_ENERGY) return;
-    ScheduleNotification(ENERGY_CHANNEL, TITLE, ENERGY_TEXT, profile->GetTimeToFullEnergy() * MILLISECONDS);
+    ScheduleNotification(ENERGY_CHANNEL, TITLE, GameData::Instance()->GetGameTextByID(Text::ENERGY_FULL_REMINDER),
+                         profile->GetTimeToFullEnergy() * MILLISECONDS);
 }
 
 void PushNotificationManager::ScheduledFreeBox() {
     const auto profile = ProfileManager::MyProfile();
     const int seconds = profile->GetTimeToNextAddLootBox();
     if (profile->IsGoodToWatchLootBoxVideo() || seconds == 0) return;
-    ScheduleNotification(FREE_BOX_CHANNEL, TITLE, FREE_BOX_TEXT, seconds * MILLISECONDS);
+    ScheduleNotification(FREE_BOX_CHANNEL, TITLE, GameData::Instance()->GetGameTextByID(Text::FREE_BOX_REMINDER),
+                         seconds * MILLISECONDS);
 }
 
 void PushNotificationManager::receivedNotificationHandler(const Notification& notification) {

@@ -7,6 +7,7 @@
 #include "core/events/EventManager.h"
 #include "core/registries/SpriteManager.h"
 #include "data/GameData.h"
+#include "data/texts/FilledText.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -54,16 +55,16 @@ void PanelShopSale::Setup(std::shared_ptr<IAPPackage> pack) {
         case IAP_TYPE::STARTER_PACK:
             m_Title->SetText(fmt::format("{} {}", TextOf(Text::STARTER_PACK_TITLE),
                                          GameData::Instance()->GetIndexInStarterPack(shown.productID) + 1));
-            m_TxtPercentSale->SetText(fmt::format("value\nx{}", shown.saleValue));
+            m_TxtPercentSale->SetText(FilledText(Text::BADGE_VALUE, shown.saleValue));
             break;
         case IAP_TYPE::SALE_OFF:
             m_Title->SetText(TextOf(Text::DAILY_SALE_TITLE));
-            m_TxtPercentSale->SetText(fmt::format("Sale\n{}%", shown.GetSalePercent()));
+            m_TxtPercentSale->SetText(FilledText(Text::BADGE_SALE, shown.GetSalePercent()));
             break;
         case IAP_TYPE::SUPER_SALE:
             // The super sale's badge tells what is left to pay.
             m_Title->SetText(TextOf(Text::SUPER_SALE_TITLE));
-            m_TxtPercentSale->SetText(fmt::format("Sale\n{}%", 100 - shown.GetSalePercent()));
+            m_TxtPercentSale->SetText(FilledText(Text::BADGE_SALE, 100 - shown.GetSalePercent()));
             break;
         default: break;
     }

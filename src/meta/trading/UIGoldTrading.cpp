@@ -56,7 +56,8 @@ void UIGoldTrading::ExchangeGold() {
     profile->AddGold(m_GoldEarn);
     profile->ConsumeGem(m_GemPrice);
     ProfileManager::Instance()->SaveData(false);
-    const RewardPackage gold("Purchase Success", "Package", {ItemPackage(ItemType::GOLD, m_GoldEarn.ToInt())});
+    const RewardPackage gold(GameData::Instance()->GetGameTextByID(Text::PURCHASE_SUCCESS), "Package",
+                             {ItemPackage(ItemType::GOLD, m_GoldEarn.ToInt())});
     GameManager::Instance()->ShowRewardPackage(gold, 0);
     AnalysticManager::Instance()->LogTradingGoldPackage(EnumName(m_GoldTradeID));
 }

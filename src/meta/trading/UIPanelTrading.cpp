@@ -62,7 +62,8 @@ void UIGemTrading::Exchange() {
     profile->ConsumeGem(m_GemPrice);
     const ItemPackage granted = ProfileManager::ProcessItemPack(m_ItemPackage);
     ProfileManager::Instance()->SaveData(false);
-    GameManager::Instance()->ShowRewardPackage(RewardPackage("Purchase Success", "Package", {granted}), 0);
+    GameManager::Instance()->ShowRewardPackage(
+        RewardPackage(GameData::Instance()->GetGameTextByID(Text::PURCHASE_SUCCESS), "Package", {granted}), 0);
 }
 
 void UIPanelTrading::Describe(Fields& fields) {

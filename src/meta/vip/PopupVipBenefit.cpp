@@ -128,7 +128,9 @@ void PopupVipBenefit::OnClaimVip() {
     for (const ItemPackage& entry : record->m_listPacks) ProfileManager::ProcessItemPack(entry);
     ProfileManager::Instance()->SaveData(false);
     GameManager::Instance()->ShowRewardPackage(
-        RewardPackage("VIP Benefit", fmt::format("VIP {} Reward!!!", m_CurrentVip), record->m_listPacks), 0);
+        RewardPackage(GameData::Instance()->GetGameTextByID(Text::VIP_BENEFIT),
+                      fmt::format("VIP {} Reward!!!", m_CurrentVip), record->m_listPacks),
+        0);
     UpdateVipBenefits(false);
 }
 

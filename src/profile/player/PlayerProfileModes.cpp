@@ -114,7 +114,9 @@ void PlayerProfile::ClaimEndlessRewardIfExist() {
     for (const ItemPackage& reward : totalPackage) ProfileManager::ProcessItemPack(reward);
     GameManager::Instance()->ShowIAPLoading();
     GameManager::Instance()->ShowRewardPackage(
-        RewardPackage("Endless Reward", "Your missed endless reward", totalPackage), 0);
+        RewardPackage(GameData::Instance()->GetGameTextByID(Text::ENDLESS_REWARD), "Your missed endless reward",
+                      totalPackage),
+        0);
 }
 
 void PlayerProfile::ResetEndless() {

@@ -59,10 +59,16 @@ void PlayerProfile::ActiveSuperSale(const std::string& productID) {
     Log::Info("New Super Sale With ID: {}", productID);
     SSPID = productID;
     SSTRU.Reset();
+    // A full timer runs no period: the sale would never end and count down from nothing. Spending its charge fires
+    // the very event that ends the sale.
+    m_IsStartingSuperSale = true;
+    SSTRU.Consume(1);
+    m_IsStartingSuperSale = false;
     OffJudgeSale(false);
 }
 
 void PlayerProfile::OffSuperSale() {
+    if (m_IsStartingSuperSale) return;
     SSPID.clear();
     SSTRU.Reset();
 }

@@ -21,6 +21,10 @@ enum class TutorialType {
     DashBoard = 14,
     InventoryPreEquip = 15,
     FirstOpenVideoBox = 16,
+    /// The way on from the first victory, once its box is opened.
+    WinNext = 17,
+    /// The way out of the item details, once the last free upgrade and the first gear are done.
+    CloseDetails = 18,
     OpenConvert = 111,
     Convert = 112,
     UnlockSkill = 113,

@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "data/Text.h"
 #include "data/equipment/EquipmentItemData.h"
+#include "engine/render/flat/Unicode.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/ui/Label.h"
 #include "profile/PlayerProfile.h"
@@ -25,7 +26,7 @@ std::string EquipmentUi::GameText(int id) {
 }
 
 std::string EquipmentUi::LevelText(int level) {
-    return GameText(Text::LEVEL) + " " + ToText(level);
+    return GameText(Text::ITEM_LEVEL) + " " + ToText(level);
 }
 
 void EquipmentUi::Show(Ref<Node> node, bool isShown) {
@@ -40,8 +41,12 @@ void EquipmentUi::ShowPiece(Ref<UIItem> cell, const EquipmentItemData& piece) {
     cell->Setup(piece.id, piece.did, piece.dvt, piece.GetRarity(), piece.GetCharacterType(), piece.lv, piece.rk);
 }
 
+std::string EquipmentUi::RarityName(Rarity rarity) {
+    return ToCapitals(GameText(Text::FIRST_RARITY + static_cast<int>(rarity) - static_cast<int>(Rarity::COMMON)));
+}
+
 void EquipmentUi::ShowRarity(Ref<Label> label, Rarity rarity) {
-    label->SetText(EnumName(rarity));
+    label->SetText(RarityName(rarity));
     label->SetColor(GameData::GetRarityColor(rarity));
 }
 

@@ -30,6 +30,8 @@ std::string LevelText(int level);
 void Show(Ref<Node> node, bool isShown);
 void Show(Ref<Component> widget, bool isShown);
 void ShowPiece(Ref<UIItem> cell, const EquipmentItemData& piece);
+/// In capitals, in the player's language.
+std::string RarityName(Rarity rarity);
 /// The rarity's name in its colour.
 void ShowRarity(Ref<Label> label, Rarity rarity);
 /// In red when the player cannot pay it.

@@ -50,7 +50,8 @@ void GUIManager::ShowConfirmConsumeGem(Action onYes, Action onNo) {
 
 void GUIManager::ShowErrorNetworkVideoMessage(Action onClose) {
     const std::string message = GameData::Instance()->GetGameTextByID(Text::NO_VIDEO_AVAILABLE);
-    ShowMessage(PopupMessageType::OK, "Oops!", message, nullptr, nullptr, std::move(onClose));
+    ShowMessage(PopupMessageType::OK, GameData::Instance()->GetGameTextByID(Text::OOPS), message, nullptr, nullptr,
+                std::move(onClose));
 }
 
 void GUIManager::ShowNotification() {

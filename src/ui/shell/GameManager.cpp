@@ -38,7 +38,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnEnable() {
-    Engine::Get<Scenes>().loaded.Add(this, [this](int index) { OnSceneLoaded(index); });
+    Engine::Get<Scenes>().loaded.Add(this, [this](int index) { OnLevelWasLoaded(index); });
 }
 
 void GameManager::OnFirstFrame() {

@@ -104,7 +104,7 @@ public:
 private:
     Routine RunSceneChange();
     Routine RunRewardFlyIn(ItemPackage itemPgk, int amount, Vec3 startPos);
-    void OnSceneLoaded(int index);
+    void OnLevelWasLoaded(int index);
     void OnActiveSceneChanged(const std::string& name);
     std::shared_ptr<MatchData> PayForMatch(GameMode mode);
 

@@ -63,7 +63,7 @@ Routine GameManager::RunSceneChange() {
 }
 
 // Any scene that arrives ends the change, so that one loaded past the shell does not inherit its action.
-void GameManager::OnSceneLoaded(int index) {
+void GameManager::OnLevelWasLoaded(int index) {
     m_SceneChange.Stop();
     IsChanging = false;
     if (Engine::Get<Scenes>().ActiveName() != m_NextScene) m_ChangeSceneCallback = nullptr;

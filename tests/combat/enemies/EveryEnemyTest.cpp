@@ -8,6 +8,7 @@
 #include "combat/heroes/Character.h"
 #include "data/GameData.h"
 #include "data/enemies/EnemyDataConfig.h"
+#include "engine/world/Collider.h"
 #include "match/IngameManager.h"
 #include "match/entities/IngameEntityManager.h"
 #include "match/rooms/Room.h"
@@ -30,6 +31,9 @@ struct Stance {
 };
 constexpr Stance STANCES[] = {{12, 2.4f, false}, {16, 1.1f, true}, {20, 0.2f, true}};
 constexpr float IMMUNE_SECONDS = 1e6f;
+/// Drones fire level from this height, and heroes' shots fly low.
+constexpr float DRONE_SHOT_HEIGHT = 2;
+constexpr float NEAR_THE_FLOOR = 0.5f;
 const BigNumber FATAL_BLOW = BigNumber(1e12);
 
 std::vector<std::string> EnemyTemplates() {
@@ -48,6 +52,14 @@ std::vector<Ref<Enemy>> LivingEnemies() {
         if (const auto enemy = entity->GetComponent<Enemy>(); enemy && !enemy->IsDead()) living.push_back(enemy);
     }
     return living;
+}
+
+/// Its body, as its class has scaled it at its battle cry, stands in the way of shots at every height they fly.
+void ExpectShotsAtEveryHeightMeetIt(const Enemy& enemy) {
+    ASSERT_TRUE(enemy.m_Collider);
+    const Shape body = enemy.m_Collider->WorldShape();
+    EXPECT_LE(body.center.y - body.halfHeight, NEAR_THE_FLOOR) << "its collider floats";
+    EXPECT_GT(body.center.y + body.halfHeight, DRONE_SHOT_HEIGHT) << "drones fire over its collider";
 }
 
 bool IsAHealer(const Enemy& enemy) {
@@ -148,6 +160,7 @@ TEST_P(EveryEnemy, FightsDiesAndOpensTheGateInTwoLivesFromOnePool) {
         const auto* row = GameData::Instance()->GetEnemyData(enemy->m_EnemyID);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(enemy->m_EnemyAttackBehaviors.size(), row->attacks.size()) << "weapons against attacks of its row";
+        if (life == 1) ExpectShotsAtEveryHeightMeetIt(*enemy);
         if (life == 2)
             EXPECT_TRUE(std::ranges::count(m_Bodies, enemy->GetNode()) > 0) << "it is not a body used before";
         ExpectItActsAndHurts(enemy);

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,16 +8,20 @@
 #include "combat/enemies/EnemyStates.h"
 #include "combat/enemies/attacks/EnemyAttackBehavior.h"
 #include "combat/enemies/bosses/BossLaser.h"
+#include "combat/enemies/bosses/BossWarning.h"
 #include "combat/enemies/minibosses/GunMiniBosses.h"
 #include "combat/enemies/minibosses/MiniBoss2.h"
 #include "combat/enemies/minibosses/SummonerMiniBosses.h"
 #include "combat/enemies/patterns/MiniBossPatterns.h"
 #include "combat/heroes/Character.h"
+#include "combat/heroes/bullets/GroundBullets.h"
 #include "combat/heroes/patterns/ShootPattern.h"
 #include "match/IngameManager.h"
 #include "match/entities/IngameEntityManager.h"
 #include "match/rooms/Room.h"
 #include "support/ArenaMatch.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
 #include "ui/shell/hud/InGameHealthBarManager.h"
 
 namespace qv {
@@ -166,6 +171,17 @@ TEST(MiniBosses, GloopsHalvesShareItsBar) {
     fight.m_Game.WaitUntilCleared(8);
 }
 
+TEST(MiniBosses, GloopDiesWholeWhenItsHalvesCannotBeMade) {
+    ArenaMatch game({.assets = FixturesFolder() / "gloop-without-halves"});
+    const auto gloop = game.Place("MiniBoss2", BOSS_PLACE);
+    LogCapture errors(LogLevel::ERROR);
+    gloop->OnHit(gloop->m_MaxHP * 2, {}, DamageType::NORMAL, DamageType2::BULLET);
+    EXPECT_TRUE(gloop->IsDead());
+    EXPECT_THAT(errors.lines, testing::Contains(testing::HasSubstr(MiniBoss2::HALF_TEMPLATE)));
+    // Nothing is left to kill, so the room clears.
+    game.WaitUntilCleared(8);
+}
+
 TEST(MiniBosses, SummonersPayForEachCallWhileTheyCanAffordIt) {
     struct Case {
         float percent;
@@ -192,6 +208,22 @@ TEST(MiniBosses, OnlyALivingSummonerCalls) {
     fight.m_Game.Wait(4.5);
     // Its interval passed without a call.
     EXPECT_GE(king->m_TimeCooldown, king->m_TimeSpawnClone);
+}
+
+// Its star of beams burns from the moment it appears, so the floor shows the six lanes through the wind-up.
+TEST(MiniBosses, ThePharaohMarksItsBeamsLanesBeforeTheyBurn) {
+    MiniBossFight fight("MiniBoss14");
+    double markedFor = 0;
+    const bool hasBurnt = fight.m_Game.RunUntil(
+        [&] {
+            if (!Node::FindAll<BulletMiniBoss14>().empty()) return true;
+            markedFor = Node::FindAll<BossWarning>().size() >= MiniBoss14Sp1::WAYS ? markedFor + Time::Delta() : 0;
+            return false;
+        },
+        120);
+    ASSERT_TRUE(hasBurnt);
+    EXPECT_GT(markedFor, 0.4);
+    EXPECT_GE(Node::FindAll<BossWarning>().size(), size_t{MiniBoss14Sp1::WAYS}) << "the lanes last until the beams";
 }
 
 TEST(MiniBosses, StoppingTheTwinLaserPutsOutItsBeams) {

@@ -93,7 +93,9 @@ TEST_F(Audio, EveryLoopIsLongAndSeamlessAndEveryOtherSoundHasSoftEdges) {
         for (size_t i = samples.size() - SAMPLE_RATE / 100; i < samples.size(); ++i) {
             largestStep = std::max(largestStep, Distance(samples[i], samples[i - 1]));
         }
-        EXPECT_LE(Distance(samples.back(), samples.front()), largestStep);
+        const float join = Distance(samples.back(), samples.front());
+        RecordProperty(name + " join", fmt::format("{:.4f} (largest step near the end {:.4f})", join, largestStep));
+        EXPECT_LE(join, largestStep);
     }
     EXPECT_EQ(loops, 3);
 }

@@ -118,5 +118,14 @@ TEST_F(Waiting, JumpsAndYoyosEndExactly) {
     EXPECT_EQ(m_Node->LocalScale(), Vec3(1));
 }
 
+TEST(Easing, TheCircularEaseInFollowsAQuarterCircle) {
+    struct Case {
+        float t, expected;
+    };
+    for (auto [t, expected] : {Case{0, 0}, {0.5f, 0.1339746f}, {0.8f, 0.4f}, {0.99f, 0.8589f}, {1, 1}}) {
+        EXPECT_NEAR(Eased(Ease::IN_CIRC, t), expected, 1e-4f) << t;
+    }
+}
+
 }  // namespace
 }  // namespace qv

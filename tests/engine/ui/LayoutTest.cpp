@@ -61,19 +61,21 @@ TEST_F(Layouts, LinesShareSpareRoomSkipHiddenChildrenAndGrow) {
 TEST_F(Labels, WrapThenShrinkThenReportAnOverflow) {
     struct Case {
         std::string rect, font, text;
-        bool overflows;
+        bool overflows, lacksGlyph;
     };
-    for (const auto& [rect, font, text, overflows] : {
-             Case{"240 100", "40", "Open the next gate now", false},
-             {"240 100", "40 line", "Open the next gate right now", true},
-             {"240 50", "40", "Verbesserungen", false},
-             {"240 200", "40", "Verbesserungsvorschlagswesen", true},
-             {"170 100", "40", "升级武器迎接战斗", false},
-             {"400 100", "40", "\U000F0000", true},
-             {"10 10", "40", "", false},
+    for (const auto& [rect, font, text, overflows, lacksGlyph] : {
+             Case{"240 100", "40", "Open the next gate now", false, false},
+             {"240 100", "40 line", "Open the next gate right now", true, false},
+             {"240 50", "40", "Verbesserungen", false, false},
+             {"240 200", "40", "Verbesserungsvorschlagswesen", true, false},
+             {"170 100", "40", "升级武器迎接战斗", false, false},
+             {"400 100", "40", "Tiếng Việt, 한국어, 日本語", false, false},
+             {"400 100", "40", "\U000F0000", true, true},
+             {"10 10", "40", "", false, false},
          }) {
         Build(fmt::format(R"("Text": {{"rect": "{}", "font": "{}", "text": "{}"}})", rect, font, text));
         EXPECT_EQ(Get<Label>("Text")->Overflows(), overflows) << text;
+        EXPECT_EQ(Get<Label>("Text")->LacksGlyph(), lacksGlyph) << text;
     }
 }
 

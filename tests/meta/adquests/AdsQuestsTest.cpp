@@ -94,7 +94,7 @@ TEST_F(VideoRewards, AnAbortedVideoCountsForNothing) {
 }
 
 // Each video starts the remote wait; the fifth leaves the claim.
-TEST_F(VideoRewards, TheEpicQuestNeedsFiveVideosAndGrantsOneEpicBox) {
+TEST_F(VideoRewards, TheEpicQuestNeedsFiveVideosAndGrantsOneEpicBoxOnce) {
     Enter(R"({"eb": 0})");
     const auto quest = Profile()->GetAdsQuestEpicBox();
     for (int video = 1; video <= quest->GetGoal(); ++video) {
@@ -106,11 +106,17 @@ TEST_F(VideoRewards, TheEpicQuestNeedsFiveVideosAndGrantsOneEpicBox) {
         quest->t.AddToMax();
         EventManager::TriggerEvent("UAds");
     }
-    m_Game.Tap("Quests/EpicBox/Side/Claim");
-    m_Game.Wait(0.5);
+    DoubleTap("Quests/EpicBox/Side/Claim");
     EXPECT_EQ(Profile()->eb, 1);
     EXPECT_TRUE(quest->IsLimited());
     EXPECT_TRUE(m_Game.IsShown("Quests/EpicBox/Side/Done/Caption"));
+
+    m_Game.Restart();
+    WaitUntilSettled(m_Game);
+    OpenAdverts();
+    EXPECT_EQ(Profile()->eb, 1);
+    EXPECT_TRUE(Profile()->GetAdsQuestEpicBox()->IsLimited());
+    EXPECT_FALSE(m_Game.IsShown("Quests/EpicBox/Side/Claim"));
 }
 
 TEST_F(VideoRewards, TheNormalBoxQuestOpensABoxAndStopsAfterFiveADay) {

@@ -193,6 +193,26 @@ TEST_F(LootBoxes, TheVideoBoxAfterAMatchOpensAtOnceAndItsButtonClosesTheScreen) 
     EXPECT_FALSE(m_Box->IsOpenEndGame);
 }
 
+// Put away without a close, as "close every popup" does, the screen comes back on its cards, with nothing to open.
+TEST_F(LootBoxes, AScreenPutAwayComesBackOnItsCardsAndOpensNoVictoryBoxAgain) {
+    Start("{}");
+    GUIManager::Instance()->HideAllUIPopup();
+    m_Game.Wait(0.5);
+    m_Box->SetupVideoBox(BoxType::VIDEO);
+    GUIManager::Instance()->ShowUIPopup(m_Box, false);
+    WaitForReveal();
+    GUIManager::Instance()->HideAllUIPopup();
+    m_Game.Wait(0.5);
+
+    const BigNumber gold = Profile()->GetGold();
+    OpenScreen(m_Game, UIID::POPUP_BOX);
+    m_Game.Wait(1);
+    EXPECT_FALSE(m_Box->IsOpening());
+    EXPECT_EQ(Profile()->GetGold(), gold);
+    EXPECT_TRUE(m_Game.IsShown("NormalCard/Picture"));
+    EXPECT_FALSE(m_Game.IsShown("PopupBox.m_BackPanelVideo"));
+}
+
 TEST_F(LootBoxes, AWatchedVideoOpensOneFreeNormalBox) {
     Start(R"({"nb": 0, "cc": 0})");
     const auto video = Profile()->GetAdsQuestNormalBox();

@@ -87,9 +87,21 @@ TEST_F(OfferPopups, TheSuperSaleFillsItsFixedCellsAndCountsDown) {
     const auto popup = ScreenOf<PopupSuperSale>(UIID::POPUP_SUPERSALE);
     EXPECT_EQ(m_Game.TextOf("PopupSuperSale.m_TxtPercentSale"), "60%");
     EXPECT_EQ(ShownCells("PopupSuperSale"), std::ssize(popup->pSale->GetRewards()));
-    EXPECT_THAT(m_Game.TextOf("PopupSuperSale.m_TxtEventTime"), testing::StartsWith("Ends in: "));
+    EXPECT_EQ(m_Game.TextOf("PopupSuperSale.m_TxtEventTime"), "Ends in: 01D:23H:59M:59S");
     // The catalogue holds no regular pack for this sale.
     EXPECT_FALSE(m_Game.IsShown("PopupSuperSale.m_TxtNonSalePrice"));
+}
+
+// A super sale lasts two days, and then the day's sales come back.
+TEST_F(OfferPopups, TheSuperSaleEndsAfterTwoDays) {
+    OpenScreen(m_Game, UIID::POPUP_SUPERSALE);
+    EXPECT_FALSE(ProfileManager::MyProfile()->GetSuperSaleIdCurrent().empty());
+    m_Game.Skip(2 * DateTime::SECONDS_PER_DAY - 60);
+    m_Game.Wait(1);
+    EXPECT_THAT(m_Game.TextOf("PopupSuperSale.m_TxtEventTime"), testing::StartsWith("Ends in: 00D:00H:00M:"));
+    m_Game.Skip(120);
+    m_Game.Wait(1);
+    EXPECT_TRUE(ProfileManager::MyProfile()->GetSuperSaleIdCurrent().empty());
 }
 
 }  // namespace

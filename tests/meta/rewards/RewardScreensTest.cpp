@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/GameDataTest.h"
 #include "drive/Battles.h"
 #include "drive/Harness.h"
 #include "drive/Openers.h"
@@ -24,7 +25,12 @@ std::shared_ptr<PlayerProfile> Profile() {
     return ProfileManager::MyProfile();
 }
 
-TEST(MailAge, ReadsInTheLargestWholeUnit) {
+class MailAge : public GameDataTest {
+protected:
+    GameData& m_Data = Load();
+};
+
+TEST_F(MailAge, ReadsInTheLargestWholeUnit) {
     struct Case {
         double seconds;
         const char* expected;

@@ -27,7 +27,7 @@ std::shared_ptr<PlayerProfile> Profile() {
 
 int ShownCells() {
     int shown = 0;
-    for (const Ref<UIItemInventory>& cell : Node::FindAll<UIItemInventory>()) shown += cell->Self().IsActive() ? 1 : 0;
+    for (const Ref<UIItemMenu>& cell : Node::FindAll<UIItemMenu>()) shown += cell->Self().IsActive() ? 1 : 0;
     return shown;
 }
 

@@ -29,11 +29,22 @@ std::shared_ptr<Mail> SampleMail() {
         RewardPackage("Priority Card", "Daily reward", {{ItemType::GEM, 20}, {ItemType::GOLD, 5000}}));
 }
 
+/// The box screen on the panel of one kind, with its ways to open it.
+Opener BoxPanel(BoxType type) {
+    return {UIID::POPUP_BOX, Opener::Place::MENU, [type] { ScreenOf<PopupBox>(UIID::POPUP_BOX)->OpenInner(type); }};
+}
+
 }  // namespace
 
 std::vector<Opener> ShopOpeners() {
     return {
         {UIID::POPUP_BOX, Opener::Place::MENU},
+        BoxPanel(BoxType::NORMAL),
+        BoxPanel(BoxType::EPIC),
+        BoxPanel(BoxType::LEGEND),
+        // A victory's box reveals what it held as soon as the screen opens.
+        {UIID::POPUP_BOX, Opener::Place::MATCH,
+         [] { ScreenOf<PopupBox>(UIID::POPUP_BOX)->SetupVideoBox(BoxType::VIDEO); }},
         {UIID::POPUP_VIP, Opener::Place::MENU},
         {UIID::POPUP_SPECIAL_OFFER, Opener::Place::MENU},
         {UIID::POPUP_STARTERPACK, Opener::Place::MENU},

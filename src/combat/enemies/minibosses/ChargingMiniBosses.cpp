@@ -286,7 +286,7 @@ void MiniBoss10::OnJumpExecute() {
         constexpr float SECONDS = 0.5f;
         m_Attacked = true;
         m_IsJumpAttack = true;
-        Tween::Jump(GetNode(), m_TargetingPos, HEIGHT, 1, SECONDS).SetEase(Ease::IN_QUAD);
+        Tween::Jump(GetNode(), m_TargetingPos, HEIGHT, 1, SECONDS).SetEase(Ease::IN_CIRC);
         BossWarning::ShowCircle(m_TargetingPos, LEAP_MARK_RADIUS, SECONDS);
     }
     if (!HasArrived()) return;

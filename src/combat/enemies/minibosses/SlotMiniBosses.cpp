@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "combat/enemies/EnemyStates.h"
+#include "combat/enemies/attacks/EnemyAttackBehavior.h"
+#include "combat/enemies/patterns/MiniBossPatterns.h"
 #include "engine/scene/Node.h"
 #include "engine/world/Animator.h"
 
@@ -10,6 +12,8 @@ namespace qv {
 namespace {
 
 constexpr float PAUSE_SECONDS = 0.5f;
+/// From the Sand Pharaoh's "IsAttack2" until its event places the beams, and a little over.
+constexpr float BEAMS_WIND_UP = 0.65f;
 constexpr std::string_view SLOT_CLIPS[] = {"IsAttack1", "IsAttack2", "IsAttack3"};
 
 }  // namespace
@@ -60,11 +64,19 @@ void MiniBoss14::OnAttackStart() {
     m_TurningTime = 0.5f;
     m_TrackingTime = 3;
     m_TargetingPos = GetTargetPlayer();
+    m_StrikeWeapon = AttackID;
 }
 
 void MiniBoss14::OnAttackExecute() {
     if (RunShortTurnPhase()) return;
+    if (!m_Attacked) BeginSlotStrike();
     if (RunStrike(AttackID == 0 ? "IsAttack1" : "IsAttack2")) ChangeState<EnemyControlState>();
+}
+
+void MiniBoss14::BeginSlotStrike() {
+    m_StrikeWeapon = AttackID == SLOTS - 1 && FlipCoin() ? AttackID + 1 : AttackID;
+    const auto& pattern = WeaponAt(m_StrikeWeapon).m_SPShoot;
+    if (const auto beams = pattern.As<MiniBoss14Sp1>()) beams->ShowLanes(BEAMS_WIND_UP);
 }
 
 void MiniBoss14::OnAttackExit() {
@@ -72,8 +84,7 @@ void MiniBoss14::OnAttackExit() {
 }
 
 void MiniBoss14::Event_Attack() {
-    if (AttackID == SLOTS - 1) return FireWeapon(FlipCoin() ? AttackID + 1 : AttackID);
-    FireWeapon(AttackID);
+    FireWeapon(m_StrikeWeapon);
 }
 
 // Tusker

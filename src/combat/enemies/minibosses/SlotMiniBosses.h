@@ -25,6 +25,12 @@ public:
     void Event_Attack();
 
     int AttackID = 0;
+
+private:
+    /// Draws the weapon of the strike as it begins, so that the beams can mark their lanes before they burn.
+    void BeginSlotStrike();
+
+    int m_StrikeWeapon = 0;
 };
 
 /// Tusker: three slots, each with its own clip and event.

@@ -1,6 +1,7 @@
 #include "combat/enemies/patterns/MiniBossPatterns.h"
 
 #include "combat/enemies/bosses/BossLaser.h"
+#include "combat/enemies/bosses/BossWarning.h"
 #include "combat/heroes/CurrentHero.h"
 #include "combat/heroes/bullets/Bullet.h"
 #include "combat/heroes/bullets/EnemyBullets.h"
@@ -252,20 +253,43 @@ void MiniBoss7Sp3::Shoot() {
     OnShotDone();
 }
 
+namespace {
+
+/// The yaw of the first of six beams: the angle of the facing's x and y, not x and z, so it hardly follows the turn.
+float FirstBeamYaw(const Node& pattern) {
+    const Vec3 forward = pattern.Forward();
+    return Utilss::AngleBetweenVectors({forward.x, forward.y}, {0, 1});
+}
+
+float BeamYaw(float first, int beam) {
+    return first + FULL_TURN / MiniBoss14Sp1::WAYS * static_cast<float>(beam);
+}
+
+}  // namespace
+
 void MiniBoss14Sp1::Shoot() {
     m_BulletAmount = WAYS;
     OnStartShoot();
     const std::string name = m_BulletInfo->prefabName;
-    const Vec3 forward = Self().Forward();
-    const float base = Utilss::AngleBetweenVectors({forward.x, forward.y}, {0, 1});
+    const float first = FirstBeamYaw(Self());
     const Vec3 position = GetFirePos();
     for (int i = 0; i < m_BulletAmount; ++i) {
         const auto bullet = TakeBullet(name, position);
         if (!bullet) break;
-        bullet->Self().SetYaw(base + FULL_TURN / WAYS * static_cast<float>(i));
+        bullet->Self().SetYaw(BeamYaw(first, i));
         OnBulletAppear();
     }
     OnShotDone();
+}
+
+void MiniBoss14Sp1::ShowLanes(float seconds) {
+    const float first = FirstBeamYaw(Self());
+    const Vec3 position = GetFirePos();
+    for (int i = 0; i < WAYS; ++i) {
+        const float radians = BeamYaw(first, i) * DEG_TO_RAD;
+        const Vec3 along{std::sin(radians), 0, std::cos(radians)};
+        BossWarning::ShowLane(position + along * BEAM_NEAR, position + along * BEAM_FAR, BEAM_WIDTH, seconds);
+    }
 }
 
 }  // namespace qv

@@ -122,8 +122,12 @@ public:
 class MiniBoss14Sp1 final : public ShootPattern {
 public:
     static constexpr int WAYS = 6;
+    /// Where its beams burn, from their place outwards, as their template draws them.
+    static constexpr float BEAM_NEAR = 1, BEAM_FAR = 9, BEAM_WIDTH = 0.9f;
 
     void Shoot() override;
+    /// Marks on the floor the lanes that the beams of a shot fired now would burn, for that long.
+    void ShowLanes(float seconds);
     void StopShot() override { ShootPattern::StopShot(); }
     Vec3 GetFirePos() override { return ShootPattern::GetFirePos(); }
     Vec3 GetFireDirection() override { return ShootPattern::GetFireDirection(); }

@@ -38,6 +38,7 @@ void Bullet::Describe(Fields& fields) {
     fields("m_Collider", m_Collider);
     fields("m_EnableDestroy", m_EnableDestroy);
     fields("m_LifeTime", m_LifeTime);
+    fields("m_LandingMark", m_LandingMark);
 }
 
 void Bullet::Expose(Operations& operations) {

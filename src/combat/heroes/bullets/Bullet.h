@@ -136,6 +136,8 @@ public:
     bool IsExecuted = false;
 
     bool m_IsCannonMovePhysic = false;
+    /// Shown on the floor where a computed arc comes down, until it does. Enemy shells have one.
+    Template m_LandingMark;
     float Vy = 0;
     float Vx = 0;
     /// Time on the arc, which runs `m_Speed` times as fast as the game's.
@@ -151,6 +153,7 @@ public:
     float m_DeltaTimeCharsing = 0;
 
 protected:
+    void MarkLanding() const;
     static bool IsWall(const Collider& other);
     static bool IsGround(const Collider& other);
     /// Whether the collider is the hero's, or an enemy's, and the bullet is meant for that side.

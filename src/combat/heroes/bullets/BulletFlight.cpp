@@ -3,6 +3,7 @@
 
 #include "combat/heroes/CurrentHero.h"
 #include "combat/heroes/bullets/BulletStates.h"
+#include "core/pools/PrefabManager.h"
 #include "engine/scene/Time.h"
 #include "engine/world/Body.h"
 #include "engine/world/Physics.h"
@@ -12,6 +13,10 @@ namespace qv {
 namespace {
 
 constexpr float HOMING_RANGE = 16;
+/// Keeps a landing mark above the floor's own decals.
+constexpr float MARK_LIFT = 0.03f;
+/// A shell meets the floor a frame or two after it passes its target, and its mark stays for the blow.
+constexpr float MARK_LINGER = 0.1f;
 
 /// The speed that carries a shell that far. Where no arc can, it is 0 and the shell drops on the spot.
 float LaunchSpeed(float distance, float radians) {
@@ -93,6 +98,16 @@ void Bullet::FireCannonSetup(Vec3 target, float angle, bool isMovePhysic) {
     Vy = speed * std::sin(radians);
     Self().LookAt(m_TargetPos);
     m_DeltaTimeCannon = 0;
+    MarkLanding();
+}
+
+void Bullet::MarkLanding() const {
+    const auto pools = PrefabManager::Instance();
+    if (!m_LandingMark || !pools || !(m_Speed > 0) || !(Vy > 0)) return;
+    // The arc comes back to its line, at the target, after twice its rise, on a clock `m_Speed` times as fast.
+    const float seconds = 2 * Vy / Length(Physics::GRAVITY) / m_Speed + MARK_LINGER;
+    if (const auto mark = pools->SpawnPool(m_LandingMark.Name(), WithY(m_TargetPos, MARK_LIFT)))
+        pools->DespawnPool(mark, seconds);
 }
 
 void Bullet::OnFiringCannon() {

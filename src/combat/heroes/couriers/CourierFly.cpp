@@ -26,11 +26,6 @@ void CourierFly::OnIdleStart() {
     if (m_Animator) m_Animator->SetTrigger("flyidle");
 }
 
-void CourierFly::OnIdleExecute() {
-    tf = FindNearestItem(m_Vision);
-    if (!IsPlayerInRangeIdle() || tf) m_StateMachine.ChangeState(CourierMovingState::Instance());
-}
-
 void CourierFly::OnMovingStart() {
     Log::Info("Start Follow Character");
     m_IsMoving = true;

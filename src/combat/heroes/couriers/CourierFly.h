@@ -8,11 +8,8 @@ namespace qv {
 class CourierFly final : public Courier {
 public:
     void OnIdleStart() override;
-    void OnIdleExecute() override;
-    void OnIdleExit() override {}
     void OnMovingStart() override;
     void OnMovingExecute() override;
-    void OnMovingExit() override {}
     Ref<Node> FindNearestItem(float vision) override;
 };
 

@@ -31,7 +31,7 @@ void CourierPickUpMagnet::OnTriggerEnter(Collider& other) {
     const auto item = ItemOf(other);
     if (!item) return;
     if (item->IsBooster()) {
-        item->walkCouriercanPick = false;
+        item->WalkCouriercanPick(false);
     } else if (item->IsForCouriers()) {
         item->Absorb(GetNode());
     }

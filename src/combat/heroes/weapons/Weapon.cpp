@@ -207,7 +207,7 @@ Vec3 Weapon::GetFireDirection() const {
 }
 
 float Weapon::GetDoubleShotChance() const {
-    return m_Owner ? m_Owner->bonusDoubleShot : 0;
+    return m_Owner ? m_Owner->BonusDoubleShot() : 0;
 }
 
 bool Weapon::IsGoodToDoubleShot() const {

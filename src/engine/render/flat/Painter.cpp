@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/Fingerprint.h"
 #include "engine/render/Gl.h"
 #include "engine/render/flat/GlyphAtlas.h"
 #include "engine/render/flat/TextLayout.h"
@@ -62,12 +63,35 @@ Painter::~Painter() = default;
 void Painter::Begin(glm::ivec2 size) {
     if (!m_Device) m_Device = std::make_unique<Device>();
     m_Size = size;
-    m_Vertices.clear();
-    m_Batches.clear();
+    Discard();
+}
+
+void Painter::BeginHeld(glm::ivec2 size) {
+    Begin(size);
+    m_IsHeld = true;
 }
 
 void Painter::End() {
     Flush();
+    m_IsHeld = false;
+}
+
+void Painter::Discard() {
+    m_Vertices.clear();
+    m_Batches.clear();
+    m_IsHeld = false;
+    m_IsWhole = true;
+}
+
+void Painter::AddTo(Fingerprint& fingerprint) const {
+    fingerprint.Add(m_Size);
+    fingerprint.Add(std::span(m_Vertices));
+    for (const Batch& batch : m_Batches) {
+        fingerprint.Add(batch.shader);
+        fingerprint.Add(batch.texture);
+        fingerprint.Add(batch.clip);
+        fingerprint.Add(batch.firstVertex);
+    }
 }
 
 void Painter::Place(const glm::mat4& toPixels, const Rect& clip, float alpha) {
@@ -145,6 +169,11 @@ void Painter::DrawGlyphs(const PlacedText& text, glm::vec4 color, float outline)
     for (const PlacedGlyph& glyph : text.glyphs) {
         const GlyphAtlas::Key key{glyph.face, glyph.id, pixels, outlineQuarterPixels};
         const GlyphAtlas::Slot* slot = atlas.Find(key);
+        if (!slot && m_IsHeld) {
+            // The glyphs held so far would lose their places in the atlas.
+            m_IsWhole = false;
+            continue;
+        }
         if (!slot) {
             Flush();
             atlas.Clear();

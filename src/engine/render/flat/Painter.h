@@ -10,6 +10,7 @@
 
 namespace qv {
 
+class Fingerprint;
 class GlTexture;
 struct PlacedText;
 
@@ -32,7 +33,15 @@ public:
 
     /// Starts painting over the bound framebuffer.
     void Begin(glm::ivec2 size);
+    /// Starts gathering a picture for `End` to paint over whatever framebuffer is bound then, or for `Discard` to
+    /// drop. Nothing is painted before. Text that the glyph atlas cannot hold all at once is left out of it.
+    void BeginHeld(glm::ivec2 size);
     void End();
+    void Discard();
+    /// False when text was left out of the held picture.
+    bool IsWhole() const { return m_IsWhole; }
+    /// Everything that the picture gathered so far depends on.
+    void AddTo(Fingerprint& fingerprint) const;
 
     /// What follows is given in units that `toPixels` maps, cut to `clip` (pixels) and faded by `alpha`.
     void Place(const glm::mat4& toPixels, const Rect& clip, float alpha);
@@ -82,6 +91,8 @@ private:
     Rect m_Clip;
     float m_Alpha = 1;
     float m_PixelsPerUnit = 1;
+    bool m_IsHeld = false;
+    bool m_IsWhole = true;
 };
 
 }  // namespace qv

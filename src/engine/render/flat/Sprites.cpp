@@ -38,7 +38,7 @@ std::unique_ptr<GlTexture> LoadPicture(const std::filesystem::path& file, const 
         pixel = {glm::ivec3(pixel) * int(pixel.a) / 255, pixel.a};
     }
     auto texture = std::make_unique<GlTexture>(glm::ivec2(picture->w, picture->h), picture->pixels);
-    texture->BuildMipmaps();
+    texture->BuildMipmaps(picture->pixels);
     return texture;
 }
 

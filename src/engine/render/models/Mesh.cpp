@@ -1,5 +1,6 @@
 #include "engine/render/models/Mesh.h"
 
+#include <atomic>
 #include <utility>
 
 namespace qv {
@@ -33,9 +34,20 @@ MeshBounds MeshBounds::Transformed(const glm::mat4& matrix) const {
     return {center - reach, center + reach};
 }
 
+Mesh::UniqueNumber::UniqueNumber() {
+    static std::atomic<std::uint64_t> next = 0;
+    value = next++;
+}
+
+Mesh::UniqueNumber& Mesh::UniqueNumber::operator=(const UniqueNumber&) {
+    value = UniqueNumber().value;
+    return *this;
+}
+
 std::uint32_t Mesh::AddVertex(const MeshVertex& vertex) {
     vertices.push_back(vertex);
     bounds.Include(vertex.position);
+    m_Pulses = m_Pulses || vertex.finish.w != 0;
     return static_cast<std::uint32_t>(vertices.size() - 1);
 }
 

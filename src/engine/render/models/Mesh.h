@@ -40,11 +40,28 @@ struct Mesh {
     mutable std::shared_ptr<MeshBuffers> buffers;
 
     bool IsEmpty() const { return indices.empty(); }
+    /// Whether any of it pulses with time, which changes its picture in every frame.
+    bool Pulses() const { return m_Pulses; }
+    /// A number that no other mesh of this run has had, not even a copy of this one.
+    std::uint64_t Serial() const { return m_Serial.value; }
     std::uint32_t AddVertex(const MeshVertex& vertex);
 
     /// Winds the triangle to face the way its normals do, and drops it if it has no area.
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void Append(const Mesh& other, const glm::mat4& matrix, glm::vec4 tint = glm::vec4(1));
+
+private:
+    /// Taken anew by every copy and assignment.
+    struct UniqueNumber {
+        UniqueNumber();
+        UniqueNumber(const UniqueNumber&) : UniqueNumber() {}
+        UniqueNumber& operator=(const UniqueNumber&);
+
+        std::uint64_t value;
+    };
+
+    bool m_Pulses = false;
+    UniqueNumber m_Serial;
 };
 
 /// Geometry split by how it is drawn: `solid` first, `blended` over it.

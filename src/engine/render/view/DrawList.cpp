@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <glm/gtc/matrix_access.hpp>
 
+#include "engine/render/Fingerprint.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Time.h"
 
 namespace qv {
 
@@ -63,6 +65,34 @@ std::vector<const EffectBatch*> DrawList::SortedEffects() const {
     std::ranges::sort(
         sorted, {}, [](const EffectBatch* batch) { return std::tie(batch->order, batch->isAdditive, batch->sprite); });
     return sorted;
+}
+
+void DrawList::AddTo(Fingerprint& fingerprint) const {
+    const View& view = m_View;
+    fingerprint.Add(view.ViewProjection());
+    fingerprint.Add(std::array{view.eye, view.right, view.up, view.forward});
+    const Lighting& light = view.lighting;
+    fingerprint.Add(std::array{light.key, light.sky, light.ground, light.rim, light.fog});
+    fingerprint.Add(
+        std::array{light.toLight.x, light.toLight.y, light.toLight.z, light.intensity, light.fogDepth, light.vignette});
+    fingerprint.Add(view.IsUpsideDown());
+
+    bool pulses = false;
+    for (const PassGroups& pass : m_Passes) {
+        fingerprint.Add(pass.groups.size());
+        for (const MeshGroup& group : pass.groups) {
+            fingerprint.Add(group.mesh->Serial());
+            fingerprint.Add(std::span(group.instances));
+            pulses = pulses || group.mesh->Pulses();
+        }
+    }
+    if (pulses) fingerprint.Add(Time::UnscaledNow());
+    for (const EffectBatch* batch : SortedEffects()) {
+        fingerprint.Add(batch->sprite);
+        fingerprint.Add(batch->order);
+        fingerprint.Add(batch->isAdditive);
+        fingerprint.Add(std::span(batch->vertices));
+    }
 }
 
 }  // namespace qv

@@ -46,6 +46,8 @@ struct EffectBatch {
 };
 
 /// What one view is to draw, gathered so that equal meshes and equal sprites are drawn together.
+class Fingerprint;
+
 class DrawList {
 public:
     /// In drawing order. Effects of negative order come before FADING, the others last.
@@ -73,6 +75,9 @@ public:
     const std::vector<MeshGroup>& Groups(Pass pass) const { return m_Passes[static_cast<int>(pass)].groups; }
     /// By order, and within one, what covers before what adds light.
     std::vector<const EffectBatch*> SortedEffects() const;
+
+    /// Everything that its picture depends on.
+    void AddTo(Fingerprint& fingerprint) const;
 
 private:
     struct PassGroups {

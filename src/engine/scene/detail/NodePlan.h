@@ -35,6 +35,15 @@ struct ComponentPlan {
 
 /// A node with its inheritance, parameters and shorthands worked out: all that is needed to build it.
 struct NodePlan {
+    // glm's vectors do not promise a move without throwing, and without that promise every vector of plans would copy
+    // whole subtrees each time it grows.
+    NodePlan() = default;
+    NodePlan(const NodePlan&) = default;
+    NodePlan(NodePlan&&) noexcept = default;
+    NodePlan& operator=(const NodePlan&) = default;
+    NodePlan& operator=(NodePlan&&) noexcept = default;
+    ~NodePlan() = default;
+
     std::string name, tag, attachTo;
     std::optional<int> layer;
     bool isActive = true;

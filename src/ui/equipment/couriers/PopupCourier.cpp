@@ -13,7 +13,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "meta/online/AnalysticManager.h"
 #include "profile/PlayerProfile.h"
 #include "ui/equipment/EquipmentUi.h"
 #include "ui/shell/widgets/UIProgressBar.h"
@@ -223,8 +222,7 @@ void PopupCourier::UpdateUIPanel(std::shared_ptr<CourierDataConfig> courier) {
     Show(Upgradeable, !isLast);
     m_ButtonUpgrade->SetInteractable(!isLast);
     Show(m_ButtonEquip, profile.HasCourier(currentIndexSelect));
-    const bool isWorn = profile.GetEquipedCourierID() == currentIndexSelect;
-    m_TextEquip->SetText(GameText(isWorn ? Text::UNEQUIP : Text::EQUIP));
+    m_TextEquip->SetText(GameText(profile.IsEquiped(currentIndexSelect) ? Text::UNEQUIP : Text::EQUIP));
     const int rarity = static_cast<int>(courier->m_Rarity);
     if (rarity >= 1 && rarity <= std::ssize(m_SpriteRarity)) m_ImageRarity->SetSprite(m_SpriteRarity[rarity - 1]);
     ShowRarity(m_TextRarity, courier->m_Rarity);
@@ -277,7 +275,6 @@ void PopupCourier::OnBuyGoldCourier() {
     profile.ConsumeGold(price);
     cell->data->SetUnlock();
     profile.UnlockCourier(cell->data->id);
-    AnalysticManager::Instance()->LogUnlockPet(cell->data->id);
     ProfileManager::Instance()->SaveData(false);
     UpdateUICourier();
 }
@@ -291,7 +288,6 @@ void PopupCourier::OnBuyGemCourier() {
     profile.ConsumeGem(price);
     cell->data->SetUnlock();
     profile.UnlockCourier(cell->data->id);
-    AnalysticManager::Instance()->LogUnlockPet(cell->data->id);
     ProfileManager::Instance()->SaveData(false);
     UpdateUICourier();
 }
@@ -299,13 +295,12 @@ void PopupCourier::OnBuyGemCourier() {
 void PopupCourier::EquipCourier() {
     PlayerProfile& profile = Profile();
     if (!profile.HasCourier(currentIndexSelect)) return;
-    const bool isWorn = profile.GetEquipedCourierID() == currentIndexSelect;
+    const bool isWorn = profile.IsEquiped(currentIndexSelect);
     if (isWorn) {
         profile.UnEquipCourier();
     } else {
         profile.EquipCourier(currentIndexSelect);
     }
-    AnalysticManager::Instance()->LogEquipUnEquipPet(currentIndexSelect, !isWorn);
     m_TextEquip->SetText(GameText(isWorn ? Text::EQUIP : Text::UNEQUIP));
     ProfileManager::Instance()->SaveData(false);
     EventManager::TriggerEvent(Event::UPDATE_COURIER_UI);

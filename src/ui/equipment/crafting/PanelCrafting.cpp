@@ -25,6 +25,7 @@
 #include "ui/equipment/crafting/UIItemRecipe.h"
 #include "ui/equipment/crafting/UIPanelItemCraftList.h"
 #include "ui/equipment/inventory/PieceOrder.h"
+#include "ui/equipment/stats/UIStat.h"
 #include "ui/shell/GameManager.h"
 
 namespace qv {
@@ -64,11 +65,6 @@ std::vector<StatLine> StatsOf(const EquipmentItemData& piece) {
     if (piece.dvt == EquipmentType::WING) outfit = data.GetWingDataConfig(piece.did);
     if (!outfit) return {};
     return {{StatType::HP, static_cast<float>(outfit->hp + static_cast<int>(outfit->increaseHp * (piece.lv - 1)))}};
-}
-
-std::string StatText(float value) {
-    const bool isWhole = value == static_cast<float>(static_cast<int>(value));
-    return isWhole ? std::to_string(static_cast<int>(value)) : fmt::format("{:.2f}", value);
 }
 
 }  // namespace
@@ -388,20 +384,15 @@ Routine PanelCrafting::SetupNewItem() {
 
 Routine PanelCrafting::ShowStats() {
     const std::vector<StatLine> lines = m_Reward ? StatsOf(*m_Reward) : std::vector<StatLine>{};
-    for (const Ref<Node>& widget : m_UIStats) widget->SetActive(false);
+    for (const Ref<UIStat>& line : m_UIStats) Show(line, false);
     co_await Seconds(0.1f);
     co_await Seconds(0.25f);
     for (int i = 0; i < std::ssize(m_UIStats); ++i) {
         if (i < std::ssize(lines)) {
-            const Ref<Node> widget = m_UIStats[i];
-            widget->SetActive(true);
-            widget->FindDescendant("Icon")->GetComponent<Image>()->SetSprite(
-                SpriteManager::Instance()->GetStatSprite(lines[i].stat));
-            const Ref<Label> value = widget->FindDescendant("Value")->GetComponent<Label>();
-            value->SetText("0");
-            Tween::Run(value, "count", 0.5f, [value, target = lines[i].value](float t) {
-                value->SetText(StatText(t == 1 ? target : target * t));
-            });
+            const Ref<UIStat> line = m_UIStats[i];
+            Show(line, true);
+            line->StartRoutine(
+                line->SetupCouroutine(lines[i].value, SpriteManager::Instance()->GetStatSprite(lines[i].stat)));
         }
         co_await Seconds(0.25f);
     }

@@ -24,6 +24,7 @@ class UIItem;
 class UIItemCraftAndSlot;
 class UIItemRecipe;
 class UIPanelItemCraftList;
+class UIStat;
 
 /// The main menu's workshop: four spare pieces of one kind, a recipe and a fee make one new piece of that kind.
 class PanelCrafting final : public UITab {
@@ -106,7 +107,7 @@ private:
     Ref<UIItem> m_NewItem;
     std::vector<Ref<Image>> m_Lights;
     /// Each line has an "Icon" and a "Value".
-    std::vector<Ref<Node>> m_UIStats;
+    std::vector<Ref<UIStat>> m_UIStats;
     Ref<Animator> m_Animator;
 };
 

@@ -107,7 +107,10 @@ void PopupItemDetails::OnCreate() {
     GUIManager::AddClickEvent(m_ButtonLockCombine, this, &PopupItemDetails::OnLockCombine);
     EventManager::StartListening(Event::UPDATE_ITEM_UI, this,
                                  [this] { Setup(m_InventoryID, m_CharacterType, hasUseButton); });
-    EventManager::StartListening(Event::UPDATE_ITEM_STATS, this, &PopupItemDetails::UpdateStats);
+    EventManager::StartListening(Event::UPDATE_ITEM_STATS, this, [this] {
+        UpdateStats();
+        StartRoutine(PointAtCloseLater());
+    });
 }
 
 void PopupItemDetails::OnEnable() {
@@ -222,7 +225,7 @@ void PopupItemDetails::ShowHeader(bool isTinted) {
         ShowRarity(m_TextRarity, m_Rarity);
         m_TextItemName->SetColor(GameData::GetRarityColor(m_Rarity));
     } else {
-        m_TextRarity->SetText(EnumName(m_Rarity));
+        m_TextRarity->SetText(RarityName(m_Rarity));
     }
     m_TextClassName->SetText(EnumName(m_DataConfig->GetCharacterType()));
 }
@@ -383,6 +386,7 @@ void PopupItemDetails::OnUpgrade() {
     SetupUpgrade(m_InventoryID, hasUseButton);
     Profile().SaveDataToLocal();
     StartRoutine(OfferTutorialLater(TutorialType::InventoryUpgrade));
+    StartRoutine(PointAtCloseLater());
 }
 
 void PopupItemDetails::OnConfirmYes() {
@@ -418,6 +422,18 @@ Routine PopupItemDetails::OfferTutorialLater(TutorialType type) {
     co_await Seconds(TUTORIAL_DELAY);
     TutorialManager::Instance()->TryTriggerTutorial(type);
     co_await Seconds(TUTORIAL_DELAY);
+}
+
+// Once the upgrades and the first gear are done, the way on to the dashboard leads out of here first.
+Routine PopupItemDetails::PointAtCloseLater() {
+    co_await Seconds(TUTORIAL_DELAY);
+    const PlayerProfile& profile = Profile();
+    if (!m_EquipItemData || !profile.IsTutorialPassed(TutorialType::InventoryUpgrade) ||
+        profile.IsTutorialPassed(TutorialType::DashBoard)) {
+        co_return;
+    }
+    if (!profile.IsTutorialPassed(TutorialType::UnlockSkill) && !m_EquipItemData->GetGearData(1)) co_return;
+    TutorialManager::Instance()->TryTriggerTutorial(TutorialType::CloseDetails);
 }
 
 Routine PopupItemDetails::OfferFirstTutorial() {

@@ -83,6 +83,7 @@ private:
     bool IsUpgradeFree() const;
     Routine OfferTutorialLater(TutorialType type);
     Routine OfferFirstTutorial();
+    Routine PointAtCloseLater();
 
     Ref<UIItem> m_UIItem;
     Ref<Label> m_TextItemName, m_TextRarity, m_TextClassName, m_TextPrice, m_TextItemType, m_TextRequireHeroLevel;

@@ -205,7 +205,7 @@ void PopupFuse::ShowTopRank() {
     Show(m_PanelMax, true);
     m_ButtonFuse->SetInteractable(false);
     m_UIProgressFuseValue->SetProgress(0);
-    m_UIProgressFuseValue->SetTextProgress("Max");
+    m_UIProgressFuseValue->SetTextProgress(GameData::Instance()->GetGameTextByID(Text::TOP_RANK));
 }
 
 bool PopupFuse::IsMaxItemRank() const {

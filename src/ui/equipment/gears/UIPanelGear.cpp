@@ -17,7 +17,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "profile/PlayerProfile.h"
+#include "profile/tutorial/TutorialType.h"
 #include "ui/equipment/EquipmentUi.h"
+#include "ui/equipment/details/PopupItemDetails.h"
 #include "ui/equipment/gears/PopupConvertGear.h"
 #include "ui/equipment/gears/PopupUpgradeGear.h"
 #include "ui/equipment/gears/UIGear.h"
@@ -85,7 +87,20 @@ void UIPanelGear::OnClick(int slotID) {
 // A slot is open once the one before it holds a gear and the rank allows it; the very first waits for level 20.
 bool UIPanelGear::IsSlotOpen(int slotID) const {
     if (!m_EquipmentItemData || !m_EquipmentItemData->IsGoodToUnlockGearSlot(slotID)) return false;
-    return slotID <= std::ssize(m_GearDatas) || m_EquipmentItemData->lv >= FIRST_SLOT_LEVEL;
+    return slotID <= std::ssize(m_GearDatas) || IsFirstSlotReached();
+}
+
+bool UIPanelGear::IsFirstSlotReached() const {
+    return m_EquipmentItemData->lv >= FIRST_SLOT_LEVEL || IsTutorialGearDue();
+}
+
+// The tutorial points at Unlock after the last free upgrade, long before the weapon reaches level 20, and hands out
+// the first gear there; once that is given, the level counts again.
+bool UIPanelGear::IsTutorialGearDue() const {
+    PlayerProfile& profile = Profile();
+    return m_EquipmentItemData->dvt == EquipmentType::WEAPON && profile.lv <= FIRST_GEAR_LAST_LEVEL &&
+           profile.GetUpgradeTime() >= PopupItemDetails::FREE_UPGRADES &&
+           !profile.IsTutorialPassed(TutorialType::UnlockSkill) && Engine::Get<Store>().GetInt(FIRST_GEAR_KEY) == 0;
 }
 
 void UIPanelGear::UpdateSelectedGearInfo() {
@@ -94,7 +109,7 @@ void UIPanelGear::UpdateSelectedGearInfo() {
         ShowLocked(Format(GameText(Text::NEEDS_ITEM_RANK), m_SelectedSlot));
         return;
     }
-    if (m_GearDatas.empty() && m_EquipmentItemData->lv < FIRST_SLOT_LEVEL) {
+    if (m_GearDatas.empty() && !IsFirstSlotReached()) {
         ShowLocked(Format(GameText(Text::NEEDS_ITEM_LEVEL), FIRST_SLOT_LEVEL));
         return;
     }

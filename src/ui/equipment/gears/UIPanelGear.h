@@ -43,6 +43,9 @@ public:
 
 private:
     bool IsSlotOpen(int slotID) const;
+    /// Whether a piece without gears may have its first.
+    bool IsFirstSlotReached() const;
+    bool IsTutorialGearDue() const;
     void ShowLocked(const std::string& reason);
 
     std::vector<Ref<UIGear>> m_UIGears;

@@ -43,7 +43,6 @@ constexpr int SKILL_TREE_AFTER_LEVEL = 4;
 constexpr float SLOT_POP_SCALE = 1.2f;
 constexpr float SLOT_POP_SECONDS = 0.5f;
 /// "Pass level {0} to unlock", said of the hero.
-constexpr const char* OOPS = "Oops";
 constexpr int HERO_NEEDS_PASSED_LEVEL = 4301;
 
 /// Stat bonuses are whole percentages.
@@ -367,7 +366,7 @@ void PanelInventory::OnOpenSkillTree() {
         OpenPopup<PopupSkillTree>(UIID::POPUP_SKILLTREE);
         return;
     }
-    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, OOPS,
+    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(Text::OOPS_PLAIN),
                                         Format(GameText(Text::UNLOCKS_AFTER_LEVEL), SKILL_TREE_AFTER_LEVEL + 1));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/text/Format.h"
 #include "data/GameData.h"
+#include "data/texts/FilledText.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Label.h"
 #include "profile/PlayerProfile.h"
@@ -46,7 +47,7 @@ void PopupStats::Setup(CharacterType characterType) {
     const auto hero = Profile().GetCharacterProfile(characterType);
     if (!hero) return;
     m_TextAttack->SetText(GameText(Text::ATTACK_CAPTION) + hero->GetTotalAttack().ToString3());
-    m_TextHP->SetText("HP " + hero->GetTotalHP().ToString3());
+    m_TextHP->SetText(FilledText(Text::TOTAL_HP, hero->GetTotalHP().ToString3()));
     // As on the inventory page, the gears give the shield no bonus.
     const BigNumber shield =
         RaisedByPercent(hero->GetTotalShieldFromItem(), Profile().GetStatValueFromSkillData(StatType::SHIELD));

@@ -3,6 +3,7 @@
 #include "core/events/EventManager.h"
 #include "core/registries/SoundManager.h"
 #include "core/registries/SpriteManager.h"
+#include "data/GameData.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -26,7 +27,6 @@ void ShowIfPresent(Ref<Node> mark, bool isShown) {
 
 REGISTER_COMPONENT(UIItem);
 REGISTER_COMPONENT(UIItemMenu);
-REGISTER_COMPONENT(UIItemInventory);
 REGISTER_COMPONENT(UIItemSlot);
 REGISTER_COMPONENT(UIItemFlashChange);
 REGISTER_COMPONENT(UIItemAndGear);
@@ -80,7 +80,7 @@ void UIItem::Fill(int inventoryID, int deviceID, EquipmentType equipmentType, Ra
     m_Level = level;
     m_Rank = rank;
     m_TextID->SetText(std::to_string(inventoryID));
-    m_TextLevel->SetText(fmt::format("Lv {}", level));
+    m_TextLevel->SetText(fmt::format("{} {}", GameData::Instance()->GetGameTextByID(Text::ITEM_LEVEL_SHORT), level));
     for (int i = 0; i < std::ssize(m_Stars); ++i) m_Stars[i]->SetActive(i < rank);
     ActiveFlashImage(rank >= FIRST_FLASHING_RANK);
     SetSelect(false);

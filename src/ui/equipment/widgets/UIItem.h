@@ -74,11 +74,8 @@ private:
               int level, int rank);
 };
 
-/// The cell of a piece in the menu.
+/// The cell of a piece in the menu, such as a spare piece in the inventory's grid.
 class UIItemMenu final : public UIItem {};
-
-/// The cell of a spare piece in the inventory's grid.
-class UIItemInventory final : public UIItem {};
 
 /// A slot that empties itself when its cell is tapped.
 class UIItemSlot final : public Component {

@@ -109,6 +109,11 @@ void PanelDashboard::OnCreate() {
     EventManager::StartListening(Event::UPDATE_MAIL_NOTIFICATION, this, &PanelDashboard::UpdateMailNotification);
     EventManager::StartListening(Event::RESET_ENDLESS_MODE, this, &PanelDashboard::UpdateEndless);
     EventManager::StartListening(Event::UPDATE_DAILY_GIFT_NOTIFY, this, &PanelDashboard::UpdateDailyGiftNotification);
+    // What code writes here is worded again when the player picks another language.
+    EventManager::StartListening(Event::UPDATE_TEXT, this, [this] {
+        UpdateWorldMap();
+        UpdateEndless();
+    });
 
     GUIManager::AddClickEvent(m_ButtonBattle, this, &PanelDashboard::OnBattle);
     GUIManager::AddClickEvent(m_ButtonBox, this, &PanelDashboard::OnOpenPopupBox);

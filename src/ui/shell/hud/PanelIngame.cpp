@@ -133,7 +133,7 @@ void PanelIngame::ShowEquipmentItemRewards(const ItemPackage& item) {
 void PanelIngame::AddGearItem(std::shared_ptr<GearData> gear) {
     m_UIPlayer->AddGear(gear);
     m_UIGear->Setup(gear, NO_SLOT, nullptr);
-    m_TextGearLevel->SetText(fmt::format("{} {}", GameData::Instance()->GetGameTextByID(Text::LEVEL), gear->l));
+    m_TextGearLevel->SetText(fmt::format("{} {}", GameData::Instance()->GetGameTextByID(Text::ITEM_LEVEL), gear->l));
     m_TextGearDetails->SetText(gear->GetGearDescription());
     StartRoutine(ShowGearCard());
 }

@@ -1,5 +1,6 @@
 #include "ui/shell/hud/UIRoom.h"
 
+#include "data/texts/FilledText.h"
 #include "engine/ui/Label.h"
 
 namespace qv {
@@ -14,10 +15,10 @@ void UIRoom::Describe(Fields& fields) {
 }
 
 void UIRoom::UpdateRoomUI() {
-    Intro->SetText(fmt::format("ROOM {}", m_CurrentRoom));
-    Kills->SetText(fmt::format("KILLS\n{}/{}", m_CurrentKillCount, m_KillRequired));
-    Wave->SetText(fmt::format("WAVE\n{}/{}", m_CurrentWave, m_MaxWave));
-    Room->SetText(fmt::format("ROOM\n{}/{}", m_CurrentRoom, m_MaxRoom));
+    Intro->SetText(FilledText(Text::ROOM_INTRO, m_CurrentRoom));
+    Kills->SetText(FilledText(Text::ROOM_KILLS, m_CurrentKillCount, m_KillRequired));
+    Wave->SetText(FilledText(Text::ROOM_WAVES, m_CurrentWave, m_MaxWave));
+    Room->SetText(FilledText(Text::ROOM_ROOMS, m_CurrentRoom, m_MaxRoom));
 }
 
 }  // namespace qv

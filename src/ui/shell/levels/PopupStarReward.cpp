@@ -66,7 +66,10 @@ void UIItemStarReward::OnClaim() {
     if (!src || !profile->IsGoodToClaimStarReward(*src)) return;
     profile->ClaimStarReward(src->m_Id);
     for (const ItemPackage& item : src->m_Reward) ProfileManager::ProcessItemPack(item);
-    GameManager::Instance()->ShowRewardPackage(RewardPackage("Message", "Star Reward Success", src->m_Reward), 0);
+    GameManager::Instance()->ShowRewardPackage(
+        RewardPackage(GameData::Instance()->GetGameTextByID(Text::REWARD_MESSAGE), "Star Reward Success",
+                      src->m_Reward),
+        0);
 }
 
 void PopupStarReward::Describe(Fields& fields) {

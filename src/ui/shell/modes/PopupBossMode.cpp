@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/texts/FilledText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "profile/ProfileManager.h"
@@ -53,7 +54,7 @@ std::string PopupBossMode::SeasonTime() const {
 void PopupBossMode::SetupBoss() {
     const int chosen = ProfileManager::MyProfile()->GetSelectedBoss();
     for (int i = 0; i < std::ssize(m_BossList); ++i) m_BossList[i]->SetActive(i == chosen);
-    m_BossName->SetText("Boss " + std::to_string(currentBoss + 1));
+    m_BossName->SetText(FilledText(Text::BOSS_NUMBER, currentBoss + 1));
     m_PreBoss->SetInteractable(currentBoss > 0);
     m_NextBoss->SetInteractable(currentBoss < LastBoss());
 }

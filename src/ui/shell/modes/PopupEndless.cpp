@@ -2,6 +2,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
+#include "data/texts/FilledText.h"
 #include "profile/ProfileManager.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
@@ -25,7 +26,7 @@ void PopupEndless::ResetEndless() {
 }
 
 std::string PopupEndless::SeasonTime() const {
-    return "Season end in <color=red>" + ProfileManager::MyProfile()->GetTimeEndlessEndSeason() + "</color>";
+    return FilledText(Text::SEASON_ENDS_IN, ProfileManager::MyProfile()->GetTimeEndlessEndSeason());
 }
 
 void PopupEndless::OnPlay() {

@@ -3,6 +3,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/registries/SpriteManager.h"
+#include "data/texts/FilledText.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -91,8 +92,8 @@ void PopupEndlessQuest::OnCreate() {
 }
 
 void PopupEndlessQuest::OnUpdate() {
-    m_TextRemainingTime->SetText("Season end in <color=red>" + ProfileManager::MyProfile()->GetTimeEndlessEndSeason() +
-                                 "</color>");
+    m_TextRemainingTime->SetText(
+        FilledText(Text::SEASON_ENDS_IN, ProfileManager::MyProfile()->GetTimeEndlessEndSeason()));
 }
 
 void PopupEndlessQuest::Setup(const std::vector<std::shared_ptr<EndlessQuest>>& quests) {

@@ -4,6 +4,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
+#include "data/texts/FilledText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -67,8 +68,8 @@ void TowerFloor::Setup(int floor) {
     FloorIndex = floor;
     LoadSetupEasy();
     LoadSetupHard();
-    txtStageEasy->SetText("STAGE " + std::to_string(floor));
-    txtStageHard->SetText("STAGE " + std::to_string(floor));
+    txtStageEasy->SetText(FilledText(Text::TOWER_FLOOR, floor));
+    txtStageHard->SetText(FilledText(Text::TOWER_FLOOR, floor));
 }
 
 void TowerFloor::SetLines(int sprite) {
@@ -194,7 +195,7 @@ void PopupTower::OnEnable() {
 }
 
 void PopupTower::OnUpdate() {
-    txtPlayTurn->SetText("Play Turn: <color=yellow>" + std::to_string(Profile()->GetTowerPlayTurn()) + "</color>");
+    txtPlayTurn->SetText(FilledText(Text::TOWER_PLAY_TURNS, Profile()->GetTowerPlayTurn()));
 }
 
 // Each side keeps its own floor: the hard side reopens on the hard floor, which may lie below the easy one.

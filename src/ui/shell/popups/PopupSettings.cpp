@@ -18,9 +18,6 @@
 namespace qv {
 namespace {
 
-constexpr const char* SIGN_IN = "Sign In";
-constexpr const char* SIGN_OUT = "Sign Out";
-
 int StateOf(bool isOn) {
     return isOn ? 1 : 0;
 }
@@ -119,17 +116,17 @@ void PopupSettings::OnLanguageChange() {
     GameData::Instance()->LoadGameText(languages[index].languageID);
 }
 
-void PopupSettings::SetAccountAction(const char* caption, void (PopupSettings::*action)()) {
-    m_LabelFBButton->SetText(caption);
+void PopupSettings::SetAccountAction(int caption, void (PopupSettings::*action)()) {
+    m_LabelFBButton->SetText(GameData::Instance()->GetGameTextByID(caption));
     m_ButtonLoginFB->m_OnClick.Clear();
     GUIManager::AddClickEvent(m_ButtonLoginFB, this, action);
 }
 
 void PopupSettings::UpdateFacebookButtonState() {
     if (ProfileManager::IsFacebookLogin()) {
-        SetAccountAction(SIGN_OUT, &PopupSettings::OnLogOutFB);
+        SetAccountAction(Text::SIGN_OUT, &PopupSettings::OnLogOutFB);
     } else {
-        SetAccountAction(SIGN_IN, &PopupSettings::OnLoginFB);
+        SetAccountAction(Text::SIGN_IN, &PopupSettings::OnLoginFB);
     }
 }
 
@@ -140,7 +137,7 @@ void PopupSettings::OnLoginFB() {
 
 void PopupSettings::OnLogOutFB() {
     ProfileManager::Instance()->LogoutFB();
-    SetAccountAction(SIGN_IN, &PopupSettings::OnLoginFB);
+    SetAccountAction(Text::SIGN_IN, &PopupSettings::OnLoginFB);
 }
 
 void PopupSettings::TurnOnLoading() {
@@ -221,10 +218,11 @@ void PopupExitGame::OnCreate() {
 }
 
 void PopupExitGame::OnFirstFrame() {
-    m_TxtTitle->SetText("QUIT GAME");
-    m_TxtInfo->SetText("Do You Want To Quit Game ?");
-    m_TxtCancle->SetText("Cancle");
-    m_TxtYes->SetText("Yes");
+    const Ref<GameData> data = GameData::Instance();
+    m_TxtTitle->SetText(data->GetGameTextByID(Text::QUIT_GAME_TITLE));
+    m_TxtInfo->SetText(data->GetGameTextByID(Text::QUIT_GAME_QUESTION));
+    m_TxtCancle->SetText(data->GetGameTextByID(Text::QUIT_GAME_CANCEL));
+    m_TxtYes->SetText(data->GetGameTextByID(Text::YES));
 }
 
 void PopupExitGame::OnExit() {

@@ -38,7 +38,7 @@ public:
     void OnOpenFanpage();
 
 private:
-    void SetAccountAction(const char* caption, void (PopupSettings::*action)());
+    void SetAccountAction(int caption, void (PopupSettings::*action)());
 
     std::vector<std::string> m_StateSprites;
     Ref<Node> m_PanelLoading, m_PanelConfirm;

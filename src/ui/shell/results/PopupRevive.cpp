@@ -2,6 +2,7 @@
 
 #include "core/text/Format.h"
 #include "data/GameData.h"
+#include "data/texts/FilledText.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
@@ -99,7 +100,7 @@ void PopupRevive::Setup() {
     if (mode == GameMode::CAMPAIGN) {
         ShowRooms(match->GetCurrentRoomID(), match->GetTotalRoom());
     } else if (mode == GameMode::ENDLESS) {
-        m_TextReviveDescription->SetText(fmt::format("Stage : {}", match->m_CurrentEndlessStateCount));
+        m_TextReviveDescription->SetText(FilledText(Text::REVIVE_ENDLESS_STAGE, match->m_CurrentEndlessStateCount));
     }
 }
 

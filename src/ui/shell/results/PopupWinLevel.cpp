@@ -118,7 +118,11 @@ void PopupWinLevel::SetupRewards(const std::vector<ItemPackage>& rewards) {
 }
 
 void PopupWinLevel::OnEnable() {
-    if (!ProfileManager::MyProfile()->IsTutorialPassed(TutorialType::FirstOpenVideoBox)) StartRoutine(PointAtBox());
+    const auto profile = ProfileManager::MyProfile();
+    if (!profile->IsTutorialPassed(TutorialType::FirstOpenVideoBox)) StartRoutine(PointAtBox());
+    if (!profile->IsTutorialPassed(TutorialType::WinNext) && !profile->IsTutorialPassed(TutorialType::InventoryTab)) {
+        StartRoutine(PointAtNext());
+    }
     StartRoutine(RevealButtons());
     StartRoutine(CountResults());
 }
@@ -127,6 +131,17 @@ Routine PopupWinLevel::PointAtBox() {
     co_await Seconds(TUTORIAL_DELAY);
     if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
         tutorial->TryTriggerTutorial(TutorialType::FirstOpenVideoBox);
+    }
+}
+
+// After the first box, the first victory leads to the menu, where the tutorial goes on.
+Routine PopupWinLevel::PointAtNext() {
+    co_await Until([this] {
+        return isOpenedBox && m_PanelButton->IsActive() && GUIManager::Instance()->GetCurrentPopup().Get() == this;
+    });
+    co_await Seconds(TUTORIAL_DELAY);
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+        tutorial->TryTriggerTutorial(TutorialType::WinNext);
     }
 }
 

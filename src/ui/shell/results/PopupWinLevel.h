@@ -46,6 +46,7 @@ private:
     void ShowBoxOffer();
     bool HasBox() const;
     Routine PointAtBox();
+    Routine PointAtNext();
     Routine RevealButtons();
     Routine CountResults();
     Routine CountUp(Ref<Label> label, int total, std::function<std::string(int)> textOf);

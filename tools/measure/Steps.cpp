@@ -1,0 +1,141 @@
+#include <fmt/format.h>
+
+#include "data/equipment/EquipmentItemData.h"
+#include "data/modes/GameMode.h"
+#include "drive/Battles.h"
+#include "drive/Harness.h"
+#include "drive/Openers.h"
+#include "measure/Measures.h"
+#include "profile/PlayerProfile.h"
+#include "profile/ProfileManager.h"
+#include "ui/shell/GUIManager.h"
+
+namespace qv {
+namespace {
+
+constexpr double TARGET_SECONDS = 0.016;
+constexpr int PIECES = 2000;
+/// Enough for the bot to clear a room or two and walk into the next.
+constexpr double PLAY_SECONDS = 40;
+/// The first level of each world, a boss level, and the other modes.
+constexpr Battle BATTLES[] = {{GameMode::CAMPAIGN, 1},  {GameMode::CAMPAIGN, 21}, {GameMode::CAMPAIGN, 41},
+                              {GameMode::CAMPAIGN, 61}, {GameMode::CAMPAIGN, 5},  {GameMode::BOSS, 0},
+                              {GameMode::TOWER, 1},     {GameMode::ENDLESS, 0}};
+
+/// Notes when each frame's work ends, in the main thread's time; the harness's hook notes when it begins.
+class FrameEnds final : public System {
+public:
+    void EndFrame() override { m_End = ThreadSeconds(); }
+    double End() const { return m_End; }
+
+private:
+    double m_End = 0;
+};
+
+/// The longest steps, with what was going on. A step is counted in the time that the main thread spent on it, so that
+/// other work on the machine does not stretch it.
+class StepLog {
+public:
+    explicit StepLog(Harness& game) : m_Game(game) {}
+
+    void Watch() {
+        m_Ends = &Engine::Install<FrameEnds>();
+        m_IsRunning = false;
+        m_Game.m_BeforeFrame = [this] {
+            Note();
+            m_Start = ThreadSeconds();
+            m_IsRunning = true;
+        };
+    }
+
+    void Begin(std::string during) {
+        Note();
+        m_During = std::move(during);
+    }
+
+    void Print() {
+        Note();
+        std::ranges::sort(m_Worst, std::greater{});
+        fmt::print("steps: the worst undrawn step takes {:.1f} ms (target {:.0f} ms), while {}\n",
+                   m_Worst[0].first * 1e3, TARGET_SECONDS * 1e3, m_Worst[0].second);
+        for (size_t i = 1; i < std::min<size_t>(m_Worst.size(), 8); ++i) {
+            fmt::print("    then {:.1f} ms while {}\n", m_Worst[i].first * 1e3, m_Worst[i].second);
+        }
+    }
+
+private:
+    /// Counts the last frame, once it has ended.
+    void Note() {
+        if (!std::exchange(m_IsRunning, false)) return;
+        const double seconds = m_Ends->End() - m_Start;
+        const auto same = std::ranges::find(m_Worst, m_During, &std::pair<double, std::string>::second);
+        if (same != m_Worst.end()) {
+            same->first = std::max(same->first, seconds);
+        } else {
+            m_Worst.emplace_back(seconds, m_During);
+        }
+    }
+
+    Harness& m_Game;
+    FrameEnds* m_Ends = nullptr;
+    double m_Start = 0;
+    bool m_IsRunning = false;
+    std::string m_During = "starting";
+    std::vector<std::pair<double, std::string>> m_Worst;
+};
+
+}  // namespace
+
+int MeasureSteps(const MeasureOptions& options) {
+    Harness game;
+    game.SeedProfileFrom(options.profile.value_or("tests/fixtures/profiles/veteran.json"));
+    game.Start();
+    StepLog steps(game);
+    steps.Watch();
+    steps.Begin("starting up (counted in the launch)");
+    WaitUntilSettled(game);
+
+    steps.Begin("going to the main menu");
+    GoToMainMenu(game);
+    AnswerTheMenuOpening(game, GiftAnswer::CLOSE);
+    for (const Opener& opener : AllOpeners()) {
+        if (opener.place == Opener::Place::MENU) {
+            GoToMainMenu(game);
+            GUIManager::Instance()->HideAllUIPopup();
+        }
+        steps.Begin(fmt::format("opening {}", EnumName(opener.id)));
+        OpenScreen(game, opener.id);
+    }
+
+    for (const Battle& battle : BATTLES) {
+        steps.Begin(fmt::format("going into {} {}", EnumName(battle.mode), battle.number));
+        GoToMainMenu(game);
+        ProfileManager::MyProfile()->AddEnergyToMax();
+        StartBattle(game, battle);
+        steps.Begin(fmt::format("playing {} {}", EnumName(battle.mode), battle.number));
+        KeepTheHeroAlive(game);
+        steps.Watch();
+        game.SetBot(true);
+        game.Wait(PLAY_SECONDS);
+        game.SetBot(false);
+    }
+
+    steps.Begin("going to the main menu");
+    GoToMainMenu(game);
+    const std::shared_ptr<PlayerProfile> profile = ProfileManager::MyProfile();
+    const auto weapon = std::ranges::find(profile->eqi, EquipmentType::WEAPON, &EquipmentItemData::GetEquipmentType);
+    if (weapon == profile->eqi.end()) throw std::runtime_error("the profile has no weapon to copy");
+    const int kind = (*weapon)->GetEquipmentID();
+    while (std::ssize(profile->eqi) < PIECES) profile->AddEquipmentItem(kind, EquipmentType::WEAPON);
+    steps.Begin(fmt::format("saving a profile of {} pieces", profile->eqi.size()));
+    ProfileManager::Instance()->SaveData(false);
+    game.Step(2);
+    steps.Begin(fmt::format("opening the inventory of {} pieces", profile->eqi.size()));
+    GUIManager::Instance()->HideAllUIPopup();
+    game.Tap("InventoryTab");
+    game.Wait(1);
+    steps.Print();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace qv
