@@ -58,9 +58,11 @@ bool IsOnTop(UIID id) {
     return top && top->ID() == id;
 }
 
+/// A match under way, not one that shows its result.
 bool IsInBattle() {
-    return Engine::Get<Scenes>().ActiveName() == SceneName::CAMPAIGN && IngameManager::Instance() &&
-           IngameManager::Instance()->m_CurrentRoom;
+    const Ref<IngameManager> match = IngameManager::Instance();
+    return Engine::Get<Scenes>().ActiveName() == SceneName::CAMPAIGN && match && match->m_CurrentRoom &&
+           !match->IsEndGame;
 }
 
 Vec2 CentreOf(const InspectedNode& node) {
@@ -193,13 +195,8 @@ void NewPlayer::GoHomeFromTheResult(bool isWon) {
         m_Game.Tap("PopupLoseLevel/Window/Choices/Home");
     } else {
         m_Game.Wait(SETTLE_SECONDS);
-        // The first win points at its free box, which must be opened before anything else.
-        if (m_Game.RunUntil([] { return static_cast<bool>(Pointed()); }, POINTER_SECONDS)) {
-            m_Game.Tap(Pointed()->Path());
-            m_Game.WaitUntil([] { return IsOnTop(UIID::POPUP_BOX); }, "the box");
-            m_Game.Tap("PopupBox.m_BackPanelVideo");
-            m_Game.WaitUntil([] { return IsOnTop(UIID::POPUP_WIN_LEVEL); }, "the win screen again");
-        }
+        // The first win hands the player to the tutorial, which points the way from its free box onwards.
+        if (m_Game.RunUntil([] { return static_cast<bool>(Pointed()); }, POINTER_SECONDS)) return;
         m_Game.Tap("PopupWinLevel.m_ButtonHome");
     }
     // On the way home a win may ask for a rating or offer its bonus for a video.
@@ -217,15 +214,12 @@ void NewPlayer::GoHomeFromTheResult(bool isWon) {
 }
 
 bool NewPlayer::FollowTheTutorial() {
+    WaitUntilSettled(m_Game);
     while (m_Game.RunUntil([] { return static_cast<bool>(Pointed()) || IsInBattle(); }, POINTER_SECONDS)) {
         if (IsInBattle()) return true;
         m_Game.Tap(Pointed()->Path());
         m_Game.Wait(SETTLE_SECONDS);
-        // No step points at the way out of a piece's details after its last free upgrade.
-        if (!m_Game.RunUntil([] { return static_cast<bool>(Pointed()) || IsInBattle(); }, POINTER_SECONDS) &&
-            IsOnTop(UIID::POPUP_ITEM_DETAILS)) {
-            m_Game.Tap("PopupItemDetails.m_ButtonClose");
-        }
+        WaitUntilSettled(m_Game);
     }
     return IsInBattle();
 }
@@ -337,7 +331,7 @@ void NewPlayer::PutOnBetterPieces() {
         const auto worn = Profile().GetEquipmentItemByInventoryID(WornID(*wearer, kind));
         std::shared_ptr<EquipmentItemData> best = worn;
         for (const InspectedNode& seen : m_Game.Ui()) {
-            const Ref<UIItemInventory> cell = seen.node->GetComponent<UIItemInventory>();
+            const Ref<UIItemMenu> cell = seen.node->GetComponent<UIItemMenu>();
             if (!cell) continue;
             const auto piece = Profile().GetEquipmentItemByInventoryID(cell->m_InventoryID);
             if (!piece || piece->GetEquipmentType() != kind || piece->IsUsing() || !FitsHero(*piece, hero)) continue;
@@ -349,7 +343,7 @@ void NewPlayer::PutOnBetterPieces() {
         std::optional<InspectedNode> cell;
         for (int drag = 0; drag <= MOST_DRAGS; ++drag) {
             for (const InspectedNode& seen : m_Game.Ui()) {
-                const Ref<UIItemInventory> each = seen.node->GetComponent<UIItemInventory>();
+                const Ref<UIItemMenu> each = seen.node->GetComponent<UIItemMenu>();
                 if (each && each->m_InventoryID == best->GetInventoryID() && seen.reachable) cell = seen;
             }
             if (cell) break;
