@@ -3,6 +3,7 @@
 #include "combat/heroes/drones/Drone.h"
 #include "core/registries/SoundManager.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/audio/Synthesiser.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
 
@@ -80,6 +81,34 @@ TEST(SoundContent, EverySoundThatTheGameNamesIsDescribed) {
     }
     EXPECT_GT(drones, 0);
     EXPECT_TRUE(bank.Find("drone_chosen"));
+}
+
+/// How alike two sounds are, from -1 to 1, over the length of the shorter.
+double Likeness(const std::vector<StereoSample>& a, const std::vector<StereoSample>& b) {
+    double both = 0, first = 0, second = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        both += glm::dot(a[i], b[i]);
+        first += glm::dot(a[i], a[i]);
+        second += glm::dot(b[i], b[i]);
+    }
+    return both / std::sqrt(first * second + 1e-12);
+}
+
+// Variants of one hit may be alike; no effect may be another's copy.
+TEST(SoundContent, NoTwoEffectsSoundTheSame) {
+    constexpr double COPY = 0.9;
+    Engine engine;
+    SoundBank bank;
+    std::vector<std::pair<std::string, std::vector<StereoSample>>> effects;
+    for (const std::string& name : bank.Names()) {
+        if (!name.starts_with("music/")) effects.emplace_back(name, Synthesise(bank.Find(name)->score));
+    }
+    for (size_t i = 0; i < effects.size(); ++i) {
+        for (size_t j = i + 1; j < effects.size(); ++j) {
+            EXPECT_LT(Likeness(effects[i].second, effects[j].second), COPY)
+                << effects[i].first << " and " << effects[j].first;
+        }
+    }
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ private:
         try {
             Reply reply;
             FromJson(MessagePack::Decode(bytes), reply, DataForm::WIRE);
-        } catch (const DataError&) {
+        } catch (const DataError&) {  // NOLINT(bugprone-empty-catch)
             // The connector logs this and drops the reply.
         }
     }

@@ -92,7 +92,8 @@ std::vector<SheetCell> CellsMatching(const std::string& pattern, SheetCell cell)
         const std::size_t variant = std::min(pattern.find_first_of(":#"), pattern.size());
         for (std::string name : Engine::Get<ModelLibrary>().Names()) {
             if (fnmatch(pattern.substr(0, variant).c_str(), name.c_str(), 0) != 0) continue;
-            if (ModelIcon::Parse(name += pattern.substr(variant))) add(name);
+            name += pattern.substr(variant);
+            if (ModelIcon::Parse(name)) add(name);
         }
     }
     if (cells.empty() && cell.kind != SheetCell::Kind::ICON) {

@@ -51,9 +51,9 @@ public:
                             const WeaponConfigData& config);
     virtual void InitAttackRange(float attackRange);
     /// These three do nothing for no piece.
-    virtual void InitHelmet(std::shared_ptr<HelmetData> helmetData);
-    virtual void InitArmor(std::shared_ptr<ArmorData> armorData);
-    virtual void InitWing(std::shared_ptr<WingData> wingData);
+    virtual void InitHelmet(const std::shared_ptr<HelmetData>& helmetData);
+    virtual void InitArmor(const std::shared_ptr<ArmorData>& armorData);
+    virtual void InitWing(const std::shared_ptr<WingData>& wingData);
     virtual void InitSkillData(std::vector<SkillData> skills);
     virtual void InitEquipmentGear();
     virtual void InitBonusStats();

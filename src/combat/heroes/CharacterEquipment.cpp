@@ -36,7 +36,7 @@ Ref<Weapon> Character::TakeUpWeapon(const Template& prefab, const WeaponConfigDa
     return weapon;
 }
 
-void Character::InitHelmet(std::shared_ptr<HelmetData> helmetData) {
+void Character::InitHelmet(const std::shared_ptr<HelmetData>& helmetData) {
     if (!helmetData) return;
     m_HelmetData = helmetData;
     const Template prefab =
@@ -45,7 +45,7 @@ void Character::InitHelmet(std::shared_ptr<HelmetData> helmetData) {
     m_Animator->Rebind();
 }
 
-void Character::InitArmor(std::shared_ptr<ArmorData> armorData) {
+void Character::InitArmor(const std::shared_ptr<ArmorData>& armorData) {
     if (!armorData) return;
     m_ArmorData = armorData;
     const Template prefab =
@@ -54,7 +54,7 @@ void Character::InitArmor(std::shared_ptr<ArmorData> armorData) {
     m_Animator->Rebind();
 }
 
-void Character::InitWing(std::shared_ptr<WingData> wingData) {
+void Character::InitWing(const std::shared_ptr<WingData>& wingData) {
     if (!wingData || !m_WingHolder) return;
     m_WingData = wingData;
     const Template prefab = EquipmentManager::Instance()->GetWingPrefab(wingData->did);

@@ -22,7 +22,7 @@ Vec3 PointAround(Vec3 centre, float radius) {
 
 /// The first point of the ring that is still far enough once `cutShort` has stopped it at what lies between.
 template <class CutShort>
-Vec3 RandomDestination(Vec3 start, float radius, float minDistance, CutShort cutShort) {
+Vec3 RandomDestination(Vec3 start, float radius, float minDistance, const CutShort& cutShort) {
     for (int attempt = 0; attempt < DESTINATION_ATTEMPTS; ++attempt) {
         const Vec3 destination = cutShort(PointAround(start, radius));
         if (Distance(start, destination) >= minDistance) return WithY(destination, start.y);

@@ -36,8 +36,10 @@ const Record& RequireRecord(const std::map<Key, Record>& table, Key key, std::st
     throw std::invalid_argument("the key " + std::to_string(key) + " is already taken");
 }
 
-/// Throws for a key that the table already holds, which fails the row being read.
+/// Throws for a key that the table already holds, which fails the row being read. The record is taken by value, so
+/// that a caller may move it in.
 template <class Record>
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 const Record& AddRecord(std::map<int, Record>& table, int key, Record record) {
     const auto [place, isNew] = table.try_emplace(key, std::move(record));
     if (!isNew) ThrowRepeatedKey(key);

@@ -78,7 +78,8 @@ void GameData::LoadGameText(LANGUAGE_ID language) {
 
     SetCurrentLanguage(chosen->languageID);
     Engine::Get<Fonts>().SetHanTypeface(HanTypefaceOf(chosen->languageID));
-    // The card rewards are named when they are made, so that their mail reads in the language of the day.
+    // Records that copy their words when they are made take them again, so that a card's mail and the VIP benefits
+    // read in the language just chosen.
     LoadPrivilegePack();
     RewordVipBenefits();
     EventManager::TriggerEvent(Event::UPDATE_TEXT);

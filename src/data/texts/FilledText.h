@@ -12,7 +12,7 @@ namespace qv {
 /// placeholders cannot be filled is shown as it stands, rather than ending what asked for it.
 template <class... Args>
 std::string FilledText(int id, const Args&... args) {
-    const std::string text = GameData::Instance()->GetGameTextByID(id);
+    std::string text = GameData::Instance()->GetGameTextByID(id);
     try {
         return fmt::format(fmt::runtime(text), args...);
     } catch (const fmt::format_error&) {

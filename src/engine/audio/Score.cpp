@@ -70,14 +70,14 @@ struct Description {
 std::pair<int, std::string> ReadLetter(const std::string& word) {
     constexpr std::string_view SCALE = "C D EF G A B";
     const size_t letter = SCALE.find(word[0]);
-    if (letter == SCALE.npos) throw DataError("\"" + word + "\" is no note or chord");
+    if (letter == std::string_view::npos) throw DataError("\"" + word + "\" is no note or chord");
     const int shift = word[1] == '#' ? 1 : word[1] == 'b' ? -1 : 0;
     return {static_cast<int>(letter) + shift, word.substr(shift == 0 ? 1 : 2)};
 }
 
 Chord ReadChord(const std::string& word) {
     const auto [root, kind] = ReadLetter(word);
-    if (kind != "" && kind != "m" && kind != "sus") throw DataError("\"" + word + "\" is no chord");
+    if (!kind.empty() && kind != "m" && kind != "sus") throw DataError("\"" + word + "\" is no chord");
     return {root, root + (kind == "m" ? 3 : kind == "sus" ? 5 : 4), root + 7};
 }
 
@@ -90,7 +90,8 @@ float HzOf(int octave, int semitones) {
 std::vector<float> ReadStep(const std::string& word, int octave, const Chord* chord) {
     if (word == "x" || word == "o") return {0};
     std::vector<float> pitches;
-    if (const size_t degree = std::string_view("1358c").find(word[0]); word.size() == 1 && degree != word.npos) {
+    if (const size_t degree = std::string_view("1358c").find(word[0]);
+        word.size() == 1 && degree != std::string_view::npos) {
         if (!chord) throw DataError("\"" + word + "\" needs chords");
         if (word == "8") return {HzOf(octave + 1, (*chord)[0])};
         if (word != "c") return {HzOf(octave, (*chord)[degree])};

@@ -49,6 +49,7 @@ SoundBank::SoundBank() {
 
 std::vector<std::string> SoundBank::Names() const {
     std::vector<std::string> names;
+    names.reserve(m_Sounds.size());
     for (const auto& entry : m_Sounds) names.push_back(entry.first);
     return names;
 }
@@ -59,7 +60,7 @@ Sound* SoundBank::Find(const std::string& name) {
 }
 
 void SoundBank::SynthesiseInBackground() {
-    m_Worker = std::jthread([this](std::stop_token stop) {
+    m_Worker = std::jthread([this](const std::stop_token& stop) {
         for (Sound* sound; !stop.stop_requested() && (sound = NextToSynthesise());) SynthesiseNow(*sound, stop);
     });
 }

@@ -130,7 +130,7 @@ void AddWithEcho(std::span<const StereoSample> source, const Score& score, std::
 
 }  // namespace
 
-std::vector<StereoSample> Synthesise(const Score& score, std::stop_token stop) {
+std::vector<StereoSample> Synthesise(const Score& score, const std::stop_token& stop) {
     std::vector<StereoSample> mix, echoing;
     std::minstd_rand seeds;
     for (const Score::Note& note : score.notes) {

@@ -9,6 +9,6 @@ namespace qv {
 
 /// Turns a score into samples, the same ones every time, on any thread. What rings on past a loop's end is heard at
 /// its start, so the seam cannot be told. Empty when it was stopped.
-std::vector<StereoSample> Synthesise(const Score& score, std::stop_token stop = {});
+std::vector<StereoSample> Synthesise(const Score& score, const std::stop_token& stop = {});
 
 }  // namespace qv

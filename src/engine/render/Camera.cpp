@@ -48,7 +48,7 @@ void Camera::Describe(Fields& fields) {
 }
 
 void Camera::OnEnable() {
-    Engine::Get<RenderWorld>().m_Cameras.push_back(this);
+    Engine::Get<RenderWorld>().m_Cameras.emplace_back(this);
 }
 
 void Camera::OnDisable() {

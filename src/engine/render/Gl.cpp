@@ -142,8 +142,9 @@ void GlVertexArray::Attach(const GlBuffer& buffer, std::size_t stride, std::init
     buffer.Bind();
     for (const auto& [location, count, type, offset] : attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
-                              reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(
+            location, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+            reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): GL takes offsets so
         glVertexAttribDivisor(location, perInstance);
     }
 }

@@ -21,7 +21,7 @@ void Light::Describe(Fields& fields) {
 
 void Light::OnEnable() {
     auto& world = Engine::Get<RenderWorld>();
-    world.m_Lights.push_back(this);
+    world.m_Lights.emplace_back(this);
     world.ClearGlobals();
 }
 

@@ -21,7 +21,8 @@ constexpr Color BACKDROP = Color::Hex(0x070A1C);
 /// Without a graphics card, smoothing the edges would cost as much as the rest of the frame.
 int AffordableSamples() {
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const bool isSoftware = renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
+    const bool isSoftware =
+        renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
     return isSoftware ? 1 : GlRenderTarget::SMOOTH;
 }
 

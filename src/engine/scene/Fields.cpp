@@ -122,6 +122,8 @@ void detail::ReadMembers(const Json& json, const std::function<void(const Json&,
     }
 }
 
+// The arguments are a type and two statements, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define DEFINE_CODEC(Type, read, write)                                         \
     void Codec<Type>::Read(const Json& json, Type& value, const DataContext&) { \
         read;                                                                   \
@@ -129,6 +131,7 @@ void detail::ReadMembers(const Json& json, const std::function<void(const Json&,
     Json Codec<Type>::Write(const Type& value, const DataContext&) {            \
         return write;                                                           \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 DEFINE_CODEC(bool, value = json.AsBool(), value)
 DEFINE_CODEC(int, value = json.AsInt(), value)

@@ -41,7 +41,7 @@ std::vector<Template> Template::InFolder(std::string_view folder) {
     return Library().InFolder(folder);
 }
 
-Template Template::FromJson(std::string name, Json description) {
+Template Template::FromJson(const std::string& name, Json description) {
     return Template(&Library().Add({name, {}, name, "", std::move(description)}));
 }
 

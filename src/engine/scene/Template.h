@@ -24,7 +24,7 @@ public:
     /// Those under a folder named "base" are left out: they are incomplete by design.
     static std::vector<Template> InFolder(std::string_view folder);
     /// From a description in code, for tests and tools.
-    static Template FromJson(std::string name, Json description);
+    static Template FromJson(const std::string& name, Json description);
 
     explicit operator bool() const { return m_Entry != nullptr; }
     bool operator==(const Template&) const = default;

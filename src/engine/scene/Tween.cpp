@@ -134,7 +134,7 @@ Tween Tween::Jump(Ref<Node> node, Vec3 to, float height, int jumps, float second
     return Run(node, "position", seconds, apply, [=] { *start = node->Position(); }).SetEase(Ease::LINEAR);
 }
 
-Tween Tween::After(float seconds, Action action) {
+Tween Tween::After(float seconds, const Action& action) {
     return Run(action.Owner(), "", seconds, [](float) {}).OnComplete(action);
 }
 

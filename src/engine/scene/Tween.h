@@ -74,7 +74,7 @@ public:
     /// Along `jumps` arcs of the given height; linear unless told.
     static Tween Jump(Ref<Node> node, Vec3 to, float height, int jumps, float seconds);
     /// Calls `action` after a while, unless its owner has ended.
-    static Tween After(float seconds, Action action);
+    static Tween After(float seconds, const Action& action);
 
     /// Ends every tween of a target, without completions.
     static void KillAll(Ref<const Object> target);

@@ -42,7 +42,7 @@ void TextField::OnUpdate() {
     if (m_IsTyping) m_Caret->SetPosition(m_Label->Self().TransformPoint({m_Label->EndOfText(), 0}));
 }
 
-void TextField::SetText(std::string text, bool notify) {
+void TextField::SetText(const std::string& text, bool notify) {
     if (text == m_Text) return;
     m_Text = text;
     ShowText();
@@ -69,7 +69,7 @@ void TextField::Append(const std::string& typed) {
     const std::u32string allowed = DecodeUtf8(m_Allowed);
     std::u32string characters = DecodeUtf8(m_Text);
     for (char32_t character : DecodeUtf8(typed)) {
-        const bool isAllowed = allowed.empty() ? character >= U' ' : allowed.find(character) != allowed.npos;
+        const bool isAllowed = allowed.empty() ? character >= U' ' : allowed.find(character) != std::u32string::npos;
         if (isAllowed && std::ssize(characters) < m_MaxLength) characters += character;
     }
     SetText(EncodeUtf8(characters));

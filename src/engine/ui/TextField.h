@@ -17,7 +17,7 @@ public:
     void OnUpdate() override;
 
     const std::string& Text() const { return m_Text; }
-    void SetText(std::string text, bool notify = true);
+    void SetText(const std::string& text, bool notify = true);
     bool IsTyping() const { return m_IsTyping; }
 
     Signal<std::string> m_OnValueChanged;

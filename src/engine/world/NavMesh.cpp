@@ -155,7 +155,7 @@ std::optional<Vec2> NavMesh::Trace(Spot from, Vec2 to) const {
     return glm::mix(from.point, to, share - EDGE_GAP / length);
 }
 
-NavMesh::Spot NavMesh::Slide(Spot from, Vec2 to) const {
+NavMesh::Spot NavMesh::Slide(const Spot& from, Vec2 to) const {
     std::array<dtPolyRef, 16> visited;
     int count = 0;
     Point end;
@@ -164,7 +164,7 @@ NavMesh::Spot NavMesh::Slide(Spot from, Vec2 to) const {
     return count > 0 ? Spot{end.Flat(), visited[count - 1]} : from;
 }
 
-bool NavMesh::FindPath(Spot from, Spot to, std::vector<Vec2>& corners) const {
+bool NavMesh::FindPath(const Spot& from, const Spot& to, std::vector<Vec2>& corners) const {
     corners.clear();
     std::array<dtPolyRef, LONGEST_PATH> polygons;
     int length = 0;

@@ -32,9 +32,9 @@ public:
     /// Where a straight walk is stopped, or nothing when it arrives.
     std::optional<Vec2> Trace(Spot from, Vec2 to) const;
     /// Where a short move ends, sliding along the edges.
-    Spot Slide(Spot from, Vec2 to) const;
+    Spot Slide(const Spot& from, Vec2 to) const;
     /// Fills in the corners of the way, without its start. False when it can only end near `to`.
-    bool FindPath(Spot from, Spot to, std::vector<Vec2>& corners) const;
+    bool FindPath(const Spot& from, const Spot& to, std::vector<Vec2>& corners) const;
 
 private:
     Vec2 m_FloorMin, m_FloorMax;

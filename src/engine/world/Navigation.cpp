@@ -77,6 +77,7 @@ std::vector<Vec3> Navigation::Route(Vec3 from, Vec3 to) {
     std::vector<Vec2> corners;
     mesh->FindPath(mesh->Nearest(Flat(from)), mesh->Nearest(Flat(to)), corners);
     std::vector<Vec3> route;
+    route.reserve(corners.size());
     for (const Vec2& corner : corners) route.emplace_back(corner.x, from.y, corner.y);
     return route;
 }

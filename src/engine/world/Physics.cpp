@@ -79,7 +79,7 @@ std::vector<Ref<Collider>> Physics::Overlapping(Vec3 center, float radius, Layer
     const Shape probe{.center = center, .halfHeight = radius, .radius = radius};
     std::vector<Ref<Collider>> found;
     index.Search(mask, ColliderIndex::BoundsOf(probe), [&](const ColliderIndex::Entry& entry) {
-        if (Overlap(probe, entry.shape)) found.push_back(entry.collider);
+        if (Overlap(probe, entry.shape)) found.emplace_back(entry.collider);
     });
     std::ranges::sort(found, {}, [&](const Ref<Collider>& collider) { return index.SerialOf(*collider); });
     return found;

@@ -39,7 +39,8 @@ public:
     void OnHealing(BigNumber hp) final { AddHP(hp); }
     void OnHPBuff(BigNumber hp, Vec3 buffPos, const std::string& info) final {}
     int ApplyBuff(const std::shared_ptr<Buff>& buff) override { return 0; }
-    virtual void RemoveBuff(std::shared_ptr<Buff> buff) {}
+    // By value: a caller may hand in an element of the very list that the buff is erased from.
+    virtual void RemoveBuff(std::shared_ptr<Buff> buff) {}  // NOLINT(performance-unnecessary-value-param)
     LandType GetLandType() const final { return m_LandType; }
     int GetSubType() const override { return -1; }
     virtual BigNumber GetDamage() const { return 0; }

@@ -63,7 +63,7 @@ void PanelQuest::ShowSubTab(bool isQuest) {
 
 void PanelQuest::CheckNotify() {
     const auto profile = ProfileManager::MyProfile();
-    if (m_Notifys.size() > 0) m_Notifys[0]->SetActive(profile->IsDailyQuestReadyToClaim());
+    if (!m_Notifys.empty()) m_Notifys[0]->SetActive(profile->IsDailyQuestReadyToClaim());
     if (m_Notifys.size() > 1) m_Notifys[1]->SetActive(profile->HasAnyAchievementToClaim());
 }
 

@@ -21,7 +21,8 @@ void Achievement::SetupProgress(int progress, int target, int currentLevel, int 
 float Achievement::getProgress() const {
     constexpr std::int64_t STEPS = 1000;
     if (collected >= targetNum) return 1;
-    return static_cast<float>(collected * STEPS / targetNum) / STEPS;
+    // Cut down to whole thousandths on purpose.
+    return static_cast<float>(collected * STEPS / targetNum) / STEPS;  // NOLINT(bugprone-integer-division)
 }
 
 std::string Achievement::GetTitle() const {

@@ -13,8 +13,11 @@ public:
     static std::shared_ptr<EndlessQuest> ReloadQuest(const std::shared_ptr<EndlessQuest>& eq);
 
     void onNotify(MissionTargetID targetID, const std::string& info) override;
-    /// With the target filled in, unlike `GetDescription`.
-    virtual std::string getDescription() const { return FormatDescription(); }
+    /// With the target filled in, unlike `GetDescription`, which it stands beside under its own name.
+    virtual std::string getDescription() const  // NOLINT(bugprone-virtual-near-miss)
+    {
+        return FormatDescription();
+    }
     ItemType getRewardType() const { return GetReward().it; }
     ItemPackage GetReward() const;
 };

@@ -38,7 +38,7 @@ Account::Account() {
     }
 }
 
-void Account::Init(Action onDone, Callback<bool> onShown) {
+void Account::Init(const Action& onDone, Callback<bool> onShown) {
     m_OnShown = std::move(onShown);
     Engine::Get<Background>().Post({this, [this, onDone] {
                                         m_IsInitialized = true;
@@ -75,7 +75,7 @@ std::string Account::UserId() const {
     return IsLoggedIn() ? Credentials::AccountId(m_Session.token) : std::string();
 }
 
-void Account::Get(const std::string& path, Callback<const std::optional<std::string>&> onResult) {
+void Account::Get(const std::string& path, const Callback<const std::optional<std::string>&>& onResult) {
     std::optional<std::string> result;
     if (IsLoggedIn() && path.substr(0, path.find('?')) == "/me") {
         const std::string& name = m_Session.name;

@@ -18,7 +18,7 @@ public:
     Account();
 
     /// `onShown` is told false when the sign-in dialog covers the game, and true when it has gone.
-    void Init(Action onDone, Callback<bool> onShown = nullptr);
+    void Init(const Action& onDone, Callback<bool> onShown = nullptr);
     bool IsInitialized() const { return m_IsInitialized; }
     /// The app-activation event.
     void ActivateApp();
@@ -33,7 +33,7 @@ public:
 
     /// Answers "/me" with a JSON object of "id", "first_name" and "last_name"; anything else, and any request while
     /// nobody is signed in, has no result.
-    void Get(const std::string& path, Callback<const std::optional<std::string>&> onResult);
+    void Get(const std::string& path, const Callback<const std::optional<std::string>&>& onResult);
     /// Empty when no picture host is set.
     static std::string PictureAddress(const std::string& userId);
 

@@ -19,13 +19,14 @@ FetchResult ReadValues(const std::string& path, DateTime now) {
 
 }  // namespace
 
-void RemoteConfig::CheckDependencies(Callback<DependencyStatus> report) {
+void RemoteConfig::CheckDependencies(const Callback<DependencyStatus>& report) {
     Engine::Get<Background>().Post({report.Owner(), [report] { report(DependencyStatus::AVAILABLE); }});
 }
 
 void RemoteConfig::Fetch(Callback<FetchResult> report) {
     const std::string path = Engine::Get<Device>().DataPath("remote-config.json");
-    Engine::Get<Background>().Run<FetchResult>([path, now = DateTime::Now()] { return ReadValues(path, now); }, report);
+    Engine::Get<Background>().Run<FetchResult>([path, now = DateTime::Now()] { return ReadValues(path, now); },
+                                               std::move(report));
 }
 
 double RemoteConfig::GetValue(const std::string& key) const {

@@ -29,7 +29,7 @@ struct FetchResult {
 /// folder, read on another thread and reported on the main one. Without that file a fetch succeeds with no values.
 class RemoteConfig {
 public:
-    void CheckDependencies(Callback<DependencyStatus> report);
+    void CheckDependencies(const Callback<DependencyStatus>& report);
     void SetDefaults(RemoteValues defaults) { m_Defaults = std::move(defaults); }
     void Fetch(Callback<FetchResult> report);
     /// Lays the fetched values over the defaults.

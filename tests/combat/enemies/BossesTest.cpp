@@ -10,6 +10,7 @@
 #include "combat/enemies/bosses/Boss3.h"
 #include "combat/enemies/bosses/Boss3Patterns.h"
 #include "combat/enemies/bosses/BossLaser.h"
+#include "combat/enemies/bosses/BossWarning.h"
 #include "combat/heroes/Character.h"
 #include "engine/render/effects/Ribbons.h"
 #include "engine/scene/Node.h"
@@ -172,6 +173,22 @@ TEST(Bosses, DuneTyrantDashStopsAtTheEdgeOfTheFloor) {
     // Standing on its spot, the hero is aimed past.
     ArenaMatch::Hero()->Self().SetPosition(boss->Position());
     EXPECT_GT(Distance(boss->GetTargetForDash(), boss->Position()), 1);
+}
+
+// A charge stops at the wall, so its lane must not run on beyond it into the land outside.
+TEST(Bosses, ALaneOnTheFloorEndsAtTheWall) {
+    ArenaMatch game(ArenaOptions{});
+    struct Case {
+        Vec3 to;
+        float length;
+    };
+    // The arena's walls stand a little beyond 10.6 each way.
+    for (const auto& [to, length] : {Case{{0, 0, 6}, 6}, Case{{0, 0, 30}, 11}, Case{{-30, 0, 0}, 11}}) {
+        const auto lane = BossWarning::ShowLane(Vec3(0), to, 1.6f, 1);
+        ASSERT_TRUE(lane);
+        EXPECT_NEAR(lane->Self().LocalScale().z, length, 0.6f) << to.x << ", " << to.z;
+        lane->Hide();
+    }
 }
 
 TEST(Bosses, DuneTyrantFromThePoolFightsAgainAndItsCorpseLandsQuietly) {

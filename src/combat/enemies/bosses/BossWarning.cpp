@@ -3,12 +3,22 @@
 #include "core/pools/PrefabManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
+#include "engine/world/Physics.h"
 
 namespace qv {
 namespace {
 
 /// Keeps the mark above the floor's own decals.
 constexpr float FLOOR_LIFT = 0.03f;
+/// Where walls and pools stand in the way of a body on the floor.
+constexpr float BODY_HEIGHT = 1;
+
+/// A dash stops at the first wall or pool on its way, and so does its lane.
+Vec3 UpToTheScenery(Vec3 from, Vec3 to) {
+    const Vec3 along = WithY(to - from, 0);
+    const auto hit = Physics::Raycast(WithY(from, BODY_HEIGHT), along, Length(along));
+    return hit ? WithY(hit->point, to.y) : to;
+}
 
 }  // namespace
 
@@ -28,6 +38,7 @@ Ref<BossWarning> BossWarning::ShowCircle(Vec3 center, float radius, float second
 }
 
 Ref<BossWarning> BossWarning::ShowLane(Vec3 from, Vec3 to, float width, float seconds) {
+    to = UpToTheScenery(from, to);
     const Vec3 along = WithY(to - from, 0);
     const auto warning = Take(LANE, (from + to) / 2.f, seconds);
     if (!warning) return warning;

@@ -13,6 +13,7 @@ public:
 
     /// Empty when the templates are missing.
     static Ref<BossWarning> ShowCircle(Vec3 center, float radius, float seconds);
+    /// The lane ends at the first wall or pool between the two points.
     static Ref<BossWarning> ShowLane(Vec3 from, Vec3 to, float width, float seconds);
 
     void OnUpdate() override;

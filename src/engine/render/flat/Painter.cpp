@@ -117,7 +117,7 @@ Painter::Vertex Painter::Inked(const Brush& brush) const {
 }
 
 void Painter::AddBox(const Rect& box, const Rect& uv, const Brush& brush, Vertex vertex) {
-    const auto addTriangle = [&](std::array<glm::vec2, 3> corners) {
+    const auto addTriangle = [&](const std::array<glm::vec2, 3>& corners) {
         for (glm::vec2 corner : corners) {
             vertex.position = Project(m_ToPixels, box.At(corner));
             vertex.uv = uv.At(corner);

@@ -75,8 +75,9 @@ TextLayout::TextLayout(Fonts& fonts, std::string_view text, bool readTags) {
 void TextLayout::ReadTags(std::u32string_view text) {
     std::vector<glm::vec4> openColors;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t close = text[i] == U'<' ? text.find(U'>', i) : text.npos;
-        if (close != text.npos && ApplyTag(ToCapitals(EncodeUtf8(text.substr(i + 1, close - i - 1))), openColors)) {
+        const std::size_t close = text[i] == U'<' ? text.find(U'>', i) : std::u32string_view::npos;
+        if (close != std::u32string_view::npos &&
+            ApplyTag(ToCapitals(EncodeUtf8(text.substr(i + 1, close - i - 1))), openColors)) {
             i = close;
             continue;
         }

@@ -55,7 +55,8 @@ std::string ToCapitals(std::string_view text) {
         if (character == U'ß') {
             capitals += U"SS";
         } else {
-            capitals += UNICODE_LOCALE ? towupper_l(character, UNICODE_LOCALE) : towupper(character);
+            capitals +=
+                static_cast<char32_t>(UNICODE_LOCALE ? towupper_l(character, UNICODE_LOCALE) : towupper(character));
         }
     }
     return EncodeUtf8(capitals);

@@ -51,14 +51,14 @@ Picture Outlined(const Picture& picture) {
 
 std::optional<ModelIcon> ModelIcon::Parse(std::string_view text) {
     ModelIcon icon;
-    if (const std::size_t mark = text.find('#'); mark != text.npos) {
+    if (const std::size_t mark = text.find('#'); mark != std::string_view::npos) {
         const char* end = text.data() + text.size();
         if (std::from_chars(text.data() + mark + 1, end, icon.rank).ptr != end) return std::nullopt;
         text = text.substr(0, mark);
     }
     const std::size_t colon = text.find(':');
     icon.model = text.substr(0, colon);
-    if (colon != text.npos) icon.palette = text.substr(colon + 1);
+    if (colon != std::string_view::npos) icon.palette = text.substr(colon + 1);
     const auto& library = Engine::Get<ModelLibrary>();
     if (!library.Has(icon.model) || !(icon.palette.empty() || library.HasPalette(icon.palette))) return std::nullopt;
     return icon;

@@ -95,6 +95,7 @@ void ModelLibrary::ReadPalette(const Json& description, Palette& palette) const 
 
 std::vector<std::string> ModelLibrary::Names() const {
     std::vector<std::string> names;
+    names.reserve(m_Models.size());
     for (const auto& entry : m_Models) names.push_back(entry.first);
     return names;
 }

@@ -44,7 +44,8 @@ std::optional<glm::vec3> PartLine::TakeVector(std::string_view prefix) {
 }
 
 std::optional<std::string_view> PartLine::TakePlain() {
-    const auto found = std::ranges::find_if(m_Words, [](std::string_view word) { return word.find('=') == word.npos; });
+    const auto found =
+        std::ranges::find_if(m_Words, [](std::string_view word) { return word.find('=') == std::string_view::npos; });
     if (found == m_Words.end()) return std::nullopt;
     const std::string_view word = *found;
     m_Words.erase(found);
@@ -57,7 +58,7 @@ void PartLine::Finish() const {
 
 std::vector<std::string_view> PartLine::Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
-    for (std::size_t end = text.find(separator); end != text.npos; end = text.find(separator)) {
+    for (std::size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
         pieces.push_back(text.substr(0, end));
         text.remove_prefix(end + 1);
     }

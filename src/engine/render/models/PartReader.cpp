@@ -59,7 +59,8 @@ glm::mat4 Pointed(glm::vec3 direction) {
 std::string TwinName(std::string_view name) {
     std::string twin(name);
     const std::size_t side = twin.find_last_not_of("0123456789");
-    if (side != twin.npos && (twin[side] == 'R' || twin[side] == 'L')) twin[side] = twin[side] == 'R' ? 'L' : 'R';
+    if (side != std::string::npos && (twin[side] == 'R' || twin[side] == 'L'))
+        twin[side] = twin[side] == 'R' ? 'L' : 'R';
     return twin;
 }
 
@@ -139,7 +140,8 @@ glm::mat4 ReadPlacement(PartLine& line, float* height) {
         turn = Turned(angles->y, Y) * Turned(angles->x, X) * Turned(angles->z, Z);
     glm::vec3 scale(1);
     if (const auto text = line.TakeValue("scale=")) {
-        const std::vector<float> numbers = PartLine::Numbers(*text, text->find(',') == text->npos ? 1 : 3, 3);
+        const std::vector<float> numbers =
+            PartLine::Numbers(*text, text->find(',') == std::string_view::npos ? 1 : 3, 3);
         scale = {numbers.front(), numbers[numbers.size() / 2], numbers.back()};
     }
     return glm::scale(Moved(center) * turn * pointing, scale);
@@ -209,7 +211,7 @@ int PartReader::RequireJoint(std::string_view name) const {
     return joint;
 }
 
-int PartReader::PlaceJoint(std::string_view name, std::optional<glm::vec3> pivot, std::optional<int> parent) {
+int PartReader::PlaceJoint(std::string_view name, const std::optional<glm::vec3>& pivot, std::optional<int> parent) {
     int joint = m_Model.FindJoint(name);
     if (joint < 0) {
         joint = static_cast<int>(m_Model.joints.size());

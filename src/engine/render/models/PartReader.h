@@ -31,7 +31,7 @@ private:
     void ReadShape(std::string_view kind, PartLine& line);
     ShapeColor ReadColor(std::string_view text) const;
     int RequireJoint(std::string_view name) const;
-    int PlaceJoint(std::string_view name, std::optional<glm::vec3> pivot, std::optional<int> parent);
+    int PlaceJoint(std::string_view name, const std::optional<glm::vec3>& pivot, std::optional<int> parent);
 
     /// Adds the shapes once for each of `copies`, and again on the other side when the line or its joint is mirrored.
     void Add(const std::vector<ModelShape>& shapes, const std::vector<glm::mat4>& copies, bool isMirrored);

@@ -56,7 +56,7 @@ public:
     int Rows() const { return static_cast<int>(m_Rows.size()); }
     /// Beyond the map lies the outside.
     char At(Cell cell) const;
-    bool Is(Cell cell, std::string_view marks) const { return marks.find(At(cell)) != marks.npos; }
+    bool Is(Cell cell, std::string_view marks) const { return marks.find(At(cell)) != std::string_view::npos; }
     /// Within the outer walls.
     bool IsInside(Cell cell) const;
     /// One of the three cells of the outer wall that the gate takes.

@@ -212,7 +212,7 @@ void PanelCrafting::OnSelectItem(UIItemCraftAndSlot& cell) {
 
 void PanelCrafting::SelectCell(UIItemCraftAndSlot& cell, CraftingSlot& slot) {
     slot.FillSlot(cell, {this, [this](UIItemCraftAndSlot& slotCell) { OnSlotClick(slotCell); }});
-    m_UIItemSlotList.push_back(&cell);
+    m_UIItemSlotList.emplace_back(&cell);
     cell.SetReadyCraft(true);
     cell.SetSelect(true);
     if (SelectedCount() >= m_MaximumSlot) {

@@ -130,7 +130,7 @@ void PanelIngame::ShowEquipmentItemRewards(const ItemPackage& item) {
     m_UIIngameReward->ShowEquipmentItem(item);
 }
 
-void PanelIngame::AddGearItem(std::shared_ptr<GearData> gear) {
+void PanelIngame::AddGearItem(const std::shared_ptr<GearData>& gear) {
     m_UIPlayer->AddGear(gear);
     m_UIGear->Setup(gear, NO_SLOT, nullptr);
     m_TextGearLevel->SetText(fmt::format("{} {}", GameData::Instance()->GetGameTextByID(Text::ITEM_LEVEL), gear->l));

@@ -39,7 +39,7 @@ public:
     void SetFood(BigNumber total);
     void ShowRewards(ItemType it, int from, int to);
     void ShowEquipmentItemRewards(const ItemPackage& item);
-    void AddGearItem(std::shared_ptr<GearData> gear);
+    void AddGearItem(const std::shared_ptr<GearData>& gear);
     /// These add to the gears already shown.
     void LoadGearDatas(const std::vector<std::shared_ptr<GearData>>& gears);
     void LoadGearDatas(const std::vector<int>& gearIDs);

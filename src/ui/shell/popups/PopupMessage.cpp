@@ -53,7 +53,7 @@ void PopupMessage::Setup(PopupMessageType type, const std::string& title, const 
 }
 
 // By value: the action may set this very popup up again.
-void PopupMessage::Answer(Action action) {
+void PopupMessage::Answer(Action action) {  // NOLINT(performance-unnecessary-value-param)
     if (IsClosing) return;
     OnClose();
     action();

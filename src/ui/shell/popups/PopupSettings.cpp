@@ -75,6 +75,7 @@ void PopupSettings::Setup() {
 
     const auto& languages = GameData::Instance()->GetLanguageList();
     std::vector<std::string> names;
+    names.reserve(languages.size());
     for (const LanguageInfo& language : languages) names.push_back(language.name);
     m_DropdownLanguage->SetOptions(names);
     const auto current = std::ranges::find(languages, GameData::GetCurrentLanguage(), &LanguageInfo::languageID);

@@ -123,7 +123,7 @@ void Enemy2::BattleCry() {
 }
 
 void Enemy2::OnControlStart() {
-    Enemy::OnControlStart();
+    Enemy::OnControlStart();  // NOLINT(bugprone-parent-virtual-call): not the standing start, which sets it walking
     m_IsMoving = false;
     AIDisableToMove();
 }
@@ -149,7 +149,7 @@ void Enemy2::OnAttackExecute() {
 }
 
 void Enemy2::OnRandomMoveStart() {
-    Enemy::OnRandomMoveStart();
+    Enemy::OnRandomMoveStart();  // NOLINT(bugprone-parent-virtual-call): not the standing start, which sets it walking
     m_TargetingPos = WithY(AIRandomNavmeshLocation(DASHER_LEG_RADIUS, DASHER_LEG_LEAST_DISTANCE), HOVER_HEIGHT);
     AIDisableToMove();
     m_TrackingTime = DASHER_LEG_SECONDS;
@@ -211,7 +211,7 @@ void Enemy8::Event_FireBegin() {
 }
 
 void Enemy8::OnControlStart() {
-    Enemy::OnControlStart();
+    Enemy::OnControlStart();  // NOLINT(bugprone-parent-virtual-call): not the standing start, which sets it walking
     AIDisableToMove();
     m_IsMoving = false;
 }
@@ -243,7 +243,7 @@ void Enemy8::OnAttackExecute() {
 }
 
 void Enemy8::OnRandomMoveStart() {
-    Enemy::OnRandomMoveStart();
+    Enemy::OnRandomMoveStart();  // NOLINT(bugprone-parent-virtual-call): not the standing start, which sets it walking
     m_IsMoving = true;
     m_TargetingPos = AIRandomNavmeshLocation(MORTAR_LEG_RADIUS, MORTAR_LEG_LEAST_DISTANCE);
     AIDisableToMove();
@@ -346,7 +346,7 @@ void Enemy31::BattleCry() {
 }
 
 void Enemy31::OnControlStart() {
-    Enemy::OnControlStart();
+    Enemy::OnControlStart();  // NOLINT(bugprone-parent-virtual-call): not the standing start, which sets it walking
     m_IsMoving = false;
 }
 

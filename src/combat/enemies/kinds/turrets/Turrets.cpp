@@ -106,7 +106,7 @@ void Enemy28::Expose(Operations& operations) {
 }
 
 void Enemy28::OnControlStart() {
-    Enemy::OnControlStart();
+    Enemy::OnControlStart();  // NOLINT(bugprone-parent-virtual-call): not the turret's start, which stops its agent
 }
 
 void Enemy28::OnControlExecute() {
