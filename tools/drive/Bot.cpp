@@ -29,6 +29,8 @@ constexpr int FORESIGHT_STEPS = 12;
 /// With no progress for this long, it goes nearer to enemies and leaves what it cannot pick up.
 constexpr float PATIENCE = 5;
 constexpr float ARRIVED = 0.35f;
+/// A move between two looks that is longer was not walked.
+constexpr float LONGEST_STRIDE = 3;
 constexpr float SPAWN_POINT_DISTANCE = 4;
 constexpr float BOOSTER_DETOUR = 7;
 constexpr float CRAMPED_COST = 0.6f;
@@ -76,18 +78,30 @@ std::optional<Vec3> WayOver(const Character& hero, Vec3 goal) {
     return std::nullopt;
 }
 
-Vec2 Towards(const Character& hero, Vec3 goal) {
+/// How near a point came to the way from `from` to `to`.
+float DistanceFromWay(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 way = to - from;
+    const float length = glm::dot(way, way);
+    const float share = length > 0 ? std::clamp(glm::dot(point - from, way) / length, 0.f, 1.f) : 0.f;
+    return Distance(point, from + way * share);
+}
+
+}  // namespace
+
+Vec2 Bot::Towards(const Character& hero, Vec3 goal) const {
     const Vec3 from = hero.Position();
     const Vec3 to = WayOver(hero, goal).value_or(goal);
     std::vector<Vec3> route = Navigation::Route(from, to);
     route.push_back(to);
     for (const Vec3& corner : route) {
-        if (Distance(Flat(corner), Flat(from)) > ARRIVED) return Normalized(Flat(corner - from));
+        // Between looks it may stride past a corner without ever standing near it, and would turn back for it time
+        // after time; a corner that it came by since it last looked is behind it.
+        if (DistanceFromWay(Flat(corner), m_LookedFrom, Flat(from)) > ARRIVED) {
+            return Normalized(Flat(corner - from));
+        }
     }
     return {};
 }
-
-}  // namespace
 
 Vec2 Bot::Steer() {
     const Ref<IngameManager> match = IngameManager::Instance();
@@ -101,7 +115,11 @@ Vec2 Bot::Steer() {
     m_LookedAt = Time::Now();
     Look(*hero, sinceLastLook);
     NoteProgress();
-    return m_Tilt = Choose(*hero);
+    // A teleporter, a new room or a revive.
+    if (Distance(m_LookedFrom, Flat(hero->Position())) > LONGEST_STRIDE) m_LookedFrom = Flat(hero->Position());
+    m_Tilt = Choose(*hero);
+    m_LookedFrom = Flat(hero->Position());
+    return m_Tilt;
 }
 
 void Bot::Look(const Character& hero, float sinceLastLook) {

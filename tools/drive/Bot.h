@@ -32,6 +32,8 @@ private:
     void NoteProgress();
     /// Where it would go if nothing could hurt it: a direction, or zero to stand.
     Vec2 Wish(Character& hero) const;
+    /// The way to the next corner of the route to a goal.
+    Vec2 Towards(const Character& hero, Vec3 goal) const;
     std::optional<Vec3> Prize(const Character& hero, bool isRoomSafe) const;
     float Danger(Vec2 from, Vec2 direction, float speed, float room) const;
     Vec2 Choose(Character& hero) const;
@@ -40,6 +42,8 @@ private:
     std::vector<Threat> m_Threats;
     Vec2 m_Tilt;
     double m_LookedAt = 0;
+    /// Where the hero stood then.
+    Vec2 m_LookedFrom;
     /// A figure that changes whenever the match moves on, and when it last did.
     double m_Progress = 0;
     double m_ProgressedAt = 0;
