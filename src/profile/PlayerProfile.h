@@ -169,7 +169,7 @@ public:
     void CheckSaleDoublePack();
     void SetDoubleGemPack(bool isDouble);
     void LoadStarterPackSale();
-    void CreatStarterPackAfferBought(std::string boughtProductID);
+    void CreatStarterPackAfferBought(const std::string& boughtProductID);
     const std::vector<std::string>& GetStarterPackSaleList() const { return STL; }
     bool IsBoughtIAPPack(const std::string& productID) const;
     void AddBoughtIAP(std::string productID) { bp.push_back(std::move(productID)); }

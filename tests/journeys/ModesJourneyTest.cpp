@@ -14,8 +14,9 @@
 namespace qv {
 namespace {
 
-/// The longest that the bot takes to end a match, in virtual seconds.
-constexpr double MATCH_SECONDS = 900;
+/// The longest that the bot takes to end a match, in virtual seconds. The veteran's endless run ends at one of the
+/// later bosses, some ten minutes in.
+constexpr double MATCH_SECONDS = 1500;
 
 struct Entrance {
     const char* card;
@@ -151,16 +152,20 @@ TEST_F(ModesJourney, EachModeIsEnteredAndLeftByTapsAgainAndAgain) {
     }
 }
 
-// The bot fights the campaign, the tower and boss mode to their ends, and the veteran wins each; the result leads home
-// by taps. An endless run ends only with a fall, which the bot puts off for thousands of seconds, so endless is only
-// entered again, as every mode is at the end: its first room hears what it heard before.
+// The bot fights the campaign, the tower and boss mode to their ends, and the veteran wins each; an endless run ends
+// only with a fall, which its bosses bring as they grow with the rounds. The result leads home by taps. Every mode is
+// entered again at the end: its first room hears what it heard before.
 TEST_F(ModesJourney, EachModeIsPlayedToItsEndAndLeftByTaps) {
     struct Case {
         const Entrance& mode;
         UIID result;
     };
     const Case cases[] = {
-        {CAMPAIGN, UIID::POPUP_WIN_LEVEL}, {TOWER, UIID::POPUP_WIN_LEVEL}, {BOSS, UIID::POPUP_WIN_LEVEL}};
+        {CAMPAIGN, UIID::POPUP_WIN_LEVEL},
+        {TOWER, UIID::POPUP_WIN_LEVEL},
+        {BOSS, UIID::POPUP_WIN_LEVEL},
+        {ENDLESS, UIID::POPUP_LOSE_LEVEL},
+    };
     for (const auto& [mode, result] : cases) {
         SCOPED_TRACE(mode.scene);
         Enter(mode);

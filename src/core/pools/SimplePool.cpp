@@ -84,6 +84,7 @@ void SimplePool::Preload(Template prefab, int quantity, const std::string& name)
     Init(prefab, quantity, name);
     if (!IsHasPool(name)) return;
     std::vector<Ref<Node>> instances;
+    instances.reserve(std::max(quantity, 0));
     for (int i = 0; i < quantity; ++i) instances.push_back(Spawn(name, Vec3(0)));
     for (const Ref<Node>& instance : instances) Despawn(instance);
 }

@@ -28,7 +28,9 @@ std::optional<Number> ParseWhole(std::string_view text) {
 
     Number value{};
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    // from_chars reads the range up to end, so the view need not end in a null.
+    const auto [stop, error] =
+        std::from_chars(text.data(), end, value);  // NOLINT(bugprone-suspicious-stringview-data-usage)
     if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }

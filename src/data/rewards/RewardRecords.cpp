@@ -26,7 +26,7 @@ void DailyGiftPack::OnClaim() const {
     // A claim may start the next month, which replaces this record.
     const ItemPackage gift = m_ItemPack;
     ProfileManager::MyProfile()->ClaimDailyGift(m_DayIndex);
-    ProfileManager::Instance()->ProcessItemPack(gift);
+    ProfileManager::ProcessItemPack(gift);
 }
 
 void OnlineRewardPackage::AddItemPackage(const ItemPackage& it, int amount) {

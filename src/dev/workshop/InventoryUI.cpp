@@ -68,9 +68,11 @@ void InventoryUI::SortInventory(std::vector<Ref<UIItemCraft>>& cells, int key) {
     };
     // Cells that tie keep their order.
     std::vector<std::pair<int, int>> keys;
+    keys.reserve(cells.size());
     for (size_t i = 0; i < cells.size(); ++i) keys.emplace_back(order(*cells[i]), static_cast<int>(i));
     std::ranges::sort(keys);
     std::vector<Ref<UIItemCraft>> sorted;
+    sorted.reserve(keys.size());
     for (const auto& [_, index] : keys) sorted.push_back(cells[index]);
     cells = std::move(sorted);
     for (size_t i = 0; i < cells.size(); ++i) CellObject(*cells[i])->SetSiblingIndex(static_cast<int>(i));

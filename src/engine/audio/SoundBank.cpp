@@ -65,7 +65,7 @@ void SoundBank::SynthesiseInBackground() {
     });
 }
 
-void SoundBank::SynthesiseNow(Sound& sound, std::stop_token stop) {
+void SoundBank::SynthesiseNow(Sound& sound, const std::stop_token& stop) {
     if (sound.isReady) return;
     sound.samples = Synthesise(sound.score, stop);
     sound.isReady = true;

@@ -29,7 +29,7 @@ public:
     Sound* Find(const std::string& name);
     /// Works through them all, the wanted ones first.
     void SynthesiseInBackground();
-    static void SynthesiseNow(Sound& sound, std::stop_token stop = {});
+    static void SynthesiseNow(Sound& sound, const std::stop_token& stop = {});
 
 private:
     Sound* NextToSynthesise();

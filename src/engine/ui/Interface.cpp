@@ -28,6 +28,7 @@ bool IsOutermost(const Canvas& canvas) {
 void SortByOrder(std::vector<ShownNode>& shown) {
     if (std::ranges::is_sorted(shown, {}, [](const ShownNode& entry) { return entry.state.order; })) return;
     std::vector<std::pair<int, size_t>> places;
+    places.reserve(shown.size());
     for (size_t i = 0; i < shown.size(); ++i) places.emplace_back(shown[i].state.order, i);
     std::ranges::sort(places);
     std::vector<ShownNode> sorted;

@@ -186,7 +186,8 @@ void PopupDailyGift::ChangePositionContent() {
     const auto rowHeight = static_cast<float>(static_cast<int>(m_GridLayoutGroup->m_CellSize.y) +
                                               static_cast<int>(m_GridLayoutGroup->m_Spacing.y));
     const Vec2 position = m_DailyGiftContents->AnchoredPosition();
-    m_DailyGiftContents->SetAnchoredPosition({position.x, static_cast<float>(today / CELLS_PER_ROW) * rowHeight});
+    const int row = today / CELLS_PER_ROW;
+    m_DailyGiftContents->SetAnchoredPosition({position.x, static_cast<float>(row) * rowHeight});
 }
 
 void PopupDailyGift::OnUpdate() {

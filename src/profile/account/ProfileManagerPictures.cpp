@@ -44,7 +44,7 @@ void ProfileManager::GetProfilePictureCore(const std::string& address, Ref<Image
 }
 
 void ProfileManager::GetProfilePictureCore(const std::string& address, Ref<Image> image, PictureCallback callback) {
-    DownloadPicture(address, {this, [image, callback](const std::string& sprite) {
+    DownloadPicture(address, {this, [image, callback = std::move(callback)](const std::string& sprite) {
                                   const bool isShown = image && !sprite.empty();
                                   if (isShown) image->SetSprite(sprite);
                                   callback(isShown ? sprite : "");
@@ -53,13 +53,15 @@ void ProfileManager::GetProfilePictureCore(const std::string& address, Ref<Image
 
 void ProfileManager::GetProfilePictureCore(const std::string& address, const std::string& id,
                                            AccountPictureCallback callback) {
-    DownloadPicture(address,
-                    {this, [id, callback](const std::string& sprite) { callback(sprite.empty() ? "" : id, sprite); }});
+    DownloadPicture(address, {this, [id, callback = std::move(callback)](const std::string& sprite) {
+                                  callback(sprite.empty() ? "" : id, sprite);
+                              }});
 }
 
 void ProfileManager::DownloadPicture(const std::string& address, PictureCallback callback) {
     if (address.empty()) return callback("");
-    const auto onAnswer = [sprite = "download:" + address, callback](const HttpResponse& response) {
+    const auto onAnswer = [sprite = "download:" + address,
+                           callback = std::move(callback)](const HttpResponse& response) {
         if (!response.IsSuccess()) Log::Error("{}", response.error);
         const bool isPicture = response.IsSuccess() && Engine::Get<Sprites>().AddPicture(sprite, response.body);
         callback(isPicture ? sprite : "");

@@ -14,6 +14,9 @@ void CharacterEquipmentGroup::AddArmor(std::shared_ptr<ArmorData> armor) {
     armorDatas.push_back(std::move(armor));
 }
 
+// By value on purpose: callers hand in entries of the very lists that these erase from, and the copy keeps the
+// piece alive until the last list has let it go.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void CharacterEquipmentGroup::RemoveWeapon(std::shared_ptr<WeaponData> weapon) {
     std::erase(weaponDatas, weapon);
 }
@@ -25,6 +28,7 @@ void CharacterEquipmentGroup::RemoveHelmet(std::shared_ptr<HelmetData> helmet) {
 void CharacterEquipmentGroup::RemoveArmor(std::shared_ptr<ArmorData> armor) {
     std::erase(armorDatas, armor);
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 void CharacterEquipmentGroup::ClearAll() {
     weaponDatas.clear();

@@ -132,6 +132,9 @@ void PlayerProfile::SetupHackInventory() {
     for (const int id : {3, 4, 5}) AddEquipmentItem(id, EquipmentType::HELMET);
 }
 
+// By value on purpose: callers hand in entries of the very lists that these erase from, and the copy keeps the
+// piece alive until the last list has let it go.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void PlayerProfile::AddWeaponToCharacter(std::shared_ptr<WeaponData> weapon) {
     if (auto* group = GetCharacterEquipmentGroup(weapon->GetCharacterID())) group->AddWeapon(weapon);
 }
@@ -213,6 +216,7 @@ void PlayerProfile::RemoveHelmetFromCharacterInventory(std::shared_ptr<HelmetDat
 void PlayerProfile::RemoveArmorFromCharacterInventory(std::shared_ptr<ArmorData> armor) {
     if (auto* group = GetCharacterEquipmentGroup(armor->GetCharacterID())) group->RemoveArmor(armor);
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 void PlayerProfile::Wear(EquipmentType type, int cid, int inventoryID) {
     const auto hero = GetCharacterProfile(cid);

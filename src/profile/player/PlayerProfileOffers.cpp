@@ -99,7 +99,7 @@ void PlayerProfile::LoadStarterPackSale() {
     std::erase_if(STL, [&](const std::string& id) { return IsBoughtIAPPack(id) || !data->IsInvalidStarterPack(id); });
 }
 
-void PlayerProfile::CreatStarterPackAfferBought(std::string boughtProductID) {
+void PlayerProfile::CreatStarterPackAfferBought(const std::string& boughtProductID) {
     const auto next = GameData::Instance()->GetNextStarterPackByProductID(boughtProductID);
     if (next && !IsBoughtIAPPack(next->productID)) AddOnce(STL, next->productID);
     std::erase(STL, boughtProductID);

@@ -57,7 +57,7 @@ PickTable MakePickTable(const Targets& targets, int passedLevel) {
 }
 
 /// Draws until there are `count` picks, throwing back any kind that is already among them.
-void DrawUpTo(size_t count, PickTable table, QuestList& picks) {
+void DrawUpTo(size_t count, const PickTable& table, QuestList& picks) {
     while (picks.size() < count) {
         auto quest = table.GetRandomItem();
         if (!DailyQuestManager::IsContainQuest(quest->id, picks)) picks.push_back(std::move(quest));

@@ -46,7 +46,7 @@ void GUIManager::OnCreate() {
     FindMainCanvas();
     if (IsTallScreen()) m_OffsetTop = TALL_SCREEN_OFFSET;
     m_CenterPos = {0, m_OffsetTop, 0};
-    Engine::Get<Scenes>().activeChanged.Add(this, [this](std::string name) { OnActiveSceneChanged(name); });
+    Engine::Get<Scenes>().activeChanged.Add(this, [this](const std::string& name) { OnActiveSceneChanged(name); });
 }
 
 void GUIManager::OnFirstFrame() {
@@ -233,7 +233,7 @@ void GUIManager::CleanOpenPopup() {
 }
 
 void GUIManager::AddClickEvent(Ref<Button> button, Action action, bool, ClickType type) {
-    button->m_OnClick.Add(button, [=] {
+    button->m_OnClick.Add(button, [button, type, action = std::move(action)] {
         PlayClick(button, type);
         action();
     });
@@ -241,7 +241,7 @@ void GUIManager::AddClickEvent(Ref<Button> button, Action action, bool, ClickTyp
 
 void GUIManager::AddClickEvent2(Ref<Button> button, Action action, bool _isFlip, ClickType type) {
     const float width = _isFlip ? -1 : 1;
-    const auto release = [=] {
+    const auto release = [button, width, action = std::move(action)] {
         Tween::Scale(button->GetNode(), {width, 1, 1}, UNSQUASH_SECONDS);
         action();
     };

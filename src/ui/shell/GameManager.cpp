@@ -51,7 +51,7 @@ void GameManager::OnFirstFrame() {
     });
     EventManager::StartListening(Event::UPDATE_REMOTE_CONFIGS, this, &GameManager::UpdateRemoteConfigs);
     EventManager::StartListening(Event::RESET_ENDLESS_MODE, this, &GameManager::ResetEndlessMode);
-    Engine::Get<Scenes>().activeChanged.Add(this, [this](std::string name) { OnActiveSceneChanged(name); });
+    Engine::Get<Scenes>().activeChanged.Add(this, [this](const std::string& name) { OnActiveSceneChanged(name); });
     m_CompletedAchievements.clear();
 }
 

@@ -17,7 +17,7 @@ std::shared_ptr<Buff> MakeBuff(BuffType type) {
 }  // namespace
 
 std::shared_ptr<Buff> GameManager::GetNewBuff(const Buff& buff) {
-    const auto copy = MakeBuff(buff.buffType);
+    auto copy = MakeBuff(buff.buffType);
     if (!copy) return nullptr;
     copy->Init(buff.buffType, buff.value, buff.m_AffectedTime, buff.IsPernamentBuff, buff.isLinkedBuff);
     copy->ownerID = buff.ownerID;

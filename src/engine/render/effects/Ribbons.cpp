@@ -86,6 +86,7 @@ void LineRenderer::Draw(DrawList& list) {
     if (!m_IsLocal) return DrawAlong(list, m_Positions);
     const Mat4 matrix = Self().DrawMatrix();
     std::vector<Vec3> points;
+    points.reserve(m_Positions.size());
     for (Vec3 position : m_Positions) points.emplace_back(matrix * Vec4(position, 1));
     DrawAlong(list, points);
 }

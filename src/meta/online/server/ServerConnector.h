@@ -82,12 +82,13 @@ private:
 
     template <class Reply, class Record>
     Routine Exchange(const Record& request, std::function<void(const std::optional<Reply>&)> complete) {
-        return Post(ToJson(request, DataForm::WIRE), [complete](const std::optional<Json>& answer) {
-            std::optional<Reply> reply;
-            if (answer) FromJson(*answer, reply.emplace(), DataForm::WIRE);
-            if (reply) LogSuccess(reply->status);
-            complete(reply);
-        });
+        return Post(ToJson(request, DataForm::WIRE),
+                    [complete = std::move(complete)](const std::optional<Json>& answer) {
+                        std::optional<Reply> reply;
+                        if (answer) FromJson(*answer, reply.emplace(), DataForm::WIRE);
+                        if (reply) LogSuccess(reply->status);
+                        complete(reply);
+                    });
     }
 
     Routine Post(Json request, Completion complete);

@@ -133,6 +133,7 @@ void UIPanelGear::OnUnlock() {
     if (!m_EquipmentItemData || m_SelectedGearData || !IsSlotOpen(m_SelectedSlot)) return;
     Log::Info("Unlock");
     std::vector<int> onPiece;
+    onPiece.reserve(m_GearDatas.size());
     for (const auto& gear : m_GearDatas) onPiece.push_back(gear->i);
 
     Store& store = Engine::Get<Store>();

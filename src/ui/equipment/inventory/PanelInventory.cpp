@@ -186,7 +186,7 @@ void PanelInventory::FillSlots() {
     UpdateCourier();
 }
 
-void PanelInventory::FillSlot(Ref<UIEquipSlot> slot, std::shared_ptr<EquipmentItemData> piece) {
+void PanelInventory::FillSlot(Ref<UIEquipSlot> slot, const std::shared_ptr<EquipmentItemData>& piece) {
     slot->Setup(piece);
     slot->SetUnLocked(true);
     const int inventoryID = piece ? piece->id : UIItem::NOT_OWNED;

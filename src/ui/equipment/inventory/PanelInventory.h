@@ -51,7 +51,7 @@ public:
 private:
     void ListenToEvents();
     void FillSlots();
-    void FillSlot(Ref<UIEquipSlot> slot, std::shared_ptr<EquipmentItemData> piece);
+    void FillSlot(Ref<UIEquipSlot> slot, const std::shared_ptr<EquipmentItemData>& piece);
     void FillGrid();
     void ShowTotals(BigNumber attack, BigNumber health, BigNumber shield);
     void SetUnlockCondition();

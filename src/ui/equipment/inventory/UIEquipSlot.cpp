@@ -23,7 +23,7 @@ void UIEquipSlot::Expose(Operations& operations) {
     operations("OnClick", [this] { OnClick(); });
 }
 
-void UIEquipSlot::Setup(std::shared_ptr<EquipmentItemData> piece) {
+void UIEquipSlot::Setup(const std::shared_ptr<EquipmentItemData>& piece) {
     m_EquipmentItemData = piece;
     if (piece && piece->dvt == EquipmentType::COURIER) return SetupCourier();
     Show(m_UIItem, piece != nullptr);

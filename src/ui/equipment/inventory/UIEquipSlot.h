@@ -18,7 +18,7 @@ public:
     void Expose(Operations& operations) override;
 
     /// Null empties it.
-    void Setup(std::shared_ptr<EquipmentItemData> piece);
+    void Setup(const std::shared_ptr<EquipmentItemData>& piece);
     void SetupCourier();
     void SetUnLocked(bool isUnlocked);
     void OnClick();

@@ -231,7 +231,7 @@ void PopupSkillTree::OnSkillSelected(int skillID) {
     m_UISkillTreeDetails->Setup(m_UISelectedSkill->m_SkillID, sprite, level, m_UISelectedSkill->GetSkillConfig());
 }
 
-void PopupSkillTree::OnSkillUpgrade(std::shared_ptr<SkillData> skill) {
+void PopupSkillTree::OnSkillUpgrade(const std::shared_ptr<SkillData>& skill) {
     if (!skill || !CanPay()) return;
     OnSkillSelected(skill->id);
     Show(m_PanelConfirmLearnSkill, true);

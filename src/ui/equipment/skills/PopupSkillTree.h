@@ -68,7 +68,7 @@ public:
 
     void Setup();
     void OnSkillSelected(int skillID);
-    void OnSkillUpgrade(std::shared_ptr<SkillData> skill);
+    void OnSkillUpgrade(const std::shared_ptr<SkillData>& skill);
     void OnConfirmLearn();
     void OnCancelLearn();
     /// A developer aid: forgets every skill, and gives nothing back.

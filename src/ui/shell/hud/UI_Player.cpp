@@ -90,10 +90,10 @@ void UI_Player::LoadGearDatas(const std::vector<std::shared_ptr<GearData>>& gear
 }
 
 void UI_Player::AddGear(std::shared_ptr<GearData> gear) {
-    m_IngameGearDatas.push_back(gear);
+    m_IngameGearDatas.push_back(std::move(gear));
     const int count = static_cast<int>(m_IngameGearDatas.size());
     m_UIIngameGears.Init(count, m_UIIngameGearPrefab, m_UIIngameGearParent);
-    m_UIIngameGears[count - 1]->Setup(*gear);
+    m_UIIngameGears[count - 1]->Setup(*m_IngameGearDatas.back());
 }
 
 }  // namespace qv

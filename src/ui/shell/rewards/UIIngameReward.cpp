@@ -32,13 +32,19 @@ void UIIngameReward::Describe(Fields& fields) {
 }
 
 void UIIngameReward::ShowReward(ItemType itemType, int countFrom, int countTo) {
-    if (isShowing) return eventQueue.push([=, this] { ShowReward(itemType, countFrom, countTo); });
+    if (isShowing) {
+        eventQueue.emplace([=, this] { ShowReward(itemType, countFrom, countTo); });
+        return;
+    }
     m_ImageReward->SetSprite(SpriteManager::Instance()->GetItemSprite(itemType));
     StartBanner(false, countFrom, countTo);
 }
 
 void UIIngameReward::ShowEquipmentItem(const ItemPackage& package) {
-    if (isShowing) return eventQueue.push([=, this] { ShowEquipmentItem(package); });
+    if (isShowing) {
+        eventQueue.emplace([=, this] { ShowEquipmentItem(package); });
+        return;
+    }
     const EquipmentConfigData* config = GameData::Instance()->GetEquipmentConfigData(package.i2, package.it);
     if (!config) return ShowReward(package.it, 0, 1);
     m_UIEquipmentItem->Setup(UIItem::NOT_OWNED, config->id, config->equipmentType, config->rarity,
