@@ -107,6 +107,9 @@ void Append(std::string& out, const Json& json) {
 }
 
 double ShortestDouble(float value) {
+    // A whole number that a float holds exactly is its own shortest form; content is full of them.
+    constexpr float EXACT = 1 << 24;
+    if (std::abs(value) < EXACT && value == std::trunc(value)) return value;
     char text[32];
     double shortest = value;
     std::from_chars(text, std::to_chars(text, std::end(text), value).ptr, shortest);
@@ -274,7 +277,7 @@ Json& Json::Set(std::string_view key, Json value) {
 }
 
 void Json::Erase(std::string_view key) {
-    std::erase_if(m_Members, [wanted = std::string(key)](const Member& member) { return member.key == wanted; });
+    std::erase_if(m_Members, [key](const Member& member) { return member.key == key; });
 }
 
 void Json::Push(Json value) {
@@ -288,6 +291,9 @@ void Json::Merge(const Json& over) {
         return;
     }
     if (!IsObject()) *this = MakeObject();
+    // Into an empty object, room for every key at once rather than growing by one at a time. (`over` cannot lie in
+    // an empty object, so the room may move it.)
+    if (m_Members.empty()) m_Members.reserve(over.m_Members.size());
     for (const auto& [key, value] : over.m_Members) {
         if (value.IsNull()) {
             Erase(key);

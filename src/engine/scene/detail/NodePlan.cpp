@@ -131,7 +131,7 @@ public:
         Overlays overlays;
         for (Overlay& overlay : written) AppendWithBases(std::move(overlay), {}, overlays);
         ApplyParameters(overlays);
-        for (const Overlay& overlay : overlays) Apply(overlay.json, overlay.origin);
+        for (Overlay& overlay : overlays) Apply(overlay.json, overlay.origin);
         for (ChildOverlays& child : m_Children) {
             m_Plan.children.push_back(Planner().Plan(child.name, std::move(child.overlays), depth + 1));
         }
@@ -139,11 +139,12 @@ public:
     }
 
 private:
-    void Apply(const Json& json, const Origin& origin) {
-        for (const auto& [key, value] : json.Members()) At(origin, key, [&] { ApplyKey(key, value, origin); });
+    // The descriptions are the planner's own copies: each child's is moved out to it, not copied again per level.
+    void Apply(Json& json, const Origin& origin) {
+        for (auto& [key, value] : json.Members()) At(origin, key, [&] { ApplyKey(key, value, origin); });
     }
 
-    void ApplyKey(const std::string& key, const Json& value, const Origin& origin) {
+    void ApplyKey(const std::string& key, Json& value, const Origin& origin) {
         if (key[0] >= 'A' && key[0] <= 'Z') return ApplyComponent(key, value, origin.Under(key));
         if (key == "tag") return FromJson(value, m_Plan.tag);
         if (key == "active") return FromJson(value, m_Plan.isActive);
@@ -154,7 +155,7 @@ private:
         if (key == "layer") {
             m_Plan.layer = Layers::IndexOf(value.AsString());
         } else if (key == "children") {
-            for (const auto& [name, child] : value.Members()) ApplyChildren(name, child, origin.Under(name));
+            for (auto& [name, child] : value.Members()) ApplyChildren(name, child, origin.Under(name));
         } else if (const Shorthand::Expand expand = Shorthand::Find(key)) {
             Json expanded = Json::MakeObject();
             expand(value, expanded);
@@ -182,13 +183,17 @@ private:
         }
         ComponentPlan& component = same != components.end() ? *same : components.emplace_back(type, instance);
         if (component.type != type && kinship.Derives(type, component.type)) component.type = type;
-        component.fields.Merge(Json::MakeObject(value.Members()));
+        // Members() throws unless the value is an object, which Merge alone would take as a replacement.
+        const std::vector<Json::Member>& members = value.Members();
+        component.fields.Merge(value);
         if (const Json* enabled = value.Find("enabled")) component.isEnabled = enabled->AsBool();
         component.fields.Erase("enabled");
-        component.sources.emplace_back(origin, value);
+        std::vector<std::string>& written = component.sources.emplace_back(origin, std::vector<std::string>()).second;
+        written.reserve(members.size());
+        for (const Json::Member& member : members) written.push_back(member.key);
     }
 
-    void ApplyChildren(const std::string& name, const Json& json, const Origin& origin) {
+    void ApplyChildren(const std::string& name, Json& json, const Origin& origin) {
         if (!json.Find("count")) return ApplyChild(name, json, origin);
         for (int index = 1; index <= json["count"].AsInt(); ++index) {
             Json copy = json;
@@ -198,7 +203,7 @@ private:
         }
     }
 
-    void ApplyChild(const std::string& name, const Json& json, const Origin& origin) {
+    void ApplyChild(const std::string& name, Json& json, const Origin& origin) {
         const auto same = std::ranges::find(m_Children, name, &ChildOverlays::name);
         if (json.IsNull()) {
             if (same != m_Children.end()) m_Children.erase(same);
@@ -206,7 +211,7 @@ private:
         }
         ChildOverlays& child = same != m_Children.end() ? *same : m_Children.emplace_back(name);
         if (json.Find("extends")) child.overlays.clear();
-        child.overlays.push_back({json, origin});
+        child.overlays.push_back({std::move(json), origin});
     }
 
     NodePlan m_Plan;
@@ -226,7 +231,7 @@ DataError Origin::Blame(const DataError& error) const {
 const Origin& ComponentPlan::OriginOf(std::string_view place) const {
     const std::string_view field = place.substr(0, place.find_first_of(".[:"));
     for (size_t i = sources.size(); i-- > 0;) {
-        if (sources[i].second.Find(field)) return sources[i].first;
+        if (std::ranges::find(sources[i].second, field) != sources[i].second.end()) return sources[i].first;
     }
     return sources.back().first;
 }

@@ -26,8 +26,8 @@ struct ComponentPlan {
     std::string instance;
     Json fields = Json::MakeObject();
     bool isEnabled = true;
-    /// Each layer that wrote to it, with the fields it wrote.
-    std::vector<std::pair<Origin, Json>> sources;
+    /// Each layer that wrote to it, with the names of the fields it wrote.
+    std::vector<std::pair<Origin, std::vector<std::string>>> sources;
 
     /// The last layer that wrote the field with which `place` begins.
     const Origin& OriginOf(std::string_view place) const;
