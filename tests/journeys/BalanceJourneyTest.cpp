@@ -12,12 +12,6 @@ namespace {
 /// How long a hero who stands still may last, in virtual seconds.
 constexpr double STANDING_SECONDS = 300;
 
-bool IsOnTop(UIID id) {
-    const Ref<GUIManager> screens = GUIManager::Instance();
-    const Ref<UICanvas> top = screens ? screens->GetCurrentPopup() : nullptr;
-    return top && top->ID() == id;
-}
-
 // The long runs over five seeds are `quorvane-balance` (docs/balance.md); these are one seed of each.
 TEST(Balance, ANewPlayerWinsTheFirstThreeLevelsAtTheFirstTry) {
     Harness game({.engine = {.seed = 1}});

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "combat/heroes/Character.h"
+#include "drive/Battles.h"
 #include "drive/GameState.h"
 #include "drive/Harness.h"
 #include "match/IngameManager.h"
@@ -13,15 +14,7 @@
 #include "ui/shell/GUIManager.h"
 
 namespace qv {
-namespace {
-
-bool IsOnTop(UIID id) {
-    const Ref<GUIManager> screens = GUIManager::Instance();
-    const Ref<UICanvas> top = screens ? screens->GetCurrentPopup() : nullptr;
-    return top && top->ID() == id;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool IsWon() {
     return IsOnTop(UIID::POPUP_WIN_LEVEL);

@@ -240,11 +240,6 @@ INSTANTIATE_TEST_SUITE_P(, BoxOpenings,
                                                  "open_box"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-bool IsOnTop(UIID id) {
-    const Ref<UICanvas> top = GUIManager::Instance()->GetCurrentPopup();
-    return top && top->ID() == id;
-}
-
 // After the first, a victory's box costs a video and one of the day's five boxes.
 TEST(WinBox, AVideoAfterAVictoryOpensOneBoxForOneOfTheDaysBoxes) {
     Harness game;

@@ -21,12 +21,6 @@ std::shared_ptr<PlayerProfile> Profile() {
     return ProfileManager::MyProfile();
 }
 
-bool IsOnTop(UIID id) {
-    const Ref<GUIManager> screens = GUIManager::Instance();
-    const Ref<UICanvas> top = screens ? screens->GetCurrentPopup() : nullptr;
-    return top && top->ID() == id;
-}
-
 void WaitForPopup(Harness& game, UIID id, double seconds = Harness::PATIENCE) {
     game.WaitUntil([id] { return IsOnTop(id); }, EnumName(id), seconds);
 }

@@ -36,12 +36,6 @@ const Entrance TOWER = {"Modes/Tower", {}, "PopupTower/Drawer/Play", SceneName::
 const Entrance BOSS = {"Modes/Bosses", {}, "PopupBossMode/Drawer/Play", SceneName::BOSS};
 const Entrance ENDLESS = {"Modes/Endless", {}, "PopupEndless/Drawer/Play", SceneName::ENDLESS};
 
-bool IsOnTop(UIID id) {
-    const Ref<GUIManager> screens = GUIManager::Instance();
-    const Ref<UICanvas> top = screens ? screens->GetCurrentPopup() : nullptr;
-    return top && top->ID() == id;
-}
-
 bool IsMatchOver() {
     return IsOnTop(UIID::POPUP_WIN_LEVEL) || IsOnTop(UIID::POPUP_LOSE_LEVEL);
 }
@@ -108,15 +102,7 @@ protected:
         const UIID result = GUIManager::Instance()->GetCurrentPopup()->ID();
         m_Game.Tap(result == UIID::POPUP_WIN_LEVEL ? "PopupWinLevel.m_ButtonHome"
                                                    : "PopupLoseLevel/Window/Choices/Home");
-        // On the way home a win may ask for a rating or offer its bonus for a video.
-        m_Game.WaitUntil(
-            [] {
-                return Engine::Get<Scenes>().ActiveName() == SceneName::MENU || IsOnTop(UIID::POPUP_RATE) ||
-                       IsOnTop(UIID::POPUP_END_GAME_REWARDS);
-            },
-            "the way home");
-        if (IsOnTop(UIID::POPUP_RATE)) m_Game.Tap("PopupRateGame.m_ButtonClose");
-        if (IsOnTop(UIID::POPUP_END_GAME_REWARDS)) m_Game.Tap("PopupEndgameReward.m_ButtonSkip");
+        TakeTheWayHome(m_Game);
         return result;
     }
 

@@ -53,11 +53,6 @@ Ref<UICanvas> TopPopup() {
     return screens ? screens->GetCurrentPopup() : nullptr;
 }
 
-bool IsOnTop(UIID id) {
-    const Ref<UICanvas> top = TopPopup();
-    return top && top->ID() == id;
-}
-
 /// A match under way, not one that shows its result.
 bool IsInBattle() {
     const Ref<IngameManager> match = IngameManager::Instance();
@@ -199,15 +194,7 @@ void NewPlayer::GoHomeFromTheResult(bool isWon) {
         if (m_Game.RunUntil([] { return static_cast<bool>(Pointed()); }, POINTER_SECONDS)) return;
         m_Game.Tap("PopupWinLevel.m_ButtonHome");
     }
-    // On the way home a win may ask for a rating or offer its bonus for a video.
-    m_Game.WaitUntil(
-        [] {
-            return Engine::Get<Scenes>().ActiveName() == SceneName::MENU || IsOnTop(UIID::POPUP_RATE) ||
-                   IsOnTop(UIID::POPUP_END_GAME_REWARDS);
-        },
-        "the way home");
-    if (IsOnTop(UIID::POPUP_RATE)) m_Game.Tap("PopupRateGame.m_ButtonClose");
-    if (IsOnTop(UIID::POPUP_END_GAME_REWARDS)) m_Game.Tap("PopupEndgameReward.m_ButtonSkip");
+    TakeTheWayHome(m_Game);
     m_Game.WaitForScene(SceneName::MENU);
     WaitUntilSettled(m_Game);
     m_Game.Wait(SETTLE_SECONDS);

@@ -44,6 +44,23 @@ void RecordMatch(const Battle& battle) {
 
 }  // namespace
 
+bool IsOnTop(UIID id) {
+    const Ref<GUIManager> screens = GUIManager::Instance();
+    const Ref<UICanvas> top = screens ? screens->GetCurrentPopup() : nullptr;
+    return top && top->ID() == id;
+}
+
+void TakeTheWayHome(Harness& game) {
+    game.WaitUntil(
+        [] {
+            return Engine::Get<Scenes>().ActiveName() == SceneName::MENU || IsOnTop(UIID::POPUP_RATE) ||
+                   IsOnTop(UIID::POPUP_END_GAME_REWARDS);
+        },
+        "the way home");
+    if (IsOnTop(UIID::POPUP_RATE)) game.Tap("PopupRateGame.m_ButtonClose");
+    if (IsOnTop(UIID::POPUP_END_GAME_REWARDS)) game.Tap("PopupEndgameReward.m_ButtonSkip");
+}
+
 void WaitUntilSettled(Harness& game) {
     const auto isSettled = [] {
         const Ref<GameManager> shell = GameManager::Instance();

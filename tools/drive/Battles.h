@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/modes/GameMode.h"
+#include "ui/shell/UIID.h"
 
 namespace qv {
 
@@ -21,6 +22,11 @@ void WaitUntilSettled(Harness& game);
 void StartBattle(Harness& game, const Battle& battle);
 /// From any scene; nothing when it is there already.
 void GoToMainMenu(Harness& game);
+/// Whether that screen is the topmost popup.
+bool IsOnTop(UIID id);
+/// After the result screen's Home: answers what a win may ask on the way (a rating, the bonus for a video) and runs
+/// frames until the menu is there.
+void TakeTheWayHome(Harness& game);
 
 enum class GiftAnswer { CLAIM, CLOSE };
 /// On entering, the main menu shows the daily gift above the dashboard while today's is unclaimed, or on some entries

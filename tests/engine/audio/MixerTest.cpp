@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Synthesiser.h"
+#include "engine/audio/Wav.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -10,15 +11,6 @@ namespace qv {
 namespace {
 
 using Samples = std::vector<StereoSample>;
-
-float Peak(std::span<const StereoSample> samples) {
-    float peak = 0;
-    for (const StereoSample& sample : samples) {
-        if (!std::isfinite(sample.x + sample.y)) return INFINITY;
-        peak = std::max({peak, std::abs(sample.x), std::abs(sample.y)});
-    }
-    return peak;
-}
 
 Samples Synthesised(const char* description) {
     const Instruments instruments{{"organ", {Tone{.sustain = 1, .release = 0.2f}}}};
@@ -49,7 +41,7 @@ TEST_F(Audio, ABusyMixIsLoudButNeverClips) {
         for (const std::string& name : names) {
             if (!name.starts_with("music/")) m_Effects->PlayOneShot(name);
         }
-        peak = std::max(peak, Peak(Render(FRAME)));
+        peak = std::max(peak, PeakOf(Render(FRAME)));
     }
     EXPECT_GT(peak, 0.8f);
     EXPECT_LT(peak, 1);
@@ -60,15 +52,15 @@ TEST_F(Audio, ASourceLoopsPausesAndMutesWhatIsAlreadyPlaying) {
     for (const bool loops : {false, true}) {
         m_Music->SetLoop(loops);
         m_Music->Play();
-        EXPECT_GT(Peak(Render(0.5f)), 0.1f);
-        EXPECT_EQ(Peak(Render(0.5f)) > 0, loops);
+        EXPECT_GT(PeakOf(Render(0.5f)), 0.1f);
+        EXPECT_EQ(PeakOf(Render(0.5f)) > 0, loops);
     }
     m_Music->Pause();
     m_Effects->PlayOneShot("reward");
-    EXPECT_GT(Peak(Render(0.1f)), 0.1f);
+    EXPECT_GT(PeakOf(Render(0.1f)), 0.1f);
     m_Effects->SetVolume(0);
     Render(0.02f);
-    EXPECT_EQ(Peak(Render(0.5f)), 0);
+    EXPECT_EQ(PeakOf(Render(0.5f)), 0);
 
     const ExpectedFaults faults;
     m_Effects->PlayOneShot("kazoo");
@@ -82,9 +74,9 @@ TEST_F(Audio, EveryLoopIsLongAndSeamlessAndEveryOtherSoundHasSoftEdges) {
         SCOPED_TRACE(name);
         const Score& score = bank.Find(name)->score;
         const Samples samples = Synthesise(score);
-        EXPECT_NEAR(Peak(samples), score.peak, 1e-3f);
+        EXPECT_NEAR(PeakOf(samples), score.peak, 1e-3f);
         if (score.loopSeconds == 0) {
-            EXPECT_LT(Peak({{samples.front(), samples.back()}}), 0.01f);
+            EXPECT_LT(PeakOf({{samples.front(), samples.back()}}), 0.01f);
             continue;
         }
         ++loops;
@@ -111,15 +103,15 @@ TEST(Synthesiser, PlaysNotesAndChordTonesAtTheirPitchAndTime) {
         return cycles;
     };
     EXPECT_NEAR(cyclesIn(1), 220, 1);
-    EXPECT_LT(Peak(std::span(samples).subspan(2.9 * SAMPLE_RATE, 1000)), 0.03f);
+    EXPECT_LT(PeakOf(std::span(samples).subspan(2.9 * SAMPLE_RATE, 1000)), 0.03f);
     EXPECT_NEAR(cyclesIn(3), 554, 2);
 }
 
 TEST(Synthesiser, ALoopsLastNoteRingsOnIntoItsStart) {
     const Samples samples = Synthesised(R"({"loop": true, "parts": [{"instrument": "organ", "bars": [". . . A4"]}]})");
     ASSERT_EQ(samples.size(), 2u * SAMPLE_RATE);
-    EXPECT_NEAR(Peak(std::span(samples).first(200)), Peak(std::span(samples).last(200)), 0.03f);
-    EXPECT_GT(Peak(std::span(samples).first(200)), 0.3f);
+    EXPECT_NEAR(PeakOf(std::span(samples).first(200)), PeakOf(std::span(samples).last(200)), 0.03f);
+    EXPECT_GT(PeakOf(std::span(samples).first(200)), 0.3f);
 }
 
 TEST(Synthesiser, NamesTheMistakeInAScore) {
