@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/time/DateTimeManager.h"
 #include "drive/Harness.h"
 #include "engine/audio/Score.h"
@@ -32,6 +34,18 @@ TEST(Driver, TheSameSeedAndCommandsGiveTheSameRun) {
     const std::string first = Transcript("7", commands);
     EXPECT_EQ(Transcript("7", commands), first);
     EXPECT_NE(Transcript("8", commands), first);
+}
+
+TEST(Driver, MakesItsFolderOnFirstUse) {
+    const TemporaryFolder folder;
+    const std::string fresh = folder.Path() + "/not/yet/there";
+    ChildProcess driver({ChildProcess::Built("quorvane-drive"), "--data", fresh});
+    driver.WriteLine("state");
+    EXPECT_EQ(Json::Parse(driver.ReadLine())["ok"], Json(true));
+    driver.WriteLine("quit");
+    driver.ReadLine();
+    EXPECT_EQ(driver.Finish(), 0);
+    EXPECT_TRUE(std::filesystem::exists(fresh + "/store.sqlite"));
 }
 
 TEST(Driver, RefusesWhatItCannotDoAndGoesOn) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "drive/Driver.h"
@@ -38,6 +39,8 @@ std::vector<std::filesystem::path> AssetRoots(const std::filesystem::path& folde
 
 AppOptions ReadOptions(const CommandLine& arguments) {
     AppOptions options{.dataFolder = arguments.Require("--data"), .now = Clock().LocalNow()};
+    // Like the game's own folder, a new one is made on first use.
+    std::filesystem::create_directories(options.dataFolder);
     if (const auto seed = arguments.Find("--seed")) options.engine.seed = CommandLine::Number<std::uint64_t>(*seed);
     if (const auto now = arguments.Find("--now")) options.now = DateTime::ParseIso(*now);
     if (!options.now) throw std::invalid_argument("--now takes a date and time, as 2026-03-04T10:00:00");
