@@ -7,6 +7,10 @@ namespace {
 
 constexpr int LOCK_WAIT_MILLISECONDS = 2000;
 
+DatabaseError ErrorOf(sqlite3* connection, int code) {
+    return {code, sqlite3_errmsg(connection), sqlite3_system_errno(connection)};
+}
+
 /// SQLite takes a null pointer for the value NULL, and an empty view may hold one.
 const char* NeverNull(std::string_view text) {
     return text.empty() ? "" : text.data();
@@ -23,7 +27,7 @@ Statement::Statement(sqlite3* connection, std::string_view sql) : m_Handle(nullp
     sqlite3_stmt* handle = nullptr;
     const int code = sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &handle, nullptr);
     m_Handle.reset(handle);
-    if (code != SQLITE_OK) throw DatabaseError(code, sqlite3_errmsg(connection));
+    if (code != SQLITE_OK) throw ErrorOf(connection, code);
 }
 
 Statement& Statement::Bind(std::int64_t value) {
@@ -63,20 +67,21 @@ std::string Statement::Text(int column) const {
 }
 
 void Statement::Check(int code) const {
-    if (code != SQLITE_OK) throw DatabaseError(code, sqlite3_errmsg(sqlite3_db_handle(m_Handle.get())));
+    if (code != SQLITE_OK) throw ErrorOf(sqlite3_db_handle(m_Handle.get()), code);
 }
 
-Database::Database(const std::string& path) : m_Handle(nullptr, sqlite3_close_v2) {
+Database::Database(const std::string& path, Opening opening) : m_Handle(nullptr, sqlite3_close_v2) {
     sqlite3* handle = nullptr;
-    const int code = sqlite3_open(path.c_str(), &handle);
+    const int flags = SQLITE_OPEN_READWRITE | (opening == Opening::MAY_CREATE ? SQLITE_OPEN_CREATE : 0);
+    const int code = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
     m_Handle.reset(handle);
-    if (code != SQLITE_OK) throw DatabaseError(code, sqlite3_errstr(code));
+    if (code != SQLITE_OK) throw DatabaseError(code, sqlite3_errstr(code), handle ? sqlite3_system_errno(handle) : 0);
     sqlite3_busy_timeout(handle, LOCK_WAIT_MILLISECONDS);
 }
 
 void Database::Execute(const std::string& sql) {
     const int code = sqlite3_exec(m_Handle.get(), sql.c_str(), nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) throw DatabaseError(code, sqlite3_errmsg(m_Handle.get()));
+    if (code != SQLITE_OK) throw ErrorOf(m_Handle.get(), code);
 }
 
 void Database::Transact(const std::function<void()>& work) {

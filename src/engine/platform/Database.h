@@ -15,13 +15,19 @@ namespace qv {
 /// A failure that SQLite reported.
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(int code, const std::string& message) : std::runtime_error(message), m_Code(code) {}
+    DatabaseError(int code, const std::string& message, int systemError = 0)
+        : std::runtime_error(message), m_Code(code), m_SystemError(systemError) {}
 
     /// True when the file's contents are at fault, rather than the disk or a lock.
     bool IsDamage() const;
+    /// SQLite's result code, perhaps extended.
+    int Code() const { return m_Code; }
+    /// The errno of the system call that failed, or 0.
+    int SystemError() const { return m_SystemError; }
 
 private:
     int m_Code;
+    int m_SystemError;
 };
 
 /// One SQL statement. Bind its parameters in order, then step through its rows.
@@ -49,7 +55,9 @@ private:
 /// A connection to an SQLite file, for one thread at a time. Every failure throws a `DatabaseError`.
 class Database {
 public:
-    explicit Database(const std::string& path);
+    enum class Opening { MAY_CREATE, EXISTING };
+
+    explicit Database(const std::string& path, Opening opening = Opening::MAY_CREATE);
 
     void Execute(const std::string& sql);
     Statement Prepare(std::string_view sql) { return {m_Handle.get(), sql}; }

@@ -97,13 +97,16 @@ void Store::Open(const std::string& path) {
         Log::Error("{} is damaged ({}) and was set aside as {}", path, error.what(), aside);
         m_Entries.clear();
     }
-    m_Writer = std::make_unique<StoreWriter>(Database(path));
+    m_Writer = std::make_unique<StoreWriter>(path, Database(path));
 }
 
 void Store::EndFrame() {
     if (!m_Writer) return;
     m_Writer->EndFrame();
     for (const std::string& failure : m_Writer->TakeFailures()) Log::Error("{}", failure);
+    const StoreFault fault = m_Writer->Fault();
+    if (m_Fault != StoreFault::NONE && fault == StoreFault::NONE) Log::Info("Saving works again");
+    m_Fault = fault;
 }
 
 void Store::Close() {

@@ -17,6 +17,9 @@ class StoreWriter;
 using StoreValue = std::variant<std::int64_t, std::string>;
 using StoreEntries = std::map<std::string, StoreValue, std::less<>>;
 
+/// Why the disk refuses the store's writes.
+enum class StoreFault { NONE, NO_SPACE, NO_PERMISSION, IN_USE, DISK_ERROR };
+
 /// The persistent key-value store: `Engine::Get<Store>()`. Reads and writes touch memory only; all that one frame
 /// wrote reaches the disk as one transaction on another thread. Until it is opened it keeps nothing beyond the run.
 class Store final : public System {
@@ -38,14 +41,18 @@ public:
     void Open(const std::string& path);
     /// Hands the frame's changes to the writer, and logs the writer's failures.
     void EndFrame() override;
-    /// Waits for the last write. What a failing disk still refuses then is logged as lost.
+    /// Keeps trying the last write for a few seconds. What a failing disk still refuses then is logged as lost.
     void Close();
+    /// `NONE` while writes reach the disk. Otherwise why the latest one failed: nothing is dropped, and the writer
+    /// keeps trying until one lands. It is brought up to date at each frame's end.
+    StoreFault Fault() const { return m_Fault; }
 
 private:
     void Set(std::string_view key, StoreValue value);
 
     StoreEntries m_Entries;
     std::unique_ptr<StoreWriter> m_Writer;
+    StoreFault m_Fault = StoreFault::NONE;
 };
 
 }  // namespace qv

@@ -1,16 +1,49 @@
 #include "engine/platform/StoreWriter.h"
 
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <utility>
 
 namespace qv {
 namespace {
 
 constexpr std::chrono::milliseconds RETRY_GAP{500};
+/// How long a quit waits for a disk that refuses the last write. A held lock takes part of it at each attempt.
+constexpr std::chrono::seconds QUIT_PATIENCE{3};
+
+StoreFault FaultOf(const DatabaseError& error) {
+    const int code = error.Code() & 0xFF;
+    switch (code) {
+        case SQLITE_FULL: return StoreFault::NO_SPACE;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return StoreFault::IN_USE;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return StoreFault::NO_PERMISSION;
+        default: break;
+    }
+    // Other codes say only which step failed; the system says why.
+    switch (error.SystemError()) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return StoreFault::NO_SPACE;
+        case EACCES:
+        case EPERM:
+        case EROFS: return StoreFault::NO_PERMISSION;
+        default: break;
+    }
+    return code == SQLITE_CANTOPEN ? StoreFault::NO_PERMISSION : StoreFault::DISK_ERROR;
+}
 
 }  // namespace
 
-StoreWriter::StoreWriter(Database database) : m_Database(std::move(database)), m_Thread([this] { Run(); }) {}
+StoreWriter::StoreWriter(std::string path, Database database)
+    : m_Path(std::move(path)), m_Database(std::move(database)), m_Thread([this] { Run(); }) {}
 
 StoreWriter::~StoreWriter() {
     Finish();
@@ -44,46 +77,64 @@ std::vector<std::string> StoreWriter::TakeFailures() {
     return std::exchange(m_Failures, {});
 }
 
+StoreFault StoreWriter::Fault() {
+    const std::lock_guard lock(m_Mutex);
+    return m_Fault;
+}
+
 void StoreWriter::Run() {
-    bool isFailing = false;
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> giveUp;
     std::unique_lock lock(m_Mutex);
     while (true) {
         m_Wake.wait(lock, [this] { return m_IsFinishing || !m_Queued.empty(); });
         if (m_Queued.empty()) return;
-        const bool isLastAttempt = m_IsFinishing;
+        if (m_IsFinishing && !giveUp) giveUp = Clock::now() + QUIT_PATIENCE;
         Changes changes = std::exchange(m_Queued, {});
 
         lock.unlock();
         const auto failure = Write(changes);
         lock.lock();
 
-        if (failure && isLastAttempt) {
-            m_Failures.push_back("The latest progress could not be saved: " + *failure);
+        const StoreFault before = std::exchange(m_Fault, failure ? failure->fault : StoreFault::NONE);
+        if (!failure) continue;
+        m_Queued.merge(changes);
+        if (giveUp && Clock::now() >= *giveUp) {
+            m_Failures.push_back("The latest progress could not be saved: " + failure->reason);
             return;
         }
-        if (failure) {
-            if (!isFailing) m_Failures.push_back("Saving failed and will be tried again: " + *failure);
-            m_Queued.merge(changes);
+        if (before == StoreFault::NONE) {
+            m_Failures.push_back("Saving failed and will be tried again: " + failure->reason);
+        } else if (before != failure->fault) {
+            m_Failures.push_back("Saving still fails, now because: " + failure->reason);
+        }
+        if (giveUp) {
+            m_Wake.wait_until(lock, std::min(Clock::now() + RETRY_GAP, *giveUp));
+        } else {
             m_Wake.wait_for(lock, RETRY_GAP, [this] { return m_IsFinishing; });
         }
-        isFailing = failure.has_value();
     }
 }
 
-std::optional<std::string> StoreWriter::Write(const Changes& changes) {
+std::optional<StoreWriter::Failure> StoreWriter::Write(const Changes& changes) {
     try {
-        m_Database.Transact([&] {
-            m_Database.Execute("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
+        if (!m_Database) m_Database.emplace(m_Path, Database::Opening::EXISTING);
+        m_Database->Transact([&] {
+            m_Database->Execute("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
             for (const auto& [key, value] : changes) {
-                Statement statement = m_Database.Prepare(value ? "INSERT OR REPLACE INTO entries VALUES(?, ?)"
-                                                               : "DELETE FROM entries WHERE key = ?");
+                Statement statement = m_Database->Prepare(value ? "INSERT OR REPLACE INTO entries VALUES(?, ?)"
+                                                                : "DELETE FROM entries WHERE key = ?");
                 statement.Bind(key);
                 if (value) std::visit([&](const auto& held) { statement.Bind(held); }, *value);
                 statement.Step();
             }
         });
     } catch (const DatabaseError& error) {
-        return error.what();
+        // A connection made while the folder was read-only stays read-only after it is writable again.
+        m_Database.reset();
+        const int system = error.SystemError();
+        return Failure{FaultOf(error), system ? fmt::format("{} ({})", error.what(), std::strerror(system))
+                                              : std::string(error.what())};
     }
     return std::nullopt;
 }

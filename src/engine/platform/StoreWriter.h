@@ -17,30 +17,39 @@ namespace qv {
 /// are joined into one transaction, so the file always holds the state at the end of some frame.
 class StoreWriter {
 public:
-    explicit StoreWriter(Database database);
+    /// A failure opens the file at `path` again for the next attempt, but never makes a new one.
+    StoreWriter(std::string path, Database database);
     ~StoreWriter();
 
     /// No value deletes the entry.
     void Record(std::string_view key, std::optional<StoreValue> value);
     void EndFrame();
-    /// Makes a last attempt at what is queued, and ends the thread.
+    /// Keeps trying what is queued for a few seconds at most, and ends the thread.
     void Finish();
     std::vector<std::string> TakeFailures();
+    /// Of the latest attempt.
+    StoreFault Fault();
 
 private:
     using Changes = std::map<std::string, std::optional<StoreValue>>;
 
-    void Run();
-    /// Answers the reason of a failure.
-    std::optional<std::string> Write(const Changes& changes);
+    struct Failure {
+        StoreFault fault;
+        std::string reason;
+    };
 
-    Database m_Database;
+    void Run();
+    std::optional<Failure> Write(const Changes& changes);
+
+    const std::string m_Path;
+    std::optional<Database> m_Database;
     Changes m_ThisFrame;
 
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
     Changes m_Queued;
     std::vector<std::string> m_Failures;
+    StoreFault m_Fault = StoreFault::NONE;
     bool m_IsFinishing = false;
     std::thread m_Thread;
 };

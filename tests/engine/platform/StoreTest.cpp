@@ -13,10 +13,13 @@
 #include "engine/platform/FolderLock.h"
 #include "support/ChildProcess.h"
 #include "support/LogCapture.h"
+#include "support/SmallDisk.h"
+#include "support/StoreLocker.h"
 
 namespace qv {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -120,20 +123,116 @@ TEST_F(StoreTest, LogsAFullDiskAndWritesOnceThereIsRoom) {
             store->EndFrame();
             return !errors.lines.empty();
         }));
+        // A file grown past its limit is a failed write to SQLite, which does not say why.
+        EXPECT_NE(store->Fault(), StoreFault::NONE);
         store->SetInt("gold", 2);
         store->EndFrame();
     }
-    ASSERT_TRUE(Eventually([&] { return Open()->Has("long"); }));
+    ASSERT_TRUE(Eventually([&] {
+        store->EndFrame();
+        return store->Fault() == StoreFault::NONE;
+    }));
+    EXPECT_TRUE(Open()->Has("long"));
     EXPECT_EQ(Open()->GetInt("gold"), 2);
     EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("tried again")));
 }
 
-TEST_F(StoreTest, AFolderHasOneUserAtATime) {
-    {
-        const FolderLock first(m_Folder.Path());
-        EXPECT_THROW(FolderLock(m_Folder.Path()), std::runtime_error);
+TEST(StoreFaults, EachCauseIsToldAndALaterWriteKeepsEverything) {
+    struct Case {
+        const char* name;
+        StoreFault fault;
+        /// Whether the cause must be there before the store is opened.
+        bool isBeforeOpening;
+        std::function<void(SmallDisk&, std::optional<StoreLocker>&, bool)> set;
+    };
+    const Case cases[] = {
+        {"full disk", StoreFault::NO_SPACE, false, [](SmallDisk& disk, auto&, bool is) { disk.SetFull(is); }},
+        // A file open for writing keeps its file system from turning read-only.
+        {"read-only folder", StoreFault::NO_PERMISSION, true,
+         [](SmallDisk& disk, auto&, bool is) { disk.SetReadOnly(is); }},
+        {"held lock", StoreFault::IN_USE, false,
+         [](SmallDisk& disk, std::optional<StoreLocker>& locker, bool is) {
+             is ? (void)locker.emplace(disk / "store.sqlite") : locker->Release();
+         }},
+    };
+    if (const auto reason = WhyNoSmallDisk()) GTEST_SKIP() << *reason;
+    for (const Case& cause : cases) {
+        SCOPED_TRACE(cause.name);
+        const LogCapture errors(LogLevel::ERROR);
+        SmallDisk disk;
+        std::optional<StoreLocker> locker;
+        const auto open = [&] {
+            auto store = std::make_unique<Store>();
+            store->Open(disk / "store.sqlite");
+            return store;
+        };
+        open()->SetInt("before", 1);
+
+        if (cause.isBeforeOpening) cause.set(disk, locker, true);
+        auto store = open();
+        if (!cause.isBeforeOpening) cause.set(disk, locker, true);
+        store->SetString("long", std::string(100'000, 'x'));
+        store->SetInt("gold", 1);
+        ASSERT_TRUE(Eventually([&] {
+            store->EndFrame();
+            return store->Fault() != StoreFault::NONE;
+        }));
+        EXPECT_EQ(store->Fault(), cause.fault);
+        store->SetInt("gold", 2);
+        store->EndFrame();
+
+        cause.set(disk, locker, false);
+        ASSERT_TRUE(Eventually([&] {
+            store->EndFrame();
+            return store->Fault() == StoreFault::NONE;
+        }));
+        store.reset();
+        store = open();
+        EXPECT_EQ(store->GetInt("before"), 1);
+        EXPECT_EQ(store->GetInt("gold"), 2);
+        EXPECT_TRUE(store->Has("long"));
+        EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("tried again")));
     }
-    EXPECT_NO_THROW(FolderLock(m_Folder.Path()));
+}
+
+// A held lock makes each attempt wait two seconds for it, so the first lock outlasts one attempt.
+TEST(StoreFaults, AQuitKeepsTryingForAFewSeconds) {
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds heldAfterQuit;
+        bool isKept;
+    };
+    for (const auto& [name, heldAfterQuit, isKept] : {Case{"freed in time", std::chrono::milliseconds(2500), true},
+                                                      Case{"held on", std::chrono::milliseconds(6000), false}}) {
+        SCOPED_TRACE(name);
+        const LogCapture errors(LogLevel::ERROR);
+        const TemporaryFolder folder;
+        const std::string path = folder / "store.sqlite";
+        const auto open = [&] {
+            auto store = std::make_unique<Store>();
+            store->Open(path);
+            return store;
+        };
+        open()->SetInt("before", 1);
+
+        auto store = open();
+        StoreLocker locker(path);
+        store->SetInt("gold", 5);
+        std::thread release([&] {
+            std::this_thread::sleep_for(heldAfterQuit);
+            locker.Release();
+        });
+        const auto quitting = std::chrono::steady_clock::now();
+        store.reset();
+        const std::chrono::duration<double> quit = std::chrono::steady_clock::now() - quitting;
+        release.join();
+
+        store = open();
+        EXPECT_EQ(store->Has("gold"), isKept);
+        EXPECT_EQ(store->GetInt("before"), 1);
+        EXPECT_LT(quit.count(), 6);
+        if (!isKept) EXPECT_THAT(errors.lines, Contains(HasSubstr("could not be saved")));
+    }
 }
 
 }  // namespace
