@@ -74,7 +74,10 @@ void GameServer::KeepMessage(void* server, const char* format, va_list arguments
     if (!self.m_IsStarting) return;
     char line[512];
     std::vsnprintf(line, sizeof(line), format, arguments);
-    self.m_StartMessages.append(line);
+    std::string_view message = line;
+    while (message.ends_with('\n')) message.remove_suffix(1);
+    if (!self.m_StartMessages.empty()) self.m_StartMessages += "; ";
+    self.m_StartMessages += message;
 }
 
 /// One request as it arrives, and the answer to it.
@@ -171,12 +174,13 @@ void GameServer::Start() {
 
     const auto number = [](int value) { return static_cast<intptr_t>(std::max(value, 0)); };
     std::vector<MHD_OptionItem> settings{
+        // First, so that it hears what the others say.
+        {MHD_OPTION_EXTERNAL_LOGGER, reinterpret_cast<intptr_t>(&KeepMessage), this},
         {MHD_OPTION_SOCK_ADDR, 0, &address},
         {MHD_OPTION_CONNECTION_LIMIT, number(std::min(m_Options.connections, OpenableConnections())), nullptr},
         {MHD_OPTION_PER_IP_CONNECTION_LIMIT, number(m_Options.connectionsPerAddress), nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, number(m_Options.idleSeconds), nullptr},
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Exchange::End), nullptr},
-        {MHD_OPTION_EXTERNAL_LOGGER, reinterpret_cast<intptr_t>(&KeepMessage), this},
     };
     if (m_Options.threads > 1) {
         settings.push_back({MHD_OPTION_THREAD_POOL_SIZE, number(m_Options.threads), nullptr});
@@ -197,8 +201,8 @@ void GameServer::Start() {
     settings.push_back({MHD_OPTION_END, 0, nullptr});
 
     m_IsStarting = true;
-    m_Daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Exchange::Take, this, MHD_OPTION_ARRAY, settings.data(),
-                                MHD_OPTION_END);
+    m_Daemon = MHD_start_daemon(flags, static_cast<std::uint16_t>(m_Options.port), nullptr, nullptr, &Exchange::Take,
+                                this, MHD_OPTION_ARRAY, settings.data(), MHD_OPTION_END);
     m_IsStarting = false;
     if (!m_Daemon) {
         throw std::runtime_error(fmt::format("Cannot listen on {}:{}{}{}", m_Options.host, m_Options.port,
