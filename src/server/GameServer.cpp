@@ -84,7 +84,6 @@ void GameServer::KeepMessage(void* server, const char* format, va_list arguments
 struct GameServer::Exchange {
     GameServer& server;
     std::string body;
-    bool isTooLarge = false;
 
     /// The request's first call, with its headers only: an answer here ends it before its body is read.
     std::optional<GameService::Answer> Screen(MHD_Connection* connection, std::string_view method,
@@ -130,22 +129,21 @@ struct GameServer::Exchange {
 
     static MHD_Result Take(void* server, MHD_Connection* connection, const char* path, const char* method, const char*,
                            const char* bytes, std::size_t* count, void** state) {
-        auto*& exchange = reinterpret_cast<Exchange*&>(*state);
-        if (!exchange) {
-            exchange = new Exchange{*static_cast<GameServer*>(server)};
-            const auto early = exchange->Screen(connection, method, path);
-            return early ? exchange->Send(connection, *early) : MHD_YES;
-        }
-        if (*count > 0) {
+        // Nothing may be thrown back into the library.
+        try {
+            auto* exchange = static_cast<Exchange*>(*state);
+            if (!exchange) {
+                *state = exchange = new Exchange{*static_cast<GameServer*>(server)};
+                const auto early = exchange->Screen(connection, method, path);
+                return early ? exchange->Send(connection, *early) : MHD_YES;
+            }
+            if (*count == 0) return exchange->Send(connection, exchange->Answer(connection));
+
             // A chunked body names no length, so its size is only known as it comes.
-            exchange->isTooLarge |= exchange->body.size() + *count > MAX_REQUEST_BYTES;
-            if (exchange->isTooLarge) return MHD_NO;
+            if (exchange->body.size() + *count > MAX_REQUEST_BYTES) return MHD_NO;
             exchange->body.append(bytes, *count);
             *count = 0;
             return MHD_YES;
-        }
-        try {
-            return exchange->Send(connection, exchange->Answer(connection));
         } catch (const std::exception&) {
             return MHD_NO;
         }
