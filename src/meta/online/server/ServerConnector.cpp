@@ -1,5 +1,7 @@
 #include "meta/online/server/ServerConnector.h"
 
+#include <cmath>
+
 #include "core/text/NumberText.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Log.h"
@@ -89,7 +91,8 @@ Routine ServerConnector::Post(Json request, Completion complete) {
 bool ServerConnector::IsHoldingWrites() const {
     const double wait = m_WritesHeldUntil - Time::UnscaledNow();
     if (wait <= 0) return false;
-    Log::Info("The server asked to be written to later: the progress stays on this device, {:.0f} s more", wait);
+    Log::Info("The server asked to be written to later: the progress stays on this device, {:.0f} s more",
+              std::ceil(wait));
     return true;
 }
 
