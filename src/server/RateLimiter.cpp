@@ -1,7 +1,6 @@
 #include "server/RateLimiter.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qv {
 namespace {
@@ -13,33 +12,27 @@ constexpr std::size_t KEYS_KEPT = 10'000;
 
 RateLimiter::RateLimiter(int count, std::chrono::seconds period)
     : m_Count(std::max(count, 0)),
-      m_SecondsPerTurn(count > 0 ? std::chrono::duration<double>(period).count() / count : 0) {}
+      m_Turn(m_Count > 0 ? std::chrono::duration_cast<Span>(period) / m_Count : Span::zero()),
+      m_Slack(m_Turn * (m_Count - 1)) {}
 
 int RateLimiter::SecondsToWait(const std::string& key, Moment now) {
     if (m_Count == 0) return 0;
-    const Bucket& bucket = Refilled(key, now);
-    return bucket.turns >= 1 ? 0 : std::max(1, static_cast<int>(std::ceil((1 - bucket.turns) * m_SecondsPerTurn)));
+    const Span early = FullAt(key, now) - now - m_Slack;
+    if (early <= Span::zero()) return 0;
+    return static_cast<int>(std::chrono::ceil<std::chrono::seconds>(early).count());
 }
 
 void RateLimiter::Take(const std::string& key, Moment now) {
-    if (m_Count > 0) Refilled(key, now).turns -= 1;
+    if (m_Count == 0) return;
+    Moment& fullAt = FullAt(key, now);
+    fullAt = std::max(fullAt, now) + m_Turn;
 }
 
-RateLimiter::Bucket& RateLimiter::Refilled(const std::string& key, Moment now) {
-    if (m_Buckets.size() >= KEYS_KEPT && !m_Buckets.contains(key)) ForgetTheRested(now);
-    const auto [place, isNew] = m_Buckets.try_emplace(key, Bucket{m_Count, now});
-    Bucket& bucket = place->second;
-    const double seconds = std::chrono::duration<double>(now - bucket.updated).count();
-    bucket.turns = std::min(m_Count, bucket.turns + seconds / m_SecondsPerTurn);
-    bucket.updated = now;
-    return bucket;
-}
-
-void RateLimiter::ForgetTheRested(Moment now) {
-    std::erase_if(m_Buckets, [&](const auto& entry) {
-        const double seconds = std::chrono::duration<double>(now - entry.second.updated).count();
-        return entry.second.turns + seconds / m_SecondsPerTurn >= m_Count;
-    });
+RateLimiter::Moment& RateLimiter::FullAt(const std::string& key, Moment now) {
+    if (m_FullAt.size() >= KEYS_KEPT && !m_FullAt.contains(key)) {
+        std::erase_if(m_FullAt, [now](const auto& entry) { return entry.second <= now; });
+    }
+    return m_FullAt.try_emplace(key, now).first->second;
 }
 
 }  // namespace qv

@@ -7,8 +7,8 @@
 namespace qv {
 
 /// Lets each key go ahead `count` times a `period`, in a steady trickle: a key that has used them all waits for one
-/// to come back; a count of 0 lets everyone go ahead. Keys that have every one back are forgotten now and then, so that
-/// many strangers cost little.
+/// to come back; a count of 0 lets everyone go ahead. Keys that have every turn back are forgotten now and then, so
+/// that many strangers cost little.
 class RateLimiter {
 public:
     using Moment = std::chrono::steady_clock::time_point;
@@ -21,17 +21,17 @@ public:
     void Take(const std::string& key, Moment now);
 
 private:
-    struct Bucket {
-        double turns;
-        Moment updated;
-    };
+    using Span = std::chrono::steady_clock::duration;
 
-    Bucket& Refilled(const std::string& key, Moment now);
-    void ForgetTheRested(Moment now);
+    /// When the key will have all its turns back; a moment past is the same as now.
+    Moment& FullAt(const std::string& key, Moment now);
 
-    double m_Count;
-    double m_SecondsPerTurn;
-    std::unordered_map<std::string, Bucket> m_Buckets;
+    int m_Count;
+    /// How long one turn takes to come back.
+    Span m_Turn;
+    /// How far ahead of now the key may be and still have a turn.
+    Span m_Slack;
+    std::unordered_map<std::string, Moment> m_FullAt;
 };
 
 }  // namespace qv
