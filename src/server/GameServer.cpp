@@ -141,6 +141,11 @@ struct GameServer::Exchange {
 
             // A chunked body names no length, so its size is only known as it comes.
             if (exchange->body.size() + *count > MAX_REQUEST_BYTES) return MHD_NO;
+            GameServer& front = exchange->server;
+            if (front.m_ArrivingBytes.fetch_add(*count) + *count > front.m_Options.arrivingBytes) {
+                front.m_ArrivingBytes -= *count;
+                return MHD_NO;
+            }
             exchange->body.append(bytes, *count);
             *count = 0;
             return MHD_YES;
@@ -150,7 +155,10 @@ struct GameServer::Exchange {
     }
 
     static void End(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
-        delete static_cast<Exchange*>(*state);
+        const auto* exchange = static_cast<Exchange*>(*state);
+        if (!exchange) return;
+        exchange->server.m_ArrivingBytes -= static_cast<std::int64_t>(exchange->body.size());
+        delete exchange;
         *state = nullptr;
     }
 };

@@ -29,6 +29,9 @@ struct ServerOptions {
     int connections = 4096;
     /// A connection that sends nothing for this long is closed.
     int idleSeconds = 10;
+    /// What the bodies still arriving on all connections may hold together: many slow senders of large bodies would
+    /// otherwise fill the memory. A connection whose body would go beyond it is closed.
+    std::int64_t arrivingBytes = std::int64_t{256} << 20;
     ServiceLimits limits;
 };
 
@@ -62,6 +65,8 @@ private:
     /// Why it could not start.
     std::string m_StartMessages;
     std::atomic<bool> m_IsStarting = false;
+    /// Of the requests whose bodies are still arriving.
+    std::atomic<std::int64_t> m_ArrivingBytes = 0;
     MHD_Daemon* m_Daemon = nullptr;
 };
 

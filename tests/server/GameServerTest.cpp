@@ -14,6 +14,7 @@
 #include "engine/platform/MessagePack.h"
 #include "meta/online/server/RankingProfile.h"
 #include "meta/online/server/ServerRecords.h"
+#include "server/GameServer.h"
 #include "services/account/Credentials.h"
 #include "support/EngineTest.h"
 #include "support/ServerProcess.h"
@@ -67,9 +68,8 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    void Send(std::string_view bytes) {
-        ASSERT_EQ(send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), bytes.size());
-    }
+    /// Whatever the server takes before it closes the connection.
+    void Send(std::string_view bytes) { send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
     /// What arrives until the server closes the connection, or `seconds` pass without a byte.
     std::string Receive(double seconds) {
@@ -267,6 +267,31 @@ TEST_F(GameServerTest, ClosesConnectionsBeyondTheCapOfOneAddress) {
     }
     EXPECT_THAT(closed, ElementsAre(false, false, false, false, true, true));
     EXPECT_EQ(Post(Load(ANN), ANN.token).status, 200);
+}
+
+TEST_F(GameServerTest, BodiesStillArrivingAreHeldToALimitInAll) {
+    TemporaryFolder folder;
+    const GameServer server({.dataFolder = folder.Path(), .arrivingBytes = 1 << 20});
+    const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
+    const std::string part(400'000, 'x');
+    std::vector<std::unique_ptr<Connection>> senders;
+    for (int i = 0; i < 4; ++i) {
+        senders.push_back(std::make_unique<Connection>(fmt::format("127.0.4.{}", i + 1), port));
+        senders.back()->Send("POST /api1/ozt/pack HTTP/1.1\r\nHost: x\r\nContent-Length: 4000000\r\n\r\n" + part);
+    }
+    // Which of them goes depends on the order in which their bytes were read.
+    int closed = 0;
+    for (const auto& sender : senders) closed += (sender->Receive(0.5), sender->IsClosed());
+    EXPECT_THAT(closed, testing::AllOf(testing::Ge(1), testing::Le(3)));
+
+    // Their bytes are given back as they go.
+    senders.clear();
+    EXPECT_TRUE(Eventually([&] {
+        Connection again("127.0.0.1", port);
+        again.Send("POST /api1/ozt/pack HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: " +
+                   std::to_string(part.size()) + "\r\n\r\n" + part);
+        return again.Receive(5).starts_with("HTTP/1.1 400");
+    }));
 }
 
 TEST_F(GameServerTest, AnAddressOverItsLimitsIsToldToTryLater) {
