@@ -260,12 +260,10 @@ TEST_F(GameServerTest, ClosesConnectionsBeyondTheCapOfOneAddress) {
     m_Server.emplace(m_Folder.Path(), std::vector<std::string>{"--connections-per-address", "4"});
     std::vector<std::unique_ptr<Connection>> crowd;
     for (int i = 0; i < 6; ++i) crowd.push_back(std::make_unique<Connection>("127.0.2.1", Port()));
-    std::vector<bool> closed;
-    for (const auto& connection : crowd) {
-        connection->Receive(0.5);
-        closed.push_back(connection->IsClosed());
-    }
-    EXPECT_THAT(closed, ElementsAre(false, false, false, false, true, true));
+    // Several threads take connections, so the two turned away need not be the last two.
+    int closed = 0;
+    for (const auto& connection : crowd) closed += (connection->Receive(0.5), connection->IsClosed());
+    EXPECT_EQ(closed, 2);
     EXPECT_EQ(Post(Load(ANN), ANN.token).status, 200);
 }
 
