@@ -18,8 +18,11 @@ namespace {
 void StartBuiltInServer() {
     try {
         const Clock& clock = Engine::Get<Clock>();
-        const GameServer& server = Engine::Install<GameServer>(ServerOptions{
-            .dataFolder = Engine::Get<Device>().DataPath("server"), .utcNow = [&clock] { return clock.UtcNow(); }});
+        // Its only sender is this game, so it counts no writes against it; its store still has a limit.
+        const GameServer& server =
+            Engine::Install<GameServer>(ServerOptions{.dataFolder = Engine::Get<Device>().DataPath("server"),
+                                                      .utcNow = [&clock] { return clock.UtcNow(); },
+                                                      .limits = {.newAccountsPerHour = 0, .writesPerMinute = 0}});
         Engine::Get<Settings>().server = server.Address();
     } catch (const std::exception& error) {
         Log::Error("The built-in server could not start: {}", error.what());

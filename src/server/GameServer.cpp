@@ -1,101 +1,227 @@
 #include "server/GameServer.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
-#include <httplib.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <sys/resource.h>
+
+#include <cstdarg>
+#include <memory>
+#include <vector>
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
 #include "server/HttpStatus.h"
 
 namespace qv {
 namespace {
 
-constexpr const char* ENDPOINT = "/api1/ozt/pack";
+constexpr std::string_view ENDPOINT = "/api1/ozt/pack";
 constexpr std::size_t MAX_REQUEST_BYTES = 4 << 20;
 constexpr std::string_view BEARER = "Bearer ";
+/// Files that the process keeps open besides its connections: the database, its journal, the log.
+constexpr int FILES_BESIDES_CONNECTIONS = 64;
 
-std::unique_ptr<httplib::Server> MakeHttpServer(const ServerOptions& options) {
-    if (options.certificate.empty()) return std::make_unique<httplib::Server>();
-    auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
-    if (!server->is_valid()) {
-        throw std::runtime_error(fmt::format("Cannot use {} with the key {}", options.certificate, options.key));
+/// Of an IPv6 sender, the network: one machine is given a whole /64 to choose its addresses from.
+std::string AddressOf(MHD_Connection* connection) {
+    const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    if (!info || !info->client_addr) return "";
+    char text[INET6_ADDRSTRLEN] = {};
+    if (info->client_addr->sa_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(info->client_addr)->sin_addr, text, sizeof(text));
+        return text;
     }
-    return server;
+    in6_addr address = reinterpret_cast<const sockaddr_in6*>(info->client_addr)->sin6_addr;
+    if (IN6_IS_ADDR_V4MAPPED(&address)) {
+        inet_ntop(AF_INET, &address.s6_addr[12], text, sizeof(text));
+        return text;
+    }
+    std::fill(std::begin(address.s6_addr) + 8, std::end(address.s6_addr), 0);
+    inet_ntop(AF_INET6, &address, text, sizeof(text));
+    return std::string(text) + "/64";
 }
 
-GameService::Answer AnswerPost(GameService& service, const httplib::Request& request,
-                               const httplib::ContentReader& read) {
-    if (request.is_multipart_form_data()) return {HttpStatus::UNSUPPORTED_TYPE, "the body must be MessagePack"};
+std::string HeaderOf(MHD_Connection* connection, const char* name) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value ? value : "";
+}
 
-    // The library's own limit covers neither a chunked body nor a compressed one.
-    std::string body;
-    bool isTooLarge = request.get_header_value<std::uint64_t>("Content-Length") > MAX_REQUEST_BYTES;
-    const bool isWhole = read([&](const char* bytes, std::size_t count) {
-        isTooLarge |= body.size() + count > MAX_REQUEST_BYTES;
-        if (!isTooLarge) body.append(bytes, count);
-        return !isTooLarge;
-    });
-    if (isTooLarge) return {HttpStatus::TOO_LARGE, "the request is too large"};
-    if (!isWhole) return {HttpStatus::BAD_REQUEST, "the body is incomplete"};
+/// The connections that the process may have open, once its soft limit on files is as high as it may go.
+int OpenableConnections() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return INT32_MAX;
+    return std::max(1, static_cast<int>(std::min<rlim_t>(files.rlim_cur, INT32_MAX)) - FILES_BESIDES_CONNECTIONS);
+}
 
-    const std::string authorization = request.get_header_value("Authorization");
-    return service.Handle(body, authorization.starts_with(BEARER) ? authorization.substr(BEARER.size()) : "");
+sockaddr_storage ListeningAddress(const std::string& host, int port) {
+    addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0 || !found) {
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}: no such address", host, port));
+    }
+    sockaddr_storage address{};
+    std::memcpy(&address, found->ai_addr, found->ai_addrlen);
+    freeaddrinfo(found);
+    return address;
 }
 
 }  // namespace
 
-GameServer::GameServer(ServerOptions options)
-    : m_Options(std::move(options)), m_Service(m_Options.dataFolder), m_Http(MakeHttpServer(m_Options)) {
-    m_Http->new_task_queue = [this] { return new httplib::ThreadPool(m_Options.threads); };
-    // An idle connection would hold a thread, and a game asks only every few seconds.
-    m_Http->set_keep_alive_max_count(1);
-    m_Http->set_tcp_nodelay(true);
-    m_Http->set_payload_max_length(MAX_REQUEST_BYTES);
-    // The default would let a second server share the port, and the players be split between two databases.
-    m_Http->set_socket_options([](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    });
-    AddRoutes();
+void GameServer::KeepMessage(void* server, const char* format, va_list arguments) {
+    // Once it runs, its complaints, such as a sender over its limit, are of no use to anyone.
+    auto& self = *static_cast<GameServer*>(server);
+    if (!self.m_IsStarting) return;
+    char line[512];
+    std::vsnprintf(line, sizeof(line), format, arguments);
+    std::string_view message = line;
+    while (message.ends_with('\n')) message.remove_suffix(1);
+    if (!self.m_StartMessages.empty()) self.m_StartMessages += "; ";
+    self.m_StartMessages += message;
+}
 
-    const int asked = m_Options.port;
-    if (asked == 0) m_Options.port = m_Http->bind_to_any_port(m_Options.host);
-    if (asked == 0 ? m_Options.port < 0 : !m_Http->bind_to_port(m_Options.host, asked)) {
-        throw std::runtime_error(fmt::format("Cannot listen on {}:{}", m_Options.host, asked));
+/// One request as it arrives, and the answer to it.
+struct GameServer::Exchange {
+    GameServer& server;
+    std::string body;
+
+    /// The request's first call, with its headers only: an answer here ends it before its body is read.
+    std::optional<GameService::Answer> Screen(MHD_Connection* connection, std::string_view method,
+                                              std::string_view path) const {
+        if (method != "POST" || path != ENDPOINT) {
+            return GameService::Answer{method == "GET" && path == "/" ? HttpStatus::OK : HttpStatus::NOT_FOUND};
+        }
+        if (HeaderOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data")) {
+            return GameService::Answer{HttpStatus::UNSUPPORTED_TYPE, "the body must be MessagePack"};
+        }
+        const std::string length = HeaderOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+        if (!length.empty() && std::strtoull(length.c_str(), nullptr, 10) > MAX_REQUEST_BYTES) {
+            return GameService::Answer{HttpStatus::TOO_LARGE, "the request is too large"};
+        }
+        return std::nullopt;
     }
-    m_Listener = std::thread([this] {
-        m_Http->listen_after_bind();
-        m_HasStopped = true;
-    });
-    // A server that is not yet running ignores being stopped.
-    while (!m_Http->is_running() && !m_HasStopped) std::this_thread::yield();
+
+    GameService::Answer Answer(MHD_Connection* connection) const {
+        const std::string authorization = HeaderOf(connection, MHD_HTTP_HEADER_AUTHORIZATION);
+        return server.m_Service.Handle(
+            body, authorization.starts_with(BEARER) ? authorization.substr(BEARER.size()) : "", AddressOf(connection));
+    }
+
+    MHD_Result Send(MHD_Connection* connection, const GameService::Answer& answer) const {
+        MHD_Response* response = MHD_create_response_from_buffer(
+            answer.body.size(), const_cast<char*>(answer.body.data()), MHD_RESPMEM_MUST_COPY);
+        if (!response) return MHD_NO;
+        const ServerOptions& options = server.m_Options;
+        MHD_add_response_header(response, MHD_HTTP_HEADER_DATE,
+                                (options.utcNow ? options.utcNow() : Clock().UtcNow()).ToHttpString().c_str());
+        if (!answer.body.empty()) {
+            MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE,
+                                    answer.status == HttpStatus::OK ? "application/msgpack" : "text/plain");
+        }
+        if (answer.retryAfterSeconds > 0) {
+            MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER,
+                                    std::to_string(answer.retryAfterSeconds).c_str());
+        }
+        const MHD_Result queued = MHD_queue_response(connection, answer.status, response);
+        MHD_destroy_response(response);
+        return queued;
+    }
+
+    static MHD_Result Take(void* server, MHD_Connection* connection, const char* path, const char* method, const char*,
+                           const char* bytes, std::size_t* count, void** state) {
+        // Nothing may be thrown back into the library.
+        try {
+            auto* exchange = static_cast<Exchange*>(*state);
+            if (!exchange) {
+                *state = exchange = new Exchange{*static_cast<GameServer*>(server)};
+                const auto early = exchange->Screen(connection, method, path);
+                return early ? exchange->Send(connection, *early) : MHD_YES;
+            }
+            if (*count == 0) return exchange->Send(connection, exchange->Answer(connection));
+
+            // A chunked body names no length, so its size is only known as it comes.
+            if (exchange->body.size() + *count > MAX_REQUEST_BYTES) return MHD_NO;
+            GameServer& front = exchange->server;
+            if (front.m_ArrivingBytes.fetch_add(*count) + *count > front.m_Options.arrivingBytes) {
+                front.m_ArrivingBytes -= *count;
+                return MHD_NO;
+            }
+            exchange->body.append(bytes, *count);
+            *count = 0;
+            return MHD_YES;
+        } catch (const std::exception&) {
+            return MHD_NO;
+        }
+    }
+
+    static void End(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+        const auto* exchange = static_cast<Exchange*>(*state);
+        if (!exchange) return;
+        exchange->server.m_ArrivingBytes -= static_cast<std::int64_t>(exchange->body.size());
+        delete exchange;
+        *state = nullptr;
+    }
+};
+
+GameServer::GameServer(ServerOptions options)
+    : m_Options(std::move(options)), m_Service(m_Options.dataFolder, m_Options.limits) {
+    Start();
 }
 
 GameServer::~GameServer() {
-    m_Http->stop();
-    m_Listener.join();
+    MHD_stop_daemon(m_Daemon);
+}
+
+void GameServer::Start() {
+    unsigned flags =
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_SUPPRESS_DATE_NO_CLOCK | MHD_USE_ERROR_LOG;
+    sockaddr_storage address = ListeningAddress(m_Options.host, m_Options.port);
+    if (address.ss_family == AF_INET6) flags |= MHD_USE_IPv6;
+
+    const auto number = [](int value) { return static_cast<intptr_t>(std::max(value, 0)); };
+    std::vector<MHD_OptionItem> settings{
+        // First, so that it hears what the others say.
+        {MHD_OPTION_EXTERNAL_LOGGER, reinterpret_cast<intptr_t>(&KeepMessage), this},
+        {MHD_OPTION_SOCK_ADDR, 0, &address},
+        {MHD_OPTION_CONNECTION_LIMIT, number(std::min(m_Options.connections, OpenableConnections())), nullptr},
+        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, number(m_Options.connectionsPerAddress), nullptr},
+        {MHD_OPTION_CONNECTION_TIMEOUT, number(m_Options.idleSeconds), nullptr},
+        {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Exchange::End), nullptr},
+    };
+    if (m_Options.threads > 1) {
+        settings.push_back({MHD_OPTION_THREAD_POOL_SIZE, number(m_Options.threads), nullptr});
+    }
+    if (!m_Options.certificate.empty()) {
+        flags |= MHD_USE_TLS;
+        const auto certificate = Files::Read(m_Options.certificate);
+        const auto key = Files::Read(m_Options.key);
+        if (!certificate || !key) {
+            throw std::runtime_error(
+                fmt::format("Cannot use {} with the key {}: unreadable", m_Options.certificate, m_Options.key));
+        }
+        m_CertificateText = *certificate;
+        m_KeyText = *key;
+        settings.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, m_CertificateText.data()});
+        settings.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, m_KeyText.data()});
+    }
+    settings.push_back({MHD_OPTION_END, 0, nullptr});
+
+    m_IsStarting = true;
+    m_Daemon = MHD_start_daemon(flags, static_cast<std::uint16_t>(m_Options.port), nullptr, nullptr, &Exchange::Take,
+                                this, MHD_OPTION_ARRAY, settings.data(), MHD_OPTION_END);
+    m_IsStarting = false;
+    if (!m_Daemon) {
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}{}{}", m_Options.host, m_Options.port,
+                                             m_Options.certificate.empty() ? "" : " with " + m_Options.certificate,
+                                             m_StartMessages.empty() ? "" : ": " + m_StartMessages));
+    }
+    if (m_Options.port == 0) m_Options.port = MHD_get_daemon_info(m_Daemon, MHD_DAEMON_INFO_BIND_PORT)->port;
 }
 
 std::string GameServer::Address() const {
     const bool isIpv6 = m_Options.host.find(':') != std::string::npos;
     return fmt::format("{}://{}:{}", m_Options.certificate.empty() ? "http" : "https",
                        isIpv6 ? "[" + m_Options.host + "]" : m_Options.host, m_Options.port);
-}
-
-void GameServer::AddRoutes() {
-    m_Http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        if (request.method == "POST" && request.path == ENDPOINT) return httplib::Server::HandlerResponse::Unhandled;
-        response.status = request.method == "GET" && request.path == "/" ? HttpStatus::OK : HttpStatus::NOT_FOUND;
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    m_Http->Post(ENDPOINT, [this](const httplib::Request& request, httplib::Response& response,
-                                  const httplib::ContentReader& read) {
-        const GameService::Answer answer = AnswerPost(m_Service, request, read);
-        response.status = answer.status;
-        response.set_content(answer.body, answer.status == HttpStatus::OK ? "application/msgpack" : "text/plain");
-    });
-    m_Http->set_post_routing_handler([this](const httplib::Request&, httplib::Response& response) {
-        response.set_header("Date", (m_Options.utcNow ? m_Options.utcNow() : Clock().UtcNow()).ToHttpString());
-    });
 }
 
 }  // namespace qv

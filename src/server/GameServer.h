@@ -1,17 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <cstdarg>
 #include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/platform/DateTime.h"
 #include "server/GameService.h"
 
-namespace httplib {
-class Server;
-}
+struct MHD_Daemon;
 
 namespace qv {
 
@@ -26,26 +23,51 @@ struct ServerOptions {
     int threads = 2;
     /// The time for the "date" header, asked on the server's threads. The machine's when empty.
     std::function<DateTime()> utcNow;
+    /// Open connections from one address; more are closed at once.
+    int connectionsPerAddress = 32;
+    /// Open connections in all; no more than the process may open files allows.
+    int connections = 4096;
+    /// A connection that sends nothing for this long is closed.
+    int idleSeconds = 10;
+    /// What the bodies still arriving on all connections may hold together: many slow senders of large bodies would
+    /// otherwise fill the memory. A connection whose body would go beyond it is closed.
+    std::int64_t arrivingBytes = std::int64_t{256} << 20;
+    ServiceLimits limits;
 };
 
-/// Serves a `GameService` over HTTP for as long as it lives. Its root page is there for its "date" header.
+/// Serves a `GameService` over HTTP for as long as it lives. Its root page is there for its "date" header. Each of its
+/// threads watches many connections and hands a request on only once the whole of it has arrived, so that slow or
+/// idle senders hold no thread.
 class GameServer {
 public:
     /// Listens when it returns; throws when it cannot.
     explicit GameServer(ServerOptions options);
     ~GameServer();
 
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
     /// "http://127.0.0.1:40123"
     std::string Address() const;
 
+    /// What the front does with one request; public for its callbacks only.
+    struct Exchange;
+
 private:
-    void AddRoutes();
+    void Start();
+    static void KeepMessage(void* server, const char* format, va_list arguments);
 
     ServerOptions m_Options;
     GameService m_Service;
-    std::unique_ptr<httplib::Server> m_Http;
-    std::atomic<bool> m_HasStopped = false;
-    std::thread m_Listener;
+    /// The server reads them from here for as long as it runs.
+    std::string m_CertificateText;
+    std::string m_KeyText;
+    /// Why it could not start.
+    std::string m_StartMessages;
+    std::atomic<bool> m_IsStarting = false;
+    /// Of the requests whose bodies are still arriving.
+    std::atomic<std::int64_t> m_ArrivingBytes = 0;
+    MHD_Daemon* m_Daemon = nullptr;
 };
 
 }  // namespace qv

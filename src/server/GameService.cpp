@@ -1,5 +1,7 @@
 #include "server/GameService.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
@@ -21,17 +23,33 @@ constexpr std::array ENTRY_COUNTS{"st", "vip", "lv", "sc", "ek", "bk", "pc", "sp
 constexpr std::array ENTRY_LISTS{"ucpd", "eqi", "cu"};
 constexpr std::array ENTRY_SCORES{"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10"};
 
+/// A full store is not emptied soon: the game need not ask again within the hour.
+constexpr int FULL_STORE_RETRY_SECONDS = 3600;
+
 struct Refusal {
     int status;
     const char* reason;
+    int retryAfterSeconds = 0;
 };
 
 Database OpenDatabase(const std::string& dataFolder) {
-    Database database(dataFolder + "/" + GameService::DATABASE_FILE);
-    database.Execute(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-        "CREATE TABLE IF NOT EXISTS backups(id TEXT PRIMARY KEY, record BLOB NOT NULL)");
-    return database;
+    const std::string path = dataFolder + "/" + GameService::DATABASE_FILE;
+    try {
+        Database database(path);
+        database.Execute(
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+            "CREATE TABLE IF NOT EXISTS backups(id TEXT PRIMARY KEY, record BLOB NOT NULL)");
+        return database;
+    } catch (const DatabaseError& error) {
+        // Whoever runs the server must learn which file to look at.
+        throw std::runtime_error(path + ": " + error.what());
+    }
+}
+
+/// The bytes of the record that `table` holds for the account, 0 for none.
+std::int64_t RecordBytes(Database& database, const char* table, const std::string& id) {
+    Statement row = database.Prepare(fmt::format("SELECT length(record) FROM {} WHERE id = ?", table));
+    return row.Bind(id).Step() ? row.Integer(0) : 0;
 }
 
 void Authorise(const Json& id, std::string_view token) {
@@ -73,14 +91,19 @@ Json Success() {
 
 }  // namespace
 
-GameService::GameService(const std::string& dataFolder)
-    : m_Lock(dataFolder), m_Database(OpenDatabase(dataFolder)), m_Leaderboard(m_Database) {}
+GameService::GameService(const std::string& dataFolder, ServiceLimits limits)
+    : m_Lock(dataFolder),
+      m_Database(OpenDatabase(dataFolder)),
+      m_Leaderboard(m_Database),
+      m_Limits(limits),
+      m_NewAccounts(limits.newAccountsPerHour, std::chrono::hours(1)),
+      m_Writes(limits.writesPerMinute, std::chrono::minutes(1)) {}
 
-GameService::Answer GameService::Handle(std::string_view request, std::string_view token) {
+GameService::Answer GameService::Handle(std::string_view request, std::string_view token, const std::string& address) {
     try {
-        return {HttpStatus::OK, MessagePack::Encode(Dispatch(MessagePack::Decode(request), token))};
+        return {HttpStatus::OK, MessagePack::Encode(Dispatch(MessagePack::Decode(request), token, address))};
     } catch (const Refusal& refusal) {
-        return {refusal.status, refusal.reason};
+        return {refusal.status, refusal.reason, refusal.retryAfterSeconds};
     } catch (const DataError& error) {
         return {HttpStatus::BAD_REQUEST, error.what()};
     } catch (const std::exception& error) {
@@ -89,12 +112,12 @@ GameService::Answer GameService::Handle(std::string_view request, std::string_vi
     }
 }
 
-Json GameService::Dispatch(const Json& request, std::string_view token) {
+Json GameService::Dispatch(const Json& request, std::string_view token, const std::string& address) {
     const std::string& type = request["type"].AsString();
     const std::lock_guard lock(m_Mutex);
     if (type == "SAVE_GAME2") {
         Authorise(request["data"]["id"], token);
-        return SaveGame(request["data"]);
+        return SaveGame(request["data"], address);
     }
     if (type == "LOAD_GAME2") {
         Authorise(request["id"], token);
@@ -102,20 +125,50 @@ Json GameService::Dispatch(const Json& request, std::string_view token) {
     }
     if (type == "PUSH_LEADERBOARD2") {
         Authorise(request["data"]["fid"], token);
-        return PushLeaderboard(request["data"]);
+        return PushLeaderboard(request["data"], address);
     }
     if (type == "READ_LEADERBOARD2") return ReadLeaderboard(request);
     throw DataError("unknown type of request");
 }
 
-Json GameService::SaveGame(const Json& backup) {
+void GameService::Admit(const std::string& id, const std::string& address, std::int64_t growth) {
+    const auto now = RateLimiter::Moment::clock::now();
+    if (const int wait = m_Writes.SecondsToWait(address, now)) {
+        throw Refusal{HttpStatus::TOO_MANY_REQUESTS, "too many writes from this address", wait};
+    }
+    const bool isNew = !IsKnown(id);
+    if (const int wait = isNew ? m_NewAccounts.SecondsToWait(address, now) : 0) {
+        throw Refusal{HttpStatus::TOO_MANY_REQUESTS, "too many new accounts from this address", wait};
+    }
+    if (m_Limits.storeBytes > 0 && growth > 0 && StoredBytes() + growth > m_Limits.storeBytes) {
+        throw Refusal{HttpStatus::UNAVAILABLE, "the server's store is full", FULL_STORE_RETRY_SECONDS};
+    }
+    m_Writes.Take(address, now);
+    if (isNew) m_NewAccounts.Take(address, now);
+}
+
+bool GameService::IsKnown(const std::string& id) {
+    Statement row = m_Database.Prepare(
+        "SELECT EXISTS(SELECT 1 FROM backups WHERE id = ?1) OR EXISTS(SELECT 1 FROM players WHERE id = ?1)");
+    row.Bind(id).Step();
+    return row.Integer(0) != 0;
+}
+
+std::int64_t GameService::StoredBytes() {
+    Statement row = m_Database.Prepare(
+        "SELECT (page_count - freelist_count) * page_size FROM pragma_page_count(), pragma_freelist_count(), "
+        "pragma_page_size()");
+    row.Step();
+    return row.Integer(0);
+}
+
+Json GameService::SaveGame(const Json& backup, const std::string& address) {
     const std::string& id = backup["id"].AsString();
     const float playTime = backup["playTime"].IsNull() ? 0.0f : backup["playTime"].AsFloat();
     const Json record = Json::MakeObject({{"id", id}, {"data", backup["data"].AsString()}, {"playTime", playTime}});
-    m_Database.Prepare("INSERT OR REPLACE INTO backups VALUES(?, ?)")
-        .Bind(id)
-        .BindBytes(MessagePack::Encode(record))
-        .Step();
+    const std::string bytes = MessagePack::Encode(record);
+    Admit(id, address, static_cast<std::int64_t>(bytes.size()) - RecordBytes(m_Database, "backups", id));
+    m_Database.Prepare("INSERT OR REPLACE INTO backups VALUES(?, ?)").Bind(id).BindBytes(bytes).Step();
     return Success();
 }
 
@@ -129,7 +182,7 @@ Json GameService::LoadGame(const std::string& id) {
     }
 }
 
-Json GameService::PushLeaderboard(const Json& entry) {
+Json GameService::PushLeaderboard(const Json& entry, const std::string& address) {
     CheckEntry(entry);
     Leaderboard::Entry row{entry["fid"].AsString(), TextOrEmpty(entry["cc"]), {}, MessagePack::Encode(entry)};
     if (row.record.size() > MAX_ENTRY_BYTES || row.country.size() > MAX_COUNTRY_BYTES) {
@@ -138,6 +191,7 @@ Json GameService::PushLeaderboard(const Json& entry) {
     for (int score = 0; score < Leaderboard::SCORES; ++score) {
         if (const Json* value = entry.Find(RANKED_FIELDS[score])) row.scores[score] = value->AsInt64();
     }
+    Admit(row.id, address, static_cast<std::int64_t>(row.record.size()) - RecordBytes(m_Database, "players", row.id));
     m_Leaderboard.Submit({row});
     return Success();
 }

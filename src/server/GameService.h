@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -8,8 +9,20 @@
 #include "engine/platform/FolderLock.h"
 #include "engine/scene/Json.h"
 #include "server/Leaderboard.h"
+#include "server/RateLimiter.h"
 
 namespace qv {
+
+/// How much one address may write, and the whole store hold. A write beyond them is refused for a while, and the
+/// answer says how long. A count of 0 sets no limit.
+struct ServiceLimits {
+    /// Accounts that have stored nothing before, per address and hour.
+    int newAccountsPerHour = 10;
+    /// Backups and leaderboard entries, per address and minute.
+    int writesPerMinute = 120;
+    /// What the database may grow to; 0 for no limit.
+    std::int64_t storeBytes = std::int64_t{2} << 30;
+};
 
 /// Answers the game's four requests: save and load a backup, write and read the leaderboards. Whatever it has
 /// acknowledged is on the disk. Any thread may ask.
@@ -22,24 +35,35 @@ public:
         int status = 200;
         /// MessagePack, or for a refusal its reason in plain text.
         std::string body;
+        /// For a refusal that may be tried again: after how many seconds; 0 otherwise.
+        int retryAfterSeconds = 0;
     };
 
-    explicit GameService(const std::string& dataFolder);
+    explicit GameService(const std::string& dataFolder, ServiceLimits limits = {});
 
-    /// `token` proves the account whose backup or entry is touched; reading a leaderboard needs none.
-    Answer Handle(std::string_view request, std::string_view token);
+    /// `token` proves the account whose backup or entry is touched; reading a leaderboard needs none. `address` is the
+    /// sender's, as the limits count it.
+    Answer Handle(std::string_view request, std::string_view token, const std::string& address = "");
 
 private:
-    Json Dispatch(const Json& request, std::string_view token);
-    Json SaveGame(const Json& backup);
+    Json Dispatch(const Json& request, std::string_view token, const std::string& address);
+    /// Refuses the write of `bytes` for the account when the address or the store is over its limit; otherwise
+    /// counts it.
+    void Admit(const std::string& id, const std::string& address, std::int64_t growth);
+    bool IsKnown(const std::string& id);
+    std::int64_t StoredBytes();
+    Json SaveGame(const Json& backup, const std::string& address);
     Json LoadGame(const std::string& id);
-    Json PushLeaderboard(const Json& entry);
+    Json PushLeaderboard(const Json& entry, const std::string& address);
     Json ReadLeaderboard(const Json& request);
 
     FolderLock m_Lock;
     std::mutex m_Mutex;
     Database m_Database;
     Leaderboard m_Leaderboard;
+    ServiceLimits m_Limits;
+    RateLimiter m_NewAccounts;
+    RateLimiter m_Writes;
 };
 
 }  // namespace qv

@@ -10,6 +10,8 @@ inline constexpr int FORBIDDEN = 403;
 inline constexpr int NOT_FOUND = 404;
 inline constexpr int TOO_LARGE = 413;
 inline constexpr int UNSUPPORTED_TYPE = 415;
+inline constexpr int TOO_MANY_REQUESTS = 429;
 inline constexpr int INTERNAL_ERROR = 500;
+inline constexpr int UNAVAILABLE = 503;
 
 }  // namespace qv::HttpStatus

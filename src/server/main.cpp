@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -10,7 +11,9 @@
 
 namespace {
 
-constexpr const char* USAGE = "usage: quorvane-server [--listen HOST:PORT] --data DIR [--cert FILE --key FILE]";
+constexpr const char* USAGE =
+    "usage: quorvane-server [--listen HOST:PORT] --data DIR [--cert FILE --key FILE] [--connections-per-address N]\n"
+    "       [--accounts-per-hour N] [--writes-per-minute N] [--store-megabytes N]";
 constexpr const char* DEFAULT_LISTEN = "127.0.0.1:8470";
 constexpr int THREADS = 32;
 
@@ -28,7 +31,28 @@ qv::ServerOptions ReadOptions(const qv::CommandLine& arguments) {
         options.certificate = arguments.Require("--cert");
         options.key = arguments.Require("--key");
     }
+
+    // Counts, none negative; 0 sets no limit.
+    const auto setting = [&arguments](const char* name, auto& value) {
+        if (const auto text = arguments.Find(name)) value = qv::CommandLine::Number<std::uint16_t>(*text);
+    };
+    setting("--connections-per-address", options.connectionsPerAddress);
+    setting("--accounts-per-hour", options.limits.newAccountsPerHour);
+    setting("--writes-per-minute", options.limits.writesPerMinute);
+    std::int64_t megabytes = options.limits.storeBytes >> 20;
+    if (const auto text = arguments.Find("--store-megabytes"))
+        megabytes = qv::CommandLine::Number<std::uint32_t>(*text);
+    options.limits.storeBytes = megabytes << 20;
     return options;
+}
+
+/// Each open connection is a file, and the usual soft limit of 1,024 is below what a busy server holds.
+void AllowAllTheFilesItMay() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 }
 
 }  // namespace
@@ -41,8 +65,12 @@ int main(int count, char** arguments) {
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
+    AllowAllTheFilesItMay();
     try {
-        const qv::GameServer server(ReadOptions({count, arguments, {"--listen", "--data", "--cert", "--key"}}));
+        const qv::GameServer server(ReadOptions({count,
+                                                 arguments,
+                                                 {"--listen", "--data", "--cert", "--key", "--connections-per-address",
+                                                  "--accounts-per-hour", "--writes-per-minute", "--store-megabytes"}}));
         fmt::print("Listening on {}\n", server.Address());
         std::fflush(stdout);
         int signal = 0;

@@ -1,13 +1,20 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "drive/TemporaryFolder.h"
 #include "engine/platform/Database.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/MessagePack.h"
 #include "meta/online/server/RankingProfile.h"
 #include "meta/online/server/ServerRecords.h"
+#include "server/GameServer.h"
 #include "services/account/Credentials.h"
 #include "support/EngineTest.h"
 #include "support/ServerProcess.h"
@@ -44,8 +51,71 @@ std::string Push(const RankingProfile& entry) {
     return Bytes(PushRankingProfileRequest<RankingProfile>{.data = entry});
 }
 
+/// A connection from a loopback address of its own choosing, as a stranger's machine would make.
+class Connection {
+public:
+    Connection(const std::string& from, int port) : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+        if (bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) throw std::runtime_error(from);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        if (connect(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+            throw std::runtime_error("cannot connect from " + from);
+        }
+    }
+    ~Connection() { close(m_Socket); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// Whatever the server takes before it closes the connection.
+    void Send(std::string_view bytes) { send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// What arrives until the server closes the connection, or `seconds` pass without a byte.
+    std::string Receive(double seconds) {
+        std::string bytes;
+        pollfd waiting{.fd = m_Socket, .events = POLLIN};
+        char buffer[4096];
+        while (poll(&waiting, 1, static_cast<int>(seconds * 1000)) > 0) {
+            const ssize_t count = recv(m_Socket, buffer, sizeof(buffer), 0);
+            if (count <= 0) {
+                m_IsClosed = true;
+                break;
+            }
+            bytes.append(buffer, count);
+        }
+        return bytes;
+    }
+    bool IsClosed() const { return m_IsClosed; }
+
+private:
+    int m_Socket;
+    bool m_IsClosed = false;
+};
+
+/// The process's files, as many as it may have: each connection is one.
+bool MayOpen(rlim_t files) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    return setrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur >= files;
+}
+
 class GameServerTest : public EngineTest {
 protected:
+    int Port() const { return std::stoi(m_Server->Address().substr(m_Server->Address().rfind(':') + 1)); }
+
+    /// The status of a request sent from that address.
+    int PostFrom(const std::string& from, const std::string& body, const std::string& token) {
+        Connection connection(from, Port());
+        connection.Send(
+            fmt::format("POST /api1/ozt/pack HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n"
+                        "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                        token, body.size(), body));
+        const std::string answer = connection.Receive(30);
+        return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+    }
+
     HttpResponse Post(const std::string& body, const std::string& token = "", HttpHeaders headers = {}) {
         headers.emplace_back("Authorization", "Bearer " + token);
         const Object owner;
@@ -159,6 +229,110 @@ TEST_F(GameServerTest, AFailedLoadIsAnErrorRatherThanNoBackup) {
         database.Execute(damage);
         EXPECT_EQ(Post(Load(ANN), ANN.token).status, 500);
     }
+}
+
+TEST_F(GameServerTest, AnswersWhileAThousandConnectionsIdleOrCrawl) {
+    constexpr int SENDERS = 40, EACH = 25;
+    if (!MayOpen(SENDERS * EACH + 100)) GTEST_SKIP() << "the process may not open a thousand connections";
+    std::vector<std::unique_ptr<Connection>> crowd;
+    for (int i = 0; i < SENDERS * EACH; ++i) {
+        crowd.push_back(std::make_unique<Connection>(fmt::format("127.0.1.{}", 1 + i % SENDERS), Port()));
+    }
+    // Half of them never finish their headers: a byte now and then, as a slow sender's would come.
+    const std::string header = "POST /api1/ozt/pack HTTP/1.1\r\nX-Slow: ";
+    for (int byte = 0; byte < 3; ++byte) {
+        for (std::size_t i = 0; i < crowd.size(); i += 2) crowd[i]->Send(header.substr(byte, 1));
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(Post(Save(ANN, "hers"), ANN.token).status, 200);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        RecordProperty(fmt::format("answer{}", byte), fmt::format("{:.3f} s", seconds));
+        // The bound is the game's own time-out, past which a player's backup fails: far above the speed's figure
+        // (scripts/speed server), and far below what a front that gives each connection a thread takes.
+        EXPECT_LT(seconds, 5);
+    }
+    EXPECT_EQ(
+        std::ranges::count_if(
+            crowd, [](const auto& connection) { return connection->Receive(0).empty() && !connection->IsClosed(); }),
+        crowd.size());
+}
+
+TEST_F(GameServerTest, ClosesConnectionsBeyondTheCapOfOneAddress) {
+    m_Server.emplace(m_Folder.Path(), std::vector<std::string>{"--connections-per-address", "4"});
+    std::vector<std::unique_ptr<Connection>> crowd;
+    for (int i = 0; i < 6; ++i) crowd.push_back(std::make_unique<Connection>("127.0.2.1", Port()));
+    // Several threads take connections, so the two turned away need not be the last two.
+    int closed = 0;
+    for (const auto& connection : crowd) closed += (connection->Receive(0.5), connection->IsClosed());
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(Post(Load(ANN), ANN.token).status, 200);
+}
+
+TEST_F(GameServerTest, BodiesStillArrivingAreHeldToALimitInAll) {
+    TemporaryFolder folder;
+    const GameServer server({.dataFolder = folder.Path(), .arrivingBytes = 1 << 20});
+    const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
+    const std::string part(400'000, 'x');
+    std::vector<std::unique_ptr<Connection>> senders;
+    for (int i = 0; i < 4; ++i) {
+        senders.push_back(std::make_unique<Connection>(fmt::format("127.0.4.{}", i + 1), port));
+        senders.back()->Send("POST /api1/ozt/pack HTTP/1.1\r\nHost: x\r\nContent-Length: 4000000\r\n\r\n" + part);
+    }
+    // Which of them goes depends on the order in which their bytes were read.
+    int closed = 0;
+    for (const auto& sender : senders) closed += (sender->Receive(0.5), sender->IsClosed());
+    EXPECT_THAT(closed, testing::AllOf(testing::Ge(1), testing::Le(3)));
+
+    // Their bytes are given back as they go.
+    senders.clear();
+    EXPECT_TRUE(Eventually([&] {
+        Connection again("127.0.0.1", port);
+        again.Send("POST /api1/ozt/pack HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: " +
+                   std::to_string(part.size()) + "\r\n\r\n" + part);
+        return again.Receive(5).starts_with("HTTP/1.1 400");
+    }));
+}
+
+TEST_F(GameServerTest, AnAddressOverItsLimitsIsToldToTryLater) {
+    m_Server.emplace(m_Folder.Path(), std::vector<std::string>{"--accounts-per-hour", "2", "--writes-per-minute", "5"});
+    EXPECT_EQ(Post(Save(ANN, "1"), ANN.token).status, 200);
+    EXPECT_EQ(Post(Push({.fid = BOB.id, .fn = "Bob"}), BOB.token).status, 200);
+    const HttpResponse third = Post(Save(CY, "1"), CY.token);
+    EXPECT_EQ(third.status, 429);
+    EXPECT_GT(std::stoi(third.Header("retry-after")), 60);
+    EXPECT_EQ(PostFrom("127.0.3.1", Save(CY, "from elsewhere"), CY.token), 200);
+
+    // Known accounts go on until the writes run out; reading is never limited.
+    for (int write = 3; write <= 5; ++write) EXPECT_EQ(Post(Save(ANN, std::to_string(write)), ANN.token).status, 200);
+    const HttpResponse sixth = Post(Save(ANN, "6"), ANN.token);
+    EXPECT_EQ(sixth.status, 429);
+    EXPECT_THAT(std::stoi(sixth.Header("retry-after")), testing::AllOf(testing::Ge(1), testing::Le(12)));
+    EXPECT_EQ(BackupOf(ANN), Json("5"));
+    EXPECT_EQ(PostFrom("127.0.3.1", Save(CY, "again"), CY.token), 200);
+}
+
+TEST_F(GameServerTest, AFullStoreTakesNoMoreButLetsABackupBeReplaced) {
+    m_Server.emplace(m_Folder.Path(), std::vector<std::string>{"--store-megabytes", "1"});
+    const std::string profile(600'000, 'x');
+    EXPECT_EQ(Post(Save(ANN, profile), ANN.token).status, 200);
+    const HttpResponse full = Post(Save(BOB, profile), BOB.token);
+    EXPECT_EQ(full.status, 503);
+    EXPECT_EQ(full.Header("retry-after"), "3600");
+    EXPECT_EQ(Post(Save(ANN, std::string(profile.size(), 'y')), ANN.token).status, 200);
+    EXPECT_EQ(BackupOf(ANN).AsString()[0], 'y');
+    EXPECT_TRUE(BackupOf(BOB).IsNull());
+}
+
+TEST_F(GameServerTest, ADataFileThatIsNoDatabaseIsNamed) {
+    const TemporaryFolder folder;
+    const std::string file = folder / "server.sqlite";
+    // SQLite takes a file shorter than its header for an empty database.
+    Files::Replace(file, std::string(4096, '?'));
+    ChildProcess server(
+        {"sh", "-c",
+         "exec " + ChildProcess::Built("quorvane-server") + " --listen 127.0.0.1:0 --data " + folder.Path() + " 2>&1"});
+    EXPECT_EQ(server.ReadLine(), file + ": file is not a database");
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.Finish(), 1);
 }
 
 TEST_F(GameServerTest, SpeaksHttpsToThoseWhoTrustItsCertificate) {

@@ -11,6 +11,7 @@ FakeServer::FakeServer() : m_Http(std::make_unique<httplib::Server>()) {
                               request.get_header_value("Authorization"), request.body});
         m_Released.wait(lock, [this] { return !m_IsHeld; });
         response.status = m_Status;
+        for (const auto& [name, value] : m_Headers) response.set_header(name, value);
         response.set_content(m_Body, "application/octet-stream");
     };
     m_Http->Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
@@ -25,10 +26,11 @@ FakeServer::~FakeServer() {
     m_Listener.join();
 }
 
-void FakeServer::AnswerWith(std::string body, int status) {
+void FakeServer::AnswerWith(std::string body, int status, HttpHeaders headers) {
     const std::lock_guard lock(m_Mutex);
     m_Body = std::move(body);
     m_Status = status;
+    m_Headers = std::move(headers);
 }
 
 void FakeServer::Hold(bool isHeld) {

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/HttpMessage.h"
+
 namespace httplib {
 class Server;
 }
@@ -29,7 +31,7 @@ public:
     ~FakeServer();
 
     std::string Address() const { return "http://127.0.0.1:" + std::to_string(m_Port); }
-    void AnswerWith(std::string body, int status = 200);
+    void AnswerWith(std::string body, int status = 200, HttpHeaders headers = {});
     /// While held, requests arrive but get no answer.
     void Hold(bool isHeld);
     std::vector<Request> Requests(const std::string& method) const;
@@ -42,6 +44,7 @@ private:
     bool m_IsHeld = false;
     std::string m_Body;
     int m_Status = 200;
+    HttpHeaders m_Headers;
     std::vector<Request> m_Requests;
     std::thread m_Listener;
 };

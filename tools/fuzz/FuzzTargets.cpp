@@ -104,7 +104,8 @@ public:
 private:
     const std::string m_Token = Credentials::DeriveToken("fuzzer", "a passphrase");
     TemporaryFolder m_Folder;
-    GameService m_Service{m_Folder.Path()};
+    // Every request comes from the one sender, far faster than any player's.
+    GameService m_Service{m_Folder.Path(), {.newAccountsPerHour = 0, .writesPerMinute = 0}};
 };
 
 }  // namespace

@@ -185,5 +185,28 @@ TEST_F(ServerConnectorTest, AFetchOfTheOwnBackupWaitsForAnAcceptedUpload) {
     EXPECT_EQ(m_Game.CountLogged("secret progress"), 0);
 }
 
+TEST_F(ServerConnectorTest, ABusyServerIsWrittenToAgainWhenItSaysAndTheProgressStaysHere) {
+    const auto sent = [this](const char* type) {
+        return std::ranges::count_if(m_Server.Requests("POST"), [type](const auto& request) {
+            return MessagePack::Decode(request.body)["type"] == Json(type);
+        });
+    };
+    const auto profile = ProfileManager::MyProfile();
+    profile->fbid = "42";
+    m_Server.AnswerWith("too many writes from this address", 429, {{"Retry-After", "35"}});
+    m_Game.WaitUntil([&] { return sent("SAVE_GAME2") == 1; });
+
+    // The game would back up every ten seconds; it waits for the server instead, and reads go on.
+    m_Game.Wait(30);
+    EXPECT_EQ(sent("SAVE_GAME2"), 1);
+    EXPECT_EQ(ProfileManager::MyProfile(), profile);
+    EXPECT_EQ(profile->fbid, "42");
+    m_Server.AnswerWith(Pack(R"({"records": [], "status": 0, "rank": ""})"));
+    EXPECT_TRUE(ReadBoard().has_value());
+
+    m_Game.WaitForLog("Save success");
+    EXPECT_EQ(sent("SAVE_GAME2"), 2);
+}
+
 }  // namespace
 }  // namespace qv

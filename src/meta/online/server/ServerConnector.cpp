@@ -1,11 +1,14 @@
 #include "meta/online/server/ServerConnector.h"
 
+#include <cmath>
+
 #include "core/text/NumberText.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MessagePack.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Store.h"
+#include "engine/scene/Time.h"
 #include "profile/ProfileManager.h"
 #include "services/account/Account.h"
 
@@ -13,6 +16,11 @@ namespace qv {
 namespace {
 
 constexpr std::string_view ENDPOINT_PATH = "/api1/ozt/pack";
+/// However long a server asks for, the game tries again within the hour.
+constexpr double LONGEST_HOLD_SECONDS = 3600;
+/// The answers of a server that is too busy or too full for the request, and says when to try again.
+constexpr int TOO_MANY_REQUESTS = 429;
+constexpr int UNAVAILABLE = 503;
 
 std::string EndpointOf(std::string server) {
     while (server.ends_with('/')) server.pop_back();
@@ -72,11 +80,29 @@ Routine ServerConnector::Post(Json request, Completion complete) {
         if (response.IsSuccess()) co_return Complete(response.body, complete);
 
         Log::Error("Error While Sending: {}", response.error);
+        NoteTryLater(response);
         if (tryRequest >= tryRequestMax) co_return OnError(response.error);
         SwitchUrl();
         Log::Error("Try request again: {}. Using url: {}", request["type"].AsString(), url);
         ++tryRequest;
     }
+}
+
+bool ServerConnector::IsHoldingWrites() const {
+    const double wait = m_WritesHeldUntil - Time::UnscaledNow();
+    if (wait <= 0) return false;
+    Log::Info("The server asked to be written to later: the progress stays on this device, {:.0f} s more",
+              std::ceil(wait));
+    return true;
+}
+
+void ServerConnector::NoteTryLater(const HttpResponse& response) {
+    if (response.status != TOO_MANY_REQUESTS && response.status != UNAVAILABLE) return;
+    const auto seconds = ParseInt(response.Header("retry-after"));
+    if (!seconds || *seconds <= 0) return;
+    const double hold = std::min<double>(*seconds, LONGEST_HOLD_SECONDS);
+    m_WritesHeldUntil = Time::UnscaledNow() + hold;
+    Log::Info("The server asks to be written to again in {:.0f} s; the progress stays on this device", hold);
 }
 
 void ServerConnector::Complete(const std::string& bytes, const Completion& complete) {

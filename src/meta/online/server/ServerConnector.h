@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/HttpMessage.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 #include "meta/online/server/FriendRecords.h"
@@ -32,10 +33,12 @@ public:
 
     void OnCreate() override;
 
-    /// The handle runs until the request has been answered or has failed.
+    /// The handle runs until the request has been answered or has failed. While the server has asked to be written
+    /// to later, a write is not sent and calls nobody back, as a failed one would.
     template <class Done, class Record>
     RoutineHandle Request(Done callback, const Record& request) {
         if (loading) return {};
+        if (IsWrite<Record> && IsHoldingWrites()) return {};
         InitUrl();
         return StartRoutine(IRequest(std::move(callback), request));
     }
@@ -77,6 +80,14 @@ public:
     int tryRequestMax = 1;
 
 private:
+    /// The two pushes: what a busy or full server asks to be sent later.
+    template <class Record>
+    static constexpr bool IsWrite = requires(const Record& record) { record.data; };
+
+    bool IsHoldingWrites() const;
+    /// A refusal that says when to ask again holds the writes back until then.
+    void NoteTryLater(const HttpResponse& response);
+
     /// Is given nothing for an answer without bytes.
     using Completion = std::function<void(const std::optional<Json>&)>;
 
@@ -123,6 +134,8 @@ private:
     int tryRequest = 1;
     /// In seconds.
     int timeout = 5;
+    /// On the unscaled clock; writes wait until it.
+    double m_WritesHeldUntil = 0;
 };
 
 }  // namespace qv
