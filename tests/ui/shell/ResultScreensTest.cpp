@@ -138,6 +138,16 @@ TEST_F(ResultScreens, TheBonusOnTheWayHomeIsPaidOnceForItsVideoAndSkippingItCost
     }
 }
 
+// After a first pass the selected level has moved on, and a replay is of an earlier one.
+TEST_F(ResultScreens, ThePauseNamesTheLevelBeingPlayed) {
+    Play(1, 3);
+    Profile()->SelectLevel(4);
+    m_Game.PressKey("Escape");
+    m_Game.WaitUntil([] { return IsOnTop(UIID::POPUP_PAUSE); }, "the pause");
+    EXPECT_EQ(m_Game.TextOf("PopupPause.m_TextLevel"), "Level 1 - NORMAL");
+    EXPECT_EQ(m_Game.TextOf("PopupPause.m_TextRoom"), "Stage 1/2");
+}
+
 TEST_F(ResultScreens, ADefeatNamesTheLevelAndLeadsHome) {
     Play(5, 4);
     ArenaMatch::Match()->LoseLevel();
