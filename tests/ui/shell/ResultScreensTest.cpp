@@ -15,9 +15,23 @@
 namespace qv {
 namespace {
 
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
 constexpr double BUTTONS_SECONDS = 2.1;
+/// Long enough to tell the match's own time from any fixed figure.
+constexpr int PLAYED_SECONDS = 75;
 /// A full countdown lasts 6.25 s.
 constexpr double COUNTDOWN_SECONDS = 6.5;
+
+/// The play time that the win screen has counted up to.
+int ShownSeconds(Harness& game) {
+    const std::string shown = game.TextOf("PopupWinLevel.m_TextTime");
+    int minutes = 0, seconds = 0;
+    EXPECT_EQ(std::sscanf(shown.c_str(), "%d:%d", &minutes, &seconds), 2) << shown;
+    return minutes * 60 + seconds;
+}
 
 class ResultScreens : public testing::Test {
 protected:
@@ -47,11 +61,12 @@ protected:
 TEST_F(ResultScreens, AFirstWinCountsUpItsFiguresAndOpensItsBoxForFree) {
     Play(1);
     Profile()->wb = 0;
+    m_Game.Wait(PLAYED_SECONDS);
     ArenaMatch::Match()->WinLevel();
     m_Game.WaitUntil([] { return IsOnTop(UIID::POPUP_WIN_LEVEL); }, "the win screen");
     EXPECT_EQ(m_Game.TextOf("PopupWinLevel.m_TextLevel"), "Level 1");
     m_Game.Wait(1);
-    EXPECT_EQ(m_Game.TextOf("PopupWinLevel.m_TextTime"), "1:40");
+    EXPECT_THAT(ShownSeconds(m_Game), AllOf(Ge(PLAYED_SECONDS), Le(PLAYED_SECONDS + 1))) << "the time of the match";
     EXPECT_EQ(m_Game.TextOf("PopupWinLevel.m_TextKillPer"), "100%");
     EXPECT_FALSE(m_Game.IsShown("PopupWinLevel.m_ButtonNext")) << "the buttons come after two seconds";
 
