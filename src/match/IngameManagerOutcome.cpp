@@ -115,7 +115,7 @@ void IngameManager::WinLevel() {
     const auto popup = Screen<PopupWinLevel>(UIID::POPUP_WIN_LEVEL);
     if (Mode() == GameMode::ENDLESS) {
         popup->Setup(m_CurrentEndlessStateCount, ToInt(m_PlayTime), KILLED_PERCENT, m_MatchData->e, false);
-    } else if (Mode() == GameMode::CAMPAIGN) {
+    } else if (Mode() == GameMode::CAMPAIGN || Mode() == GameMode::BOSS) {
         popup->Setup(m_CurrentLevel, ToInt(m_PlayTime), KILLED_PERCENT, m_MatchData->e, IsFirstPass);
     }
 

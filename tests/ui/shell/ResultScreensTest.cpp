@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "data/GameData.h"
 #include "drive/Battles.h"
 #include "match/IngameManager.h"
 #include "profile/ProfileManager.h"
 #include "support/ArenaMatch.h"
+#include "support/SeededProfiles.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
 #include "ui/shell/SceneNames.h"
@@ -216,6 +218,29 @@ TEST_F(ResultScreens, AReviveCostsItsGemsAndOtherwiseTheCountdownLosesOnce) {
             std::ranges::count(GUIManager::Instance()->CurrentOpenedPopup(), UIID::POPUP_LOSE_LEVEL, &UICanvas::ID), 1);
         EXPECT_EQ(Profile()->cc, gems);
     }
+}
+
+// Boss mode names no level, but its victory shows the hero, the time and the experience as a campaign win does.
+TEST(BossModeVictory, ShowsTheHeroAndTheFiguresOfTheFight) {
+    constexpr int FIGHT_SECONDS = 10;
+    Harness game;
+    SeedFixtureProfile(game, "veteran");
+    game.Start();
+    StartBattle(game, {.mode = GameMode::BOSS, .number = 0});
+    game.Wait(FIGHT_SECONDS);
+    const Ref<IngameManager> match = IngameManager::Instance();
+    match->AddInstageEXP(40);
+    match->WinLevel();
+    game.WaitUntil([] { return IsOnTop(UIID::POPUP_WIN_LEVEL); }, "the win screen");
+    game.Wait(1);
+
+    const auto profile = ProfileManager::MyProfile();
+    const auto hero = profile->GetCharacterProfile(profile->sldc);
+    EXPECT_EQ(game.TextOf("UICharacterProfile.m_TextCharacterName"), GameData::GetCharacterName(hero->cid));
+    EXPECT_EQ(game.TextOf("UICharacterProfile.m_TextLevel"), std::to_string(hero->lv));
+    EXPECT_THAT(ShownSeconds(game), AllOf(Ge(FIGHT_SECONDS), Le(FIGHT_SECONDS + 1)));
+    EXPECT_EQ(game.TextOf("PopupWinLevel.m_TextKillPer"), "100%");
+    EXPECT_EQ(game.TextOf("PopupWinLevel.m_TextEXP"), fmt::format("+{}", match->GetInstageEXP()));
 }
 
 }  // namespace
