@@ -82,6 +82,29 @@ TEST_F(ResultScreens, AFirstWinCountsUpItsFiguresAndOpensItsBoxForFree) {
     EXPECT_EQ(Profile()->wb, 0);
 }
 
+// The record keeps the time and the earnings of a match that was quit, and the resumed match goes on from them.
+TEST_F(ResultScreens, AResumedMatchShowsWhatItHadCollectedAndItsWinCountsTheWholeTime) {
+    constexpr int SECONDS_AFTER_RESUMING = 20;
+    Play(5, 4);
+    ArenaMatch::Match()->AddInstageEarningItem(ItemType::GOLD, 250);
+    ArenaMatch::Match()->AddInstageEarningItem(ItemType::FOOD, 7);
+    m_Game.Wait(PLAYED_SECONDS);
+    m_Game.Restart();
+    m_Game.WaitForScene(SceneName::TITLE);
+    m_Game.Tap("Resume");
+    m_Game.WaitForScene(SceneName::CAMPAIGN);
+    WaitUntilSettled(m_Game);
+    m_Game.Wait(1);
+    EXPECT_EQ(m_Game.TextOf("Gold/Value"), "250");
+    EXPECT_EQ(m_Game.TextOf("Food/Value"), "7");
+
+    m_Game.Wait(SECONDS_AFTER_RESUMING);
+    ArenaMatch::Match()->WinLevel();
+    m_Game.Wait(1);
+    const int played = PLAYED_SECONDS + SECONDS_AFTER_RESUMING;
+    EXPECT_THAT(ShownSeconds(m_Game), AllOf(Ge(played), Le(played + 2)));
+}
+
 TEST_F(ResultScreens, ARepeatedWinWithNoBoxLeftShowsTheWaitForTomorrow) {
     Play(1, 3);
     Profile()->wb = 0;
