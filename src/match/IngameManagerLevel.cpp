@@ -45,6 +45,11 @@ bool WantsShortLevels() {
     return remote && ToInt(remote->GetConfigValue(Keys::key_remote_level_length)) == 1;
 }
 
+int EarnedOf(MatchData& match, ItemType type) {
+    const ItemPackage* earned = match.GetItemPackage(type);
+    return earned ? earned->GetAmount() : 0;
+}
+
 void LogMode(const MatchData& match) {
     Log::Info("Mode = {}, dif = {}", EnumName(match.gm), EnumName(match.edf));
 }
@@ -136,6 +141,9 @@ bool IngameManager::PlaceHero() {
     if (const auto panel = Panel()) {
         panel->UpdateIngameLevel();
         panel->m_UIPlayer->Setup();
+        // A resumed match has collected these already.
+        panel->SetGold(EarnedOf(*m_MatchData, ItemType::GOLD));
+        panel->SetFood(EarnedOf(*m_MatchData, ItemType::FOOD));
     }
     ShowRoomCounter();
     m_MatchData->SetIsNewMatch(false);

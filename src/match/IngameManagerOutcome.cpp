@@ -23,8 +23,8 @@ namespace qv {
 namespace {
 
 constexpr float DETECT_PAUSE_AT_GATE = 2;
-/// The time and the share of kills that the victory screen counts up to.
-constexpr int VICTORY_FIGURE = 100;
+/// The share of the level's enemies that a win has killed: a gate opens only once none is left alive.
+constexpr int KILLED_PERCENT = 100;
 /// These choose a reward's badge on the result screens.
 constexpr int FIRST_PASS_BADGE = 100;
 constexpr int PLAIN_BADGE = 200;
@@ -114,9 +114,9 @@ void IngameManager::WinLevel() {
 
     const auto popup = Screen<PopupWinLevel>(UIID::POPUP_WIN_LEVEL);
     if (Mode() == GameMode::ENDLESS) {
-        popup->Setup(m_CurrentEndlessStateCount, VICTORY_FIGURE, VICTORY_FIGURE, m_MatchData->e, false);
-    } else if (Mode() == GameMode::CAMPAIGN) {
-        popup->Setup(m_CurrentLevel, VICTORY_FIGURE, VICTORY_FIGURE, m_MatchData->e, IsFirstPass);
+        popup->Setup(m_CurrentEndlessStateCount, ToInt(m_PlayTime), KILLED_PERCENT, m_MatchData->e, false);
+    } else if (Mode() == GameMode::CAMPAIGN || Mode() == GameMode::BOSS) {
+        popup->Setup(m_CurrentLevel, ToInt(m_PlayTime), KILLED_PERCENT, m_MatchData->e, IsFirstPass);
     }
 
     const int starsBefore = profile->GetStarByLevel(m_CurrentLevel);
@@ -159,7 +159,7 @@ std::vector<ItemPackage> IngameManager::PayLevelReward() {
 void IngameManager::WinTower() {
     if (!GiveResult()) return;
     Screen<PopupWinLevel>(UIID::POPUP_WIN_LEVEL)
-        ->Setup(m_CurrentTowerFloor, VICTORY_FIGURE, VICTORY_FIGURE, m_MatchData->e, false);
+        ->Setup(m_CurrentTowerFloor, ToInt(m_PlayTime), KILLED_PERCENT, m_MatchData->e, false);
     const auto profile = ProfileManager::MyProfile();
     profile->WinLevelTower(m_CurrentTowerFloor, m_MatchData->tdf);
     std::vector<ItemPackage> rewards;

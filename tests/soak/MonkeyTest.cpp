@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "drive/Battles.h"
 #include "drive/Harness.h"
+#include "match/IngameManager.h"
+#include "profile/match/MatchData.h"
 #include "support/SeededProfiles.h"
 
 namespace qv {
@@ -23,6 +26,25 @@ TEST_P(MonkeyOn, BreaksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyOn, testing::Values("newcomer", "midgame", "veteran"),
                          [](const auto& info) { return info.param; });
+
+// A match that cannot be paused, or whose record the profile does not hold, is one that no way of the game may lead to.
+TEST(Monkey, NoticesAMatchThatCannotBePausedOrIsNotRecorded) {
+    Harness game;
+    SeedFixtureProfile(game, "midgame");
+    game.Start();
+    StartBattle(game, {.number = 1});
+    Monkey monkey(game, 1);
+    EXPECT_NO_THROW(monkey.Check());
+
+    const Ref<Node> pause = game.WaitFor("PanelIngame.m_ButtonPause").node;
+    pause->SetActive(false);
+    EXPECT_THROW(monkey.Check(), std::runtime_error);
+    pause->SetActive(true);
+
+    const Ref<IngameManager> match = IngameManager::Instance();
+    match->m_MatchData = std::make_shared<MatchData>(*match->m_MatchData);
+    EXPECT_THROW(monkey.Check(), std::runtime_error);
+}
 
 }  // namespace
 }  // namespace qv

@@ -3,7 +3,10 @@
 #include "drive/Harness.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/Scenes.h"
+#include "match/IngameManager.h"
 #include "profile/ProfileManager.h"
+#include "ui/shell/GUIManager.h"
+#include "ui/shell/GameManager.h"
 
 namespace qv {
 namespace {
@@ -39,8 +42,12 @@ void Monkey::Act() {
     if (!m_Game.IsRunning()) m_Game.Restart();
     (this->*habit->act)();
     if (m_Game.IsRunning()) m_Game.Step(m_Random.Range(1, LONGEST_PAUSE_FRAMES));
-    if (!m_Game.IsRunning()) return;
+    if (m_Game.IsRunning()) Check();
+}
+
+void Monkey::Check() {
     CheckBalances();
+    CheckMatch();
     CheckMovement();
 }
 
@@ -117,6 +124,27 @@ void Monkey::CheckBalances() const {
     };
     for (const auto& [name, balance] : balances) {
         if (balance < 0) throw std::runtime_error(fmt::format("the player has {} {}", balance, name));
+    }
+}
+
+// Every way into a battle scene begins a match there, with its panel. A match that is not the one the profile records
+// is lost when it ends.
+void Monkey::CheckMatch() const {
+    const Ref<IngameManager> match = IngameManager::Instance();
+    const Ref<GameManager> shell = GameManager::Instance();
+    if (!match || !shell || shell->IsChanging) return;
+    const std::string scene = Engine::Get<Scenes>().ActiveName();
+    const auto fail = [&scene](std::string_view what) {
+        throw std::runtime_error(fmt::format("{} in {}", what, scene));
+    };
+    if (!match->GetMatchData()) fail("no match began");
+    if (match->IsEndGame) return;
+    const auto profile = ProfileManager::MyProfile();
+    if (match->GetMatchData() != profile->GetMatchData()) fail("a match runs that the profile does not record");
+    if (!GUIManager::Instance()->CurrentOpenedPopup().empty()) return;
+    if (!m_Game.IsShown("PanelIngame.m_TextCurrentRoom")) fail("a match runs without its panel");
+    if (profile->IsPassedDemoTutorial() && !m_Game.IsShown("PanelIngame.m_ButtonPause")) {
+        fail("a match runs without its pause button");
     }
 }
 

@@ -9,12 +9,15 @@ namespace qv {
 class Harness;
 
 /// Taps, double-taps, drags, presses back, skips time and restarts at random. It throws when a balance goes
-/// negative or a screen cannot be left; faults are in the log.
+/// negative, a match runs that cannot be paused or will not be recorded, or a screen cannot be left; faults are in the
+/// log.
 class Monkey {
 public:
     Monkey(Harness& game, uint64_t seed) : m_Game(game), m_Random(seed) {}
 
     void Act();
+    /// What follows every action; it throws what it finds.
+    void Check();
 
 private:
     Vec2 AnyPoint();
@@ -29,6 +32,7 @@ private:
     void SkipTime();
     void Restart();
     void CheckBalances() const;
+    void CheckMatch() const;
     void CheckMovement();
 
     Harness& m_Game;

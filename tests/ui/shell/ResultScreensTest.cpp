@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "data/GameData.h"
 #include "drive/Battles.h"
 #include "match/IngameManager.h"
 #include "profile/ProfileManager.h"
 #include "support/ArenaMatch.h"
+#include "support/SeededProfiles.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
 #include "ui/shell/SceneNames.h"
@@ -15,9 +17,23 @@
 namespace qv {
 namespace {
 
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
 constexpr double BUTTONS_SECONDS = 2.1;
+/// Long enough to tell the match's own time from any fixed figure.
+constexpr int PLAYED_SECONDS = 75;
 /// A full countdown lasts 6.25 s.
 constexpr double COUNTDOWN_SECONDS = 6.5;
+
+/// The play time that the win screen has counted up to.
+int ShownSeconds(Harness& game) {
+    const std::string shown = game.TextOf("PopupWinLevel.m_TextTime");
+    int minutes = 0, seconds = 0;
+    EXPECT_EQ(std::sscanf(shown.c_str(), "%d:%d", &minutes, &seconds), 2) << shown;
+    return minutes * 60 + seconds;
+}
 
 class ResultScreens : public testing::Test {
 protected:
@@ -47,11 +63,12 @@ protected:
 TEST_F(ResultScreens, AFirstWinCountsUpItsFiguresAndOpensItsBoxForFree) {
     Play(1);
     Profile()->wb = 0;
+    m_Game.Wait(PLAYED_SECONDS);
     ArenaMatch::Match()->WinLevel();
     m_Game.WaitUntil([] { return IsOnTop(UIID::POPUP_WIN_LEVEL); }, "the win screen");
     EXPECT_EQ(m_Game.TextOf("PopupWinLevel.m_TextLevel"), "Level 1");
     m_Game.Wait(1);
-    EXPECT_EQ(m_Game.TextOf("PopupWinLevel.m_TextTime"), "1:40");
+    EXPECT_THAT(ShownSeconds(m_Game), AllOf(Ge(PLAYED_SECONDS), Le(PLAYED_SECONDS + 1))) << "the time of the match";
     EXPECT_EQ(m_Game.TextOf("PopupWinLevel.m_TextKillPer"), "100%");
     EXPECT_FALSE(m_Game.IsShown("PopupWinLevel.m_ButtonNext")) << "the buttons come after two seconds";
 
@@ -63,6 +80,29 @@ TEST_F(ResultScreens, AFirstWinCountsUpItsFiguresAndOpensItsBoxForFree) {
     EXPECT_FALSE(m_Game.WaitFor("PopupWinLevel.m_ButtonAdsWinBox").enabled);
     EXPECT_FALSE(m_Game.IsShown("PopupWinLevel.m_OpenPrompt"));
     EXPECT_EQ(Profile()->wb, 0);
+}
+
+// The record keeps the time and the earnings of a match that was quit, and the resumed match goes on from them.
+TEST_F(ResultScreens, AResumedMatchShowsWhatItHadCollectedAndItsWinCountsTheWholeTime) {
+    constexpr int SECONDS_AFTER_RESUMING = 20;
+    Play(5, 4);
+    ArenaMatch::Match()->AddInstageEarningItem(ItemType::GOLD, 250);
+    ArenaMatch::Match()->AddInstageEarningItem(ItemType::FOOD, 7);
+    m_Game.Wait(PLAYED_SECONDS);
+    m_Game.Restart();
+    m_Game.WaitForScene(SceneName::TITLE);
+    m_Game.Tap("Resume");
+    m_Game.WaitForScene(SceneName::CAMPAIGN);
+    WaitUntilSettled(m_Game);
+    m_Game.Wait(1);
+    EXPECT_EQ(m_Game.TextOf("Gold/Value"), "250");
+    EXPECT_EQ(m_Game.TextOf("Food/Value"), "7");
+
+    m_Game.Wait(SECONDS_AFTER_RESUMING);
+    ArenaMatch::Match()->WinLevel();
+    m_Game.Wait(1);
+    const int played = PLAYED_SECONDS + SECONDS_AFTER_RESUMING;
+    EXPECT_THAT(ShownSeconds(m_Game), AllOf(Ge(played), Le(played + 2)));
 }
 
 TEST_F(ResultScreens, ARepeatedWinWithNoBoxLeftShowsTheWaitForTomorrow) {
@@ -138,6 +178,16 @@ TEST_F(ResultScreens, TheBonusOnTheWayHomeIsPaidOnceForItsVideoAndSkippingItCost
     }
 }
 
+// After a first pass the selected level has moved on, and a replay is of an earlier one.
+TEST_F(ResultScreens, ThePauseNamesTheLevelBeingPlayed) {
+    Play(1, 3);
+    Profile()->SelectLevel(4);
+    m_Game.PressKey("Escape");
+    m_Game.WaitUntil([] { return IsOnTop(UIID::POPUP_PAUSE); }, "the pause");
+    EXPECT_EQ(m_Game.TextOf("PopupPause.m_TextLevel"), "Level 1 - NORMAL");
+    EXPECT_EQ(m_Game.TextOf("PopupPause.m_TextRoom"), "Stage 1/2");
+}
+
 TEST_F(ResultScreens, ADefeatNamesTheLevelAndLeadsHome) {
     Play(5, 4);
     ArenaMatch::Match()->LoseLevel();
@@ -191,6 +241,29 @@ TEST_F(ResultScreens, AReviveCostsItsGemsAndOtherwiseTheCountdownLosesOnce) {
             std::ranges::count(GUIManager::Instance()->CurrentOpenedPopup(), UIID::POPUP_LOSE_LEVEL, &UICanvas::ID), 1);
         EXPECT_EQ(Profile()->cc, gems);
     }
+}
+
+// Boss mode names no level, but its victory shows the hero, the time and the experience as a campaign win does.
+TEST(BossModeVictory, ShowsTheHeroAndTheFiguresOfTheFight) {
+    constexpr int FIGHT_SECONDS = 10;
+    Harness game;
+    SeedFixtureProfile(game, "veteran");
+    game.Start();
+    StartBattle(game, {.mode = GameMode::BOSS, .number = 0});
+    game.Wait(FIGHT_SECONDS);
+    const Ref<IngameManager> match = IngameManager::Instance();
+    match->AddInstageEXP(40);
+    match->WinLevel();
+    game.WaitUntil([] { return IsOnTop(UIID::POPUP_WIN_LEVEL); }, "the win screen");
+    game.Wait(1);
+
+    const auto profile = ProfileManager::MyProfile();
+    const auto hero = profile->GetCharacterProfile(profile->sldc);
+    EXPECT_EQ(game.TextOf("UICharacterProfile.m_TextCharacterName"), GameData::GetCharacterName(hero->cid));
+    EXPECT_EQ(game.TextOf("UICharacterProfile.m_TextLevel"), std::to_string(hero->lv));
+    EXPECT_THAT(ShownSeconds(game), AllOf(Ge(FIGHT_SECONDS), Le(FIGHT_SECONDS + 1)));
+    EXPECT_EQ(game.TextOf("PopupWinLevel.m_TextKillPer"), "100%");
+    EXPECT_EQ(game.TextOf("PopupWinLevel.m_TextEXP"), fmt::format("+{}", match->GetInstageEXP()));
 }
 
 }  // namespace

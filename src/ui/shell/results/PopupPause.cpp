@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "match/IngameManager.h"
-#include "profile/ProfileManager.h"
+#include "profile/match/MatchData.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
 
@@ -54,9 +54,9 @@ void PopupPause::Setup() {
     if (mode == GameMode::ENDLESS) {
         m_TextLevel->SetText(data->GetGameTextByID(Text::ENDLESS_MODE));
     } else if (mode == GameMode::CAMPAIGN) {
-        const auto profile = ProfileManager::MyProfile();
-        m_TextLevel->SetText(fmt::format("{} {} - {}", data->GetGameTextByID(Text::LEVEL), profile->slv,
-                                         ToCapitals(data->GetLevelDifficultyName(profile->GetMatchData()->df))));
+        // The level being played: the selected one has moved on after a first pass, and a replay is of an earlier one.
+        m_TextLevel->SetText(fmt::format("{} {} - {}", data->GetGameTextByID(Text::LEVEL), match->GetCurrentLevel(),
+                                         ToCapitals(data->GetLevelDifficultyName(match->GetMatchData()->df))));
         room = match->GetCurrentRoomProgress();
     }
     m_TextRoom->SetText(fmt::format("{} {}", data->GetGameTextByID(Text::STAGE), room));

@@ -26,7 +26,7 @@ public:
     void OnUpdate() override;
     void OnClose() override;
 
-    /// A win in boss mode comes without it, and shows no summary.
+    /// The time is the match's play time in seconds. A boss-mode win keeps the label that the template gives it.
     void Setup(int level, int time, int killPercent, int exp, bool isFirstPass);
     void SetupRewards(const std::vector<ItemPackage>& rewards);
 
