@@ -72,6 +72,7 @@ void IngameManager::OnSceneChanging() {
 
 void IngameManager::OnUpdate() {
     if (!m_MatchData) return;
+    KeepTheBossesInView();
     ReadDeveloperKeys();
     if (IsPause) return;
     const float deltaTime = Time::Delta();
