@@ -222,6 +222,7 @@ void IngameManager::PutHitStatusEffect(BigNumber damage, DamageType damageType, 
     } else {
         text->SetTextDamage(damage, damageType);
     }
+    LayOutDamageNumber(*text);
 }
 
 void IngameManager::PutPowerUpEffect(Ref<Creature> owner, Vec3 position) {

@@ -10,6 +10,7 @@
 #include "engine/render/flat/Rect.h"
 #include "engine/scene/Template.h"
 #include "match/entities/CombatTypes.h"
+#include "match/view/DamageNumberLayout.h"
 
 namespace qv {
 
@@ -21,6 +22,7 @@ class Courier;
 class CourierDataConfig;
 class Creature;
 class Drone;
+class EffectTextDamaged;
 class EndlessConfig;
 class Enemy;
 class GearData;
@@ -220,6 +222,7 @@ private:
     void ShowStageNumber(int number);
     /// While a boss is in the room, the camera keeps it and the marks of its blows in the play area.
     void KeepTheBossesInView();
+    void LayOutDamageNumber(EffectTextDamaged& text);
     Ref<Drone> MakeDrone(int droneID, const Template& prefab);
 
     void BeginMatch(std::shared_ptr<MatchData> matchData);
@@ -280,6 +283,7 @@ private:
     float m_DelayShakeTime = 0;
     std::vector<float> m_FPSCountings;
     std::vector<float> m_FPSAverage10s;
+    DamageNumberLayout m_DamageNumbers;
 };
 
 }  // namespace qv

@@ -1,8 +1,12 @@
-// What the player sees of the fight: where the camera looks while a boss is in the room.
+// What the player sees of the fight: where the camera looks while a boss is in the room, and where the damage numbers
+// stand.
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/bosses/BossWarning.h"
+#include "combat/heroes/effects/EffectTextDamaged.h"
 #include "core/camera/CameraFollower.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/world/Collider.h"
 #include "match/IngameManager.h"
 #include "match/entities/IngameEntityManager.h"
@@ -53,6 +57,14 @@ void IngameManager::KeepTheBossesInView() {
         for (const Vec3& edge : warning->GetComponent<BossWarning>()->Edges()) points.push_back(edge);
     }
     m_CameraFollower->m_ClearArea = PlayArea().Grown(Vec2(-BOSS_MARGIN));
+}
+
+void IngameManager::LayOutDamageNumber(EffectTextDamaged& text) {
+    const auto camera = IngameEntityManager::Instance()->MainCamera();
+    if (!camera || !text.m_TextDamage) return;
+    for (const auto& givingWay : m_DamageNumbers.Place(text.Self(), *text.m_TextDamage, *camera, PlayArea())) {
+        if (const auto effect = givingWay->GetComponent<Effect>()) effect->Deactive();
+    }
 }
 
 }  // namespace qv

@@ -4,11 +4,14 @@
 
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/bosses/BossWarning.h"
+#include "combat/heroes/effects/EffectTextDamaged.h"
 #include "drive/Battles.h"
 #include "drive/Harness.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Collider.h"
 #include "match/IngameManager.h"
@@ -141,6 +144,70 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossInView,
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + SizeName(std::get<1>(info.param));
                          });
+
+/// Where a damage number's label is on the picture, and half its size there.
+Rect BoxOf(const EffectTextDamaged& number) {
+    const Ref<Label> label = number.m_TextDamage;
+    const Vec3 at = label->Position();
+    const Vec2 center = Fight::OnPicture(at);
+    const Vec2 perMetre(std::abs(Fight::OnPicture(at + Fight::Lens()->Self().Right()).x - center.x),
+                        std::abs(Fight::OnPicture(at + Fight::Lens()->Self().Up()).y - center.y));
+    const Vec2 half = Vec2(label->PreferredWidth(), label->FontSize()) / Canvas::UNITS_PER_METRE *
+                      number.Self().LocalScale().x * perMetre / 2.f;
+    return {center - half, center + half};
+}
+
+float Overlap(const Rect& a, const Rect& b) {
+    const Rect shared = a.CutTo(b);
+    return shared.IsEmpty() ? 0 : shared.Size().x * shared.Size().y;
+}
+
+// A volley of hits on the boss, and on spots at the edges of the picture, all in one frame: each number shows
+// inside the play area and covers no other by more than a sliver, however many land together.
+TEST(DamageNumbers, StayInsideThePlayAreaAndApartWhenManyLandAtOnce) {
+    for (const glm::ivec2& size : SIZES) {
+        SCOPED_TRACE(SizeName(size));
+        Fight fight(size, {.mode = GameMode::BOSS, .number = 5});
+        const auto match = IngameManager::Instance();
+        ASSERT_TRUE(fight.m_Game.RunUntil([] { return !Fight::LivingBosses().empty(); }));
+        fight.m_Game.Wait(1);
+        const auto boss = Fight::LivingBosses().front();
+        const auto lens = Fight::Lens();
+        const Vec4 screen = Camera::ScreenArea(Vec2(size));
+        // The floor under a corner and an edge of the picture.
+        const auto floorUnder = [&](Vec2 fraction) {
+            const CameraRay ray =
+                lens->ScreenPointToRay({screen.x + fraction.x * screen.z, screen.y + (1 - fraction.y) * screen.w});
+            return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+        };
+        for (int hit = 0; hit < 30; ++hit) {
+            match->PutHitStatusEffect(BigNumber(1000 + hit * 37),
+                                      hit % 5 == 0 ? DamageType::CRITICAL : DamageType::NORMAL, boss->Position());
+        }
+        for (const Vec2& fraction : {Vec2(0.02f, 0.98f), Vec2(0.98f, 0.9f), Vec2(0.5f, 0.02f)}) {
+            for (int hit = 0; hit < 3; ++hit)
+                match->PutHitStatusEffect(BigNumber(88888), DamageType::NORMAL, floorUnder(fraction));
+        }
+        fight.m_Game.Step();
+
+        const Rect area = match->PlayArea();
+        const auto numbers = Node::FindAll<EffectTextDamaged>();
+        ASSERT_GE(numbers.size(), 12u) << "the volley was hardly shown";
+        std::vector<Rect> boxes;
+        for (const auto& number : numbers) boxes.push_back(BoxOf(*number));
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_TRUE(area.Contains(boxes[i].min) && area.Contains(boxes[i].max))
+                << numbers[i]->m_TextDamage->Text() << " is seen from (" << boxes[i].min.x << ", " << boxes[i].min.y
+                << ") to (" << boxes[i].max.x << ", " << boxes[i].max.y << ")";
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const float smaller =
+                    std::min(boxes[i].Size().x * boxes[i].Size().y, boxes[j].Size().x * boxes[j].Size().y);
+                EXPECT_LE(Overlap(boxes[i], boxes[j]), smaller * 0.15f)
+                    << numbers[i]->m_TextDamage->Text() << " covers " << numbers[j]->m_TextDamage->Text();
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace qv
