@@ -71,8 +71,8 @@ std::vector<Ref<Node>> DamageNumberLayout::Place(Node& number, Label& label, con
     for (const Shown& shown : m_Shown) {
         taken.push_back(BoxOf(camera, *shown.label, shown.label->Position(), shown.number->LocalScale().x));
     }
-    // Climbs over whatever it would cover, or else steps down under it, within the play area. A number placed under
-    // a younger one keeps a line more between them, since it rises faster at first.
+    // Climbs over whatever it would cover, or else steps down under it, within the play area. Under a number that is
+    // already rising it keeps a line more between them, since a new one rises faster at first.
     const auto climb = [&](float x, float way) -> std::optional<Vec2> {
         Box box{{x, start.y}, wanted.half};
         for (int step = 0; step < MOST_CLIMBS; ++step) {
