@@ -72,6 +72,7 @@ void IngameManager::OnSceneChanging() {
 
 void IngameManager::OnUpdate() {
     if (!m_MatchData) return;
+    KeepTheBossesInView();
     ReadDeveloperKeys();
     if (IsPause) return;
     const float deltaTime = Time::Delta();
@@ -221,6 +222,7 @@ void IngameManager::PutHitStatusEffect(BigNumber damage, DamageType damageType, 
     } else {
         text->SetTextDamage(damage, damageType);
     }
+    LayOutDamageNumber(*text);
 }
 
 void IngameManager::PutPowerUpEffect(Ref<Creature> owner, Vec3 position) {

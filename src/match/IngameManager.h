@@ -7,8 +7,10 @@
 #include "core/BigNumber.h"
 #include "core/kinds/IngameItemType.h"
 #include "data/items/ItemPackage.h"
+#include "engine/render/flat/Rect.h"
 #include "engine/scene/Template.h"
 #include "match/entities/CombatTypes.h"
+#include "match/view/DamageNumberLayout.h"
 
 namespace qv {
 
@@ -20,6 +22,7 @@ class Courier;
 class CourierDataConfig;
 class Creature;
 class Drone;
+class EffectTextDamaged;
 class EndlessConfig;
 class Enemy;
 class GearData;
@@ -129,6 +132,9 @@ public:
     void PutHitStatusEffect(BigNumber damage, DamageType damageType, Vec3 position);
     void PutPowerUpEffect(Ref<Creature> owner, Vec3 position);
     void ShowHeroHP();
+    /// The part of the picture, from 0 to 1 from its bottom left, that the panel and the joystick leave clear for
+    /// the fight: all of it when the match runs without a panel.
+    Rect PlayArea() const;
 
     // Queries
 
@@ -199,6 +205,9 @@ public:
     float m_MapMinX = 0;
     float m_MapMaxX = 0;
 
+    /// The marks of bosses' blows now on the floor, which the camera keeps in view. They come and go by themselves.
+    std::vector<Ref<Node>> m_BossWarnings;
+
 private:
     /// Empty when the match runs without one.
     static Ref<PanelIngame> Panel();
@@ -211,6 +220,9 @@ private:
     void ReadDeveloperKeys();
     Ref<Node> ShowBanner(const Template& banner);
     void ShowStageNumber(int number);
+    /// While a boss is in the room, the camera keeps it and the marks of its blows in the play area.
+    void KeepTheBossesInView();
+    void LayOutDamageNumber(EffectTextDamaged& text);
     Ref<Drone> MakeDrone(int droneID, const Template& prefab);
 
     void BeginMatch(std::shared_ptr<MatchData> matchData);
@@ -271,6 +283,7 @@ private:
     float m_DelayShakeTime = 0;
     std::vector<float> m_FPSCountings;
     std::vector<float> m_FPSAverage10s;
+    DamageNumberLayout m_DamageNumbers;
 };
 
 }  // namespace qv

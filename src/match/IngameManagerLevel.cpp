@@ -54,13 +54,6 @@ void LogMode(const MatchData& match) {
     Log::Info("Mode = {}, dif = {}", EnumName(match.gm), EnumName(match.edf));
 }
 
-/// Spares the player a glide across the room from where the camera was left.
-void JumpToTarget(CameraFollower& camera) {
-    const Vec3 target = camera.target->Position();
-    camera.Self().SetPosition({std::clamp(target.x, camera.minX, camera.maxX), camera.Position().y,
-                               std::clamp(target.z - camera.CamZOffeset, camera.minZ, camera.maxZ)});
-}
-
 }  // namespace
 
 void IngameManager::StartGame(std::shared_ptr<MatchData> matchData) {
@@ -136,7 +129,8 @@ bool IngameManager::PlaceHero() {
     if (const auto courier = profile->GetEquipedCourierData()) m_Player->InitCourier(courier);
 
     m_CameraFollower->target = CurrentCharacter()->GetNode();
-    JumpToTarget(*m_CameraFollower);
+    // Spares the player a glide across the room from where the camera was left.
+    m_CameraFollower->JumpToGoal();
     PlaceGates();
     if (const auto panel = Panel()) {
         panel->UpdateIngameLevel();
@@ -339,7 +333,8 @@ bool IngameManager::EnterRoom() {
         return false;
     }
     m_Player->SetCharacterPos(m_CurrentRoom->GetSpawnPos());
-    JumpToTarget(*m_CameraFollower);
+    // Spares the player a glide across the room from where the camera was left.
+    m_CameraFollower->JumpToGoal();
     PlaceGates();
     ShowRoomCounter();
     return true;

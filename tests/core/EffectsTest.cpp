@@ -3,6 +3,7 @@
 #include "core/camera/CameraShaker.h"
 #include "core/effects/MotionEffects.h"
 #include "core/pools/PrefabManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/effects/SpriteRenderer.h"
 #include "engine/world/Animator.h"
 #include "ui/shell/GameManager.h"
@@ -28,6 +29,35 @@ TEST_F(Cameras, FollowInsideTheRoomAndShake) {
         ASSERT_TRUE(shaker->m_Animator->CurrentState().starts_with("Shake"));
         Run(1);
     }
+}
+
+// Given more to keep in view, the camera frames it with its target inside the clear part of the picture, draws
+// back when they lie too far apart for that, and comes down to its own height once there is nothing more.
+TEST_F(Cameras, FrameWhatTheyAreToKeepInViewAndDrawBackOnlyAsFarAsNeeded) {
+    const auto follower = Template::Require("BattleCamera").Make<CameraFollower>();
+    const auto lens = follower->Self().GetComponentInChildren<Camera>();
+    const float height = follower->Position().y;
+    follower->target = Make(R"({"position": [0, 0, -6]})");
+    follower->minX = -3, follower->maxX = 3;
+    follower->minZ = -40, follower->maxZ = 40;
+    follower->m_ClearArea = {{0.05f, 0.25f}, {0.95f, 0.75f}};
+    const auto isClear = [&](Vec3 point) {
+        return follower->m_ClearArea.Grown(Vec2(0.001f)).Contains(Vec2(lens->WorldToViewportPoint(point)));
+    };
+    struct Case {
+        Vec3 kept;
+        bool drawsBack;
+    };
+    for (const auto& [kept, drawsBack] : {Case{{-4, 0, 6}, false}, Case{{5, 0, 14}, true}}) {
+        follower->m_KeepInView = {kept};
+        Run(4);
+        EXPECT_TRUE(isClear(kept)) << kept.z;
+        EXPECT_TRUE(isClear(follower->target->Position())) << kept.z;
+        EXPECT_EQ(follower->Position().y > height + 0.5f, drawsBack) << kept.z;
+    }
+    follower->m_KeepInView.clear();
+    Run(4);
+    EXPECT_LT(Distance(follower->Position(), Vec3(0, height, -6 - follower->CamZOffeset)), 0.001f);
 }
 
 TEST_F(Cameras, GlideRoundTheViewpoints) {

@@ -26,10 +26,6 @@ constexpr float SPAWN_SCATTER = 0.5f;
 
 constexpr int HARD_LEVELS = 9;
 constexpr int CRAZY_LEVELS = 19;
-constexpr int TOWER_LEVEL = 10;
-constexpr int HARD_TOWER_LEVEL = 20;
-constexpr int ENDLESS_LEVEL = 15;
-constexpr int HEROIC_ENDLESS_LEVEL = 50;
 constexpr int CAMPAIGN_GOLD_PER_FOOD = 20;
 constexpr float GOLD_SPREAD = 0.05f;
 
@@ -116,11 +112,13 @@ void Enemy::LoadLevel(int levelFromDifficulty, int world) {
     const bool isBoss = m_EnemyType == EnemyType::BOSS;
     switch (game->GetGameMode()) {
         case GameMode::TOWER:
-            m_Level = game->m_TowerDiff == LevelDifficulty::NORMAL ? TOWER_LEVEL : HARD_TOWER_LEVEL;
+            m_Level = game->m_TowerDiff == LevelDifficulty::NORMAL ? GameData::TOWER_BASE_LEVEL_NORMAL
+                                                                   : GameData::TOWER_BASE_LEVEL_HARD;
             if (!isBoss) m_Level += match->m_CurrentTowerFloor;
             break;
         case GameMode::ENDLESS:
-            m_Level = game->GetEndlessDifType() == EndlessDifficulty::NORMAL ? ENDLESS_LEVEL : HEROIC_ENDLESS_LEVEL;
+            m_Level = game->GetEndlessDifType() == EndlessDifficulty::NORMAL ? GameData::ENDLESS_BASE_LEVEL_NORMAL
+                                                                             : GameData::ENDLESS_BASE_LEVEL_HEROIC;
             m_Level += match->m_CurrentEndlessStateCount;
             break;
         case GameMode::CAMPAIGN: m_Level = isBoss ? 1 : levelFromDifficulty + match->GetCurrentEnemyLevel(world); break;

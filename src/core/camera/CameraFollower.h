@@ -1,10 +1,17 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/render/flat/Rect.h"
 #include "engine/scene/Node.h"
 
 namespace qv {
 
-/// Eases the battle camera after its target, inside the room's bounds and at its own height.
+class Camera;
+
+/// Eases the battle camera after its target, inside the room's bounds and at its own height. While it is given more
+/// to keep in view, such as a boss and the marks of its blows, it frames those with the target instead, clear of the
+/// interface, and draws back along its line of sight when they are too far apart for the picture.
 class CameraFollower final : public Component {
 public:
     Ref<Node> target;
@@ -13,11 +20,30 @@ public:
     float CamZOffeset = 0;
     float minX = 0, maxX = 0;
     float minZ = 0, maxZ = 0;
+    /// Points that the picture keeps inside m_ClearArea as well as the target. Whoever fills it refreshes it.
+    std::vector<Vec3> m_KeepInView;
+    /// The part of the picture that the interface leaves clear, from 0 to 1 across it, from its bottom left.
+    Rect m_ClearArea{{0, 0}, {1, 1}};
+    /// The farthest that the camera draws back, as a multiple of its distance from the spot in view.
+    float m_MaxDrawBack = 1.5f;
 
     void Describe(Fields& fields) override;
+    void OnCreate() override;
     void OnFixedUpdate() override;
 
+    /// Puts the camera on its goal at once, with nothing more to keep in view: a room begins.
+    void JumpToGoal();
+
     Ref<Node> Transform() const { return GetNode(); }
+
+private:
+    Vec3 Goal() const;
+    /// Where `point` falls on the picture from the rig placed at `rig`.
+    Vec3 ViewportPoint(Vec3 point, Vec3 rig) const;
+
+    /// The height that the scene gave the rig.
+    float m_Height = 0;
+    Ref<Camera> m_Lens;
 };
 
 }  // namespace qv

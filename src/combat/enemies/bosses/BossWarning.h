@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Component.h"
 
 namespace qv {
@@ -16,8 +18,12 @@ public:
     /// The lane ends at the first wall or pool between the two points.
     static Ref<BossWarning> ShowLane(Vec3 from, Vec3 to, float width, float seconds);
 
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
     void Hide();
+    /// The farthest points of the mark on the floor, either way along and across it.
+    std::array<Vec3, 4> Edges() const;
 
     float m_TimeLeft = 0;
 

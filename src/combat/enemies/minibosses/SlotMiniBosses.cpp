@@ -24,28 +24,55 @@ REGISTER_COMPONENT(MiniBoss16);
 REGISTER_COMPONENT(MiniBoss18);
 REGISTER_COMPONENT(MiniBoss19);
 
-// Sand Pharaoh
-
-void MiniBoss14::BattleCry() {
+void SlotMiniBoss::BattleCry() {
     Enemy::BattleCry();
-    Self().SetLocalScale(1.4f);
+    if (m_Kind.scale > 0) Self().SetLocalScale(m_Kind.scale);
 }
 
-void MiniBoss14::Expose(Operations& operations) {
-    operations("Event_Attack", [this] { Event_Attack(); });
-}
-
-void MiniBoss14::OnControlStart() {
+void SlotMiniBoss::Settle() {
     AIDisableToMove();
     m_IsMoving = false;
+}
+
+void SlotMiniBoss::OnControlStart() {
+    Settle();
     ChangeState<EnemyMoveRandomState>();
 }
 
-void MiniBoss14::OnRandomMoveStart() {
-    m_TargetingPos = AIRandomNavmeshLocation(5, 4);
+Vec3 SlotMiniBoss::LegEnd() {
+    return AIRandomNavmeshLocation(m_Kind.legRadius, m_Kind.legDistance);
+}
+
+void SlotMiniBoss::OnRandomMoveStart() {
     AIDisableToMove();
+    m_TargetingPos = LegEnd();
     m_IsMoving = true;
-    m_TrackingTime = PAUSE_SECONDS;
+    if (m_Kind.pausesAfterLeg) m_TrackingTime = PAUSE_SECONDS;
+}
+
+void SlotMiniBoss::OnRandomMoveExecute() {
+    if (IsReadyAttack(AttackID) && IsPlayerInRangeAttack(AttackID)) return ChangeState<EnemyAttackState>();
+    TransformMoveToTarget(m_TargetingPos, 1);
+    RotateToward(m_TargetingPos);
+    if (HasArrived()) ChangeState<EnemyMoveRandomState>();
+}
+
+void SlotMiniBoss::OnAttackStart() {
+    Settle();
+    m_Attacked = false;
+    m_TrackingTime = m_Kind.strikeSeconds;
+}
+
+void SlotMiniBoss::OnAttackExit() {
+    AttackID = (AttackID + 1) % m_Kind.slots;
+    if (!m_Kind.reloadsAfterStrike) return;
+    for (int weapon = 0; weapon < m_Kind.slots; ++weapon) ReloadWeapon(weapon);
+}
+
+// Sand Pharaoh
+
+void MiniBoss14::Expose(Operations& operations) {
+    operations("Event_Attack", [this] { Event_Attack(); });
 }
 
 void MiniBoss14::OnRandomMoveExecute() {
@@ -58,11 +85,8 @@ void MiniBoss14::OnRandomMoveExecute() {
 }
 
 void MiniBoss14::OnAttackStart() {
-    AIDisableToMove();
-    m_IsMoving = false;
-    m_Attacked = false;
+    SlotMiniBoss::OnAttackStart();
     m_TurningTime = 0.5f;
-    m_TrackingTime = 3;
     m_TargetingPos = GetTargetPlayer();
     m_StrikeWeapon = AttackID;
 }
@@ -74,13 +98,9 @@ void MiniBoss14::OnAttackExecute() {
 }
 
 void MiniBoss14::BeginSlotStrike() {
-    m_StrikeWeapon = AttackID == SLOTS - 1 && FlipCoin() ? AttackID + 1 : AttackID;
+    m_StrikeWeapon = AttackID == Slots() - 1 && FlipCoin() ? AttackID + 1 : AttackID;
     const auto& pattern = WeaponAt(m_StrikeWeapon).m_SPShoot;
     if (const auto beams = pattern.As<MiniBoss14Sp1>()) beams->ShowLanes(BEAMS_WIND_UP);
-}
-
-void MiniBoss14::OnAttackExit() {
-    AttackID = (AttackID + 1) % SLOTS;
 }
 
 void MiniBoss14::Event_Attack() {
@@ -89,28 +109,10 @@ void MiniBoss14::Event_Attack() {
 
 // Tusker
 
-void MiniBoss15::BattleCry() {
-    Enemy::BattleCry();
-    Self().SetLocalScale(1.5f);
-}
-
 void MiniBoss15::Expose(Operations& operations) {
     operations("Event_Attack1", [this] { Event_Attack1(); });
     operations("Event_Attack2", [this] { Event_Attack2(); });
     operations("Event_Attack3", [this] { Event_Attack3(); });
-}
-
-void MiniBoss15::OnControlStart() {
-    AIDisableToMove();
-    m_IsMoving = false;
-    ChangeState<EnemyMoveRandomState>();
-}
-
-void MiniBoss15::OnRandomMoveStart() {
-    m_TargetingPos = AIRandomNavmeshLocation(5, 4);
-    AIDisableToMove();
-    m_IsMoving = true;
-    m_TrackingTime = PAUSE_SECONDS;
 }
 
 void MiniBoss15::OnRandomMoveExecute() {
@@ -119,39 +121,17 @@ void MiniBoss15::OnRandomMoveExecute() {
     if (HasArrived() && CountDown(m_TrackingTime)) ChangeState<EnemyMoveRandomState>();
 }
 
-void MiniBoss15::OnAttackStart() {
-    AIDisableToMove();
-    m_IsMoving = false;
-    m_Attacked = false;
-    m_TrackingTime = 3;
-}
-
 void MiniBoss15::OnAttackExecute() {
     TrackPlayer();
-    if (RunStrike(SLOT_CLIPS[AttackID % SLOTS])) ChangeState<EnemyMoveRandomState>();
-}
-
-void MiniBoss15::OnAttackExit() {
-    AttackID = (AttackID + 1) % SLOTS;
-    for (int weapon = 0; weapon < SLOTS; ++weapon) ReloadWeapon(weapon);
+    if (RunStrike(SLOT_CLIPS[AttackID % Slots()])) ChangeState<EnemyMoveRandomState>();
 }
 
 // Snapmaw
-
-void MiniBoss16::BattleCry() {
-    Enemy::BattleCry();
-    Self().SetLocalScale(1.5f);
-}
 
 void MiniBoss16::Expose(Operations& operations) {
     operations("Event_Attack1", [this] { Event_Attack1(); });
     operations("EndEvent_Attack1", [this] { EndEvent_Attack1(); });
     operations("Event_Attack2", [this] { Event_Attack2(); });
-}
-
-void MiniBoss16::OnControlStart() {
-    AIDisableToMove();
-    m_IsMoving = false;
 }
 
 void MiniBoss16::OnControlExecute() {
@@ -161,21 +141,13 @@ void MiniBoss16::OnControlExecute() {
 }
 
 void MiniBoss16::OnAttackStart() {
-    AIDisableToMove();
-    m_IsMoving = false;
-    m_Attacked = false;
-    m_TrackingTime = 3;
+    SlotMiniBoss::OnAttackStart();
     IsLockRotate = false;
 }
 
 void MiniBoss16::OnAttackExecute() {
     if (!IsLockRotate) TrackPlayer();
     if (RunStrike(AttackID == 0 ? "IsAttack1" : "IsAttack2")) ChangeState<EnemyControlState>();
-}
-
-void MiniBoss16::OnAttackExit() {
-    AttackID = (AttackID + 1) % SLOTS;
-    for (int weapon = 0; weapon < SLOTS; ++weapon) ReloadWeapon(weapon);
 }
 
 void MiniBoss16::Event_Attack1() {
@@ -190,73 +162,23 @@ void MiniBoss18::Expose(Operations& operations) {
     operations("Event_Attack", [this] { Event_Attack(); });
 }
 
-void MiniBoss18::OnControlStart() {
-    ChangeState<EnemyMoveRandomState>();
-}
-
-void MiniBoss18::OnRandomMoveStart() {
-    AIDisableToMove();
-    m_TargetingPos = AIRandomNavmeshLocation(6, 5);
-    m_IsMoving = true;
-}
-
-void MiniBoss18::OnRandomMoveExecute() {
-    if (IsReadyAttack(AttackID) && IsPlayerInRangeAttack(AttackID)) return ChangeState<EnemyAttackState>();
-    TransformMoveToTarget(m_TargetingPos, 1);
-    RotateToward(m_TargetingPos);
-    if (HasArrived()) ChangeState<EnemyMoveRandomState>();
-}
-
-void MiniBoss18::OnAttackStart() {
-    AIDisableToMove();
-    m_TrackingTime = 1.5f;
-    m_Attacked = false;
-    m_IsMoving = false;
-}
-
 void MiniBoss18::OnAttackExecute() {
     TrackPlayer();
     if (RunStrike("IsFire")) ChangeState<EnemyMoveRandomState>();
 }
 
-void MiniBoss18::OnAttackExit() {
-    AttackID = (AttackID + 1) % SLOTS;
-    for (int weapon = 0; weapon < SLOTS; ++weapon) ReloadWeapon(weapon);
-}
-
 // Geode
-
-void MiniBoss19::BattleCry() {
-    Enemy::BattleCry();
-    Self().SetLocalScale(2);
-}
 
 void MiniBoss19::Expose(Operations& operations) {
     operations("Event_Attack", [this] { Event_Attack(); });
 }
 
-void MiniBoss19::OnControlStart() {
-    ChangeState<EnemyMoveRandomState>();
-}
-
-void MiniBoss19::OnRandomMoveStart() {
-    AIDisableToMove();
-    m_TargetingPos = FlipCoin() ? AIRandomNavmeshLocation(6, 5) : GetTargetPlayer();
-    m_IsMoving = true;
-}
-
-void MiniBoss19::OnRandomMoveExecute() {
-    if (IsReadyAttack(AttackID) && IsPlayerInRangeAttack(AttackID)) return ChangeState<EnemyAttackState>();
-    TransformMoveToTarget(m_TargetingPos, 1);
-    RotateToward(m_TargetingPos);
-    if (HasArrived()) ChangeState<EnemyMoveRandomState>();
+Vec3 MiniBoss19::LegEnd() {
+    return FlipCoin() ? SlotMiniBoss::LegEnd() : GetTargetPlayer();
 }
 
 void MiniBoss19::OnAttackStart() {
-    AIDisableToMove();
-    m_TrackingTime = 2;
-    m_Attacked = false;
-    m_IsMoving = false;
+    SlotMiniBoss::OnAttackStart();
     // It still holds the walk's destination, and turns to that rather than to the hero.
     m_TurningTime = GetTurningTimeByTarget(m_TargetingPos);
 }
@@ -266,13 +188,8 @@ void MiniBoss19::OnAttackExecute() {
     if (RunStrike(AttackID == 1 ? "IsAttack1" : "IsAttack2")) ChangeState<EnemyMoveRandomState>();
 }
 
-void MiniBoss19::OnAttackExit() {
-    AttackID = (AttackID + 1) % SLOTS;
-    for (int weapon = 0; weapon < SLOTS; ++weapon) ReloadWeapon(weapon);
-}
-
 void MiniBoss19::Event_Attack() {
-    if (AttackID == SLOTS - 1) return FireWeapon(FlipCoin() ? AttackID + 1 : AttackID);
+    if (AttackID == Slots() - 1) return FireWeapon(FlipCoin() ? AttackID + 1 : AttackID);
     FireWeapon(AttackID);
 }
 

@@ -5,8 +5,10 @@
 #include "data/GameData.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTween.h"
 #include "engine/world/Animator.h"
@@ -55,6 +57,7 @@ void PanelIngame::Describe(Fields& fields) {
     fields("m_TextGearLevel", m_TextGearLevel);
     fields("m_TextGearDetails", m_TextGearDetails);
     fields("m_UIIngameReward", m_UIIngameReward);
+    fields("m_PlayArea", m_PlayArea);
 }
 
 void PanelIngame::Expose(Operations& operations) {
@@ -204,6 +207,10 @@ Routine PanelIngame::Flash(Color color) {
 
 void PanelIngame::OnTimeScaleSliderChange() {
     Time::SetScale(m_TimeScaleSlider->Value());
+}
+
+Rect PanelIngame::PlayArea() const {
+    return m_PlayArea ? m_PlayArea->WorldRect() : Canvas::ScreenRect();
 }
 
 }  // namespace qv

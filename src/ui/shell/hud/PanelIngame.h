@@ -5,6 +5,7 @@
 
 #include "core/BigNumber.h"
 #include "data/items/ItemPackage.h"
+#include "engine/render/flat/Rect.h"
 #include "ui/shell/UICanvas.h"
 
 namespace qv {
@@ -14,6 +15,7 @@ class GearData;
 class Image;
 class Label;
 class PanelDirection;
+class RectTransform;
 class Slider;
 class UI_Player;
 class UIGear;
@@ -53,6 +55,8 @@ public:
     /// Fades in from behind the wall.
     Routine StartGame();
     void OnTimeScaleSliderChange();
+    /// The part of the screen, in canvas units, that the panel and the joystick leave clear for the fight.
+    Rect PlayArea() const;
 
     Ref<UI_Player> m_UIPlayer;
 
@@ -77,6 +81,7 @@ private:
     Ref<Label> m_TextGearLevel;
     Ref<Label> m_TextGearDetails;
     Ref<UIIngameReward> m_UIIngameReward;
+    Ref<RectTransform> m_PlayArea;
 };
 
 }  // namespace qv

@@ -1,0 +1,70 @@
+// What the player sees of the fight: where the camera looks while a boss is in the room, and where the damage numbers
+// stand.
+#include "combat/enemies/Enemy.h"
+#include "combat/enemies/bosses/BossWarning.h"
+#include "combat/heroes/effects/EffectTextDamaged.h"
+#include "core/camera/CameraFollower.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/world/Collider.h"
+#include "match/IngameManager.h"
+#include "match/entities/IngameEntityManager.h"
+#include "ui/shell/hud/PanelIngame.h"
+
+namespace qv {
+namespace {
+
+/// How far inside the play area the camera keeps a boss, as a share of the picture, so that it is never on the edge.
+constexpr float BOSS_MARGIN = 0.03f;
+
+/// The floor under a boss, either side of it, and the top of it, so that the whole of it stays in view.
+void AddBodyOf(const Enemy& boss, std::vector<Vec3>& points) {
+    const Vec3 feet = boss.Position();
+    if (!boss.m_Collider) return points.push_back(feet);
+    const Vec3 center = boss.Self().TransformPoint(boss.m_Collider->Center());
+    const Vec3 half = glm::abs(boss.m_Collider->Size() * boss.Self().WorldScale()) / 2.f;
+    for (const Vec3& side : {Vec3(half.x, 0, 0), Vec3(0, 0, half.z)}) {
+        points.push_back(WithY(center + side, feet.y));
+        points.push_back(WithY(center - side, feet.y));
+    }
+    points.push_back(WithY(center, center.y + half.y));
+    // Its floating bar stands over its head, above wings and horns that reach past its body.
+    if (boss.m_HealthBarPos) points.push_back(boss.m_HealthBarPos->Position());
+}
+
+}  // namespace
+
+Rect IngameManager::PlayArea() const {
+    const Rect screen = Canvas::ScreenRect();
+    const auto panel = Panel();
+    if (!panel) return {{0, 0}, {1, 1}};
+    const Rect clear = panel->PlayArea().CutTo(screen);
+    return {(clear.min - screen.min) / screen.Size(), (clear.max - screen.min) / screen.Size()};
+}
+
+void IngameManager::KeepTheBossesInView() {
+    if (!m_CameraFollower) return;
+    std::vector<Vec3>& points = m_CameraFollower->m_KeepInView;
+    points.clear();
+    for (const auto& entity : IngameEntityManager::Instance()->GetAllEnemyByType(IngameType::ENEMY)) {
+        const auto enemy = entity.As<Enemy>();
+        if (enemy && enemy->m_EnemyType == EnemyType::BOSS && !enemy->IsDead()) AddBodyOf(*enemy, points);
+    }
+    if (points.empty()) return;
+    std::erase_if(m_BossWarnings, [](const Ref<Node>& warning) { return !warning || !warning->IsActive(); });
+    for (const auto& warning : m_BossWarnings) {
+        for (const Vec3& edge : warning->GetComponent<BossWarning>()->Edges()) points.push_back(edge);
+    }
+    m_CameraFollower->m_ClearArea = PlayArea().Grown(Vec2(-BOSS_MARGIN));
+}
+
+void IngameManager::LayOutDamageNumber(EffectTextDamaged& text) {
+    const auto camera = IngameEntityManager::Instance()->MainCamera();
+    if (!camera || !text.m_TextDamage) return;
+    for (const auto& givingWay : m_DamageNumbers.Place(text.Self(), *text.m_TextDamage, *camera, PlayArea())) {
+        if (const auto effect = givingWay->GetComponent<Effect>()) effect->Deactive();
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "combat/enemies/Enemy.h"
+#include "combat/enemies/bosses/BossWarning.h"
+#include "combat/heroes/effects/EffectTextDamaged.h"
+#include "drive/Battles.h"
+#include "drive/Harness.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/Collider.h"
+#include "match/IngameManager.h"
+#include "match/entities/IngameEntityManager.h"
+#include "support/SeededProfiles.h"
+#include "ui/shell/GUIManager.h"
+#include "ui/shell/hud/PanelIngame.h"
+
+namespace qv {
+namespace {
+
+constexpr glm::ivec2 SIZES[] = {{540, 960}, {540, 1200}};
+
+std::string SizeName(glm::ivec2 size) {
+    return std::to_string(size.x) + "x" + std::to_string(size.y);
+}
+
+/// A match of `battle`, in a window of `size`, for a player well along the campaign.
+class Fight {
+public:
+    Fight(glm::ivec2 size, const Battle& battle) : m_Game(AppOptions{.size = size}) {
+        SeedFixtureProfile(m_Game, "midgame");
+        m_Game.Start();
+        WaitUntilSettled(m_Game);
+        StartBattle(m_Game, battle);
+    }
+
+    static Ref<Camera> Lens() { return IngameEntityManager::Instance()->MainCamera(); }
+    static Vec2 OnPicture(Vec3 point) { return Vec2(Lens()->WorldToViewportPoint(point)); }
+
+    static std::vector<Ref<Enemy>> LivingBosses() {
+        std::vector<Ref<Enemy>> bosses;
+        for (const auto& entity : IngameEntityManager::Instance()->GetAllEnemyByType(IngameType::ENEMY)) {
+            const auto enemy = entity.As<Enemy>();
+            if (enemy && enemy->m_EnemyType == EnemyType::BOSS && !enemy->IsDead()) bosses.push_back(enemy);
+        }
+        return bosses;
+    }
+
+    Harness m_Game;
+};
+
+// The top bars, the boss's bar and the joystick at rest lie outside the play area, which still leaves most of the
+// picture to the fight.
+TEST(PlayArea, IsClearOfTheInterface) {
+    for (const glm::ivec2& size : SIZES) {
+        SCOPED_TRACE(SizeName(size));
+        Fight fight(size, {.mode = GameMode::BOSS, .number = 5});
+        const auto panel = GUIManager::Instance()->GetPanelIngame();
+        ASSERT_TRUE(panel);
+        const Rect area = panel->PlayArea();
+        const Rect screen = Canvas::ScreenRect();
+        EXPECT_GT(area.Size().y, screen.Size().y / 2);
+        EXPECT_GT(area.Size().x, screen.Size().x * 0.9f);
+        for (const char* part : {"HeroPlate", "Corner", "TargetBars", "Gold", "Food"}) {
+            const auto node = panel->Self().FindChild(part);
+            ASSERT_TRUE(node) << part;
+            const Rect covered = node->GetComponent<RectTransform>()->WorldRect();
+            EXPECT_GE(covered.min.y, area.max.y) << part << " reaches down into the play area";
+        }
+        const auto stick = Joystick::Find("Movement");
+        ASSERT_TRUE(stick);
+        const Rect base = stick->Self().FindChild("Base")->GetComponent<RectTransform>()->WorldRect();
+        EXPECT_LE(base.max.y, area.min.y) << "the joystick reaches up into the play area";
+    }
+}
+
+struct BossFight {
+    Battle battle;
+    const char* name;
+};
+
+class BossInView : public testing::TestWithParam<std::tuple<BossFight, glm::ivec2>> {};
+
+// The bot fights the boss while the camera is watched: the boss's feet, the top of its body and the marks of its
+// blows stay inside the play area. The camera eases after them, so a leap may leave it behind for a moment.
+TEST_P(BossInView, TheCameraKeepsTheBossAndItsWarningsInThePlayArea) {
+    const auto& [boss, size] = GetParam();
+    Fight fight(size, boss.battle);
+    // A little room for the ease of the camera after a quick move, as a share of the picture.
+    constexpr float LAG = 0.02f;
+    constexpr int LOOK_EVERY = 15;
+    int frame = 0, looks = 0, outside = 0;
+    std::string firstOutside;
+    const auto look = [&](Vec3 point, const char* what) {
+        const Rect area = IngameManager::Instance()->PlayArea().Grown(Vec2(LAG));
+        if (area.Contains(Fight::OnPicture(point))) return;
+        if (outside++ == 0) {
+            std::ostringstream text;
+            text << what << " at (" << point.x << ", " << point.y << ", " << point.z << ") is seen at ("
+                 << Fight::OnPicture(point).x << ", " << Fight::OnPicture(point).y << ")";
+            firstOutside = text.str();
+        }
+    };
+    fight.m_Game.m_BeforeFrame = [&] {
+        const auto match = IngameManager::Instance();
+        if (!match || match->IsEndStage || ++frame % LOOK_EVERY != 0) return;
+        const auto bosses = Fight::LivingBosses();
+        if (bosses.empty()) return;
+        ++looks;
+        for (const auto& enemy : bosses) {
+            look(enemy->Position(), "the boss's feet");
+            if (const auto body = enemy->m_Collider) {
+                const Vec3 center = enemy->Self().TransformPoint(body->Center());
+                look(center + Vec3(0, body->Size().y * enemy->Self().WorldScale().y / 2, 0), "the top of the boss");
+            }
+        }
+        for (const auto& warning : Node::FindAll<BossWarning>()) look(warning->Position(), "a warning");
+    };
+    fight.m_Game.SetBot(true);
+    (void)fight.m_Game.RunUntil(
+        [&] { return looks >= 240 || (looks > 0 && Fight::LivingBosses().empty()) || !IngameManager::Instance(); },
+        300);
+    fight.m_Game.m_BeforeFrame = nullptr;
+    ASSERT_GT(looks, 20) << "the boss was hardly met";
+    EXPECT_LE(outside, looks / 20) << "of " << looks << " looks; first " << firstOutside;
+}
+
+std::vector<BossFight> BossFights() {
+    return {
+        {{.mode = GameMode::CAMPAIGN, .number = 5}, "Level5"},  {{.mode = GameMode::BOSS, .number = 0}, "Sporecap"},
+        {{.mode = GameMode::BOSS, .number = 5}, "SubjectZero"}, {{.mode = GameMode::BOSS, .number = 6}, "Cindertoad"},
+        {{.mode = GameMode::BOSS, .number = 11}, "Pyrrhax"},    {{.mode = GameMode::BOSS, .number = 17}, "DuneTyrant"},
+        {{.mode = GameMode::BOSS, .number = 23}, "VorekPrime"},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BossInView,
+                         testing::Combine(testing::ValuesIn(BossFights()), testing::ValuesIn(SIZES)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + SizeName(std::get<1>(info.param));
+                         });
+
+/// Where a damage number's label is on the picture, and half its size there.
+Rect BoxOf(const EffectTextDamaged& number) {
+    const Ref<Label> label = number.m_TextDamage;
+    const Vec3 at = label->Position();
+    const Vec2 center = Fight::OnPicture(at);
+    const Vec2 perMetre(std::abs(Fight::OnPicture(at + Fight::Lens()->Self().Right()).x - center.x),
+                        std::abs(Fight::OnPicture(at + Fight::Lens()->Self().Up()).y - center.y));
+    const Vec2 half = Vec2(label->PreferredWidth(), label->FontSize()) / Canvas::UNITS_PER_METRE *
+                      number.Self().LocalScale().x * perMetre / 2.f;
+    return {center - half, center + half};
+}
+
+float Overlap(const Rect& a, const Rect& b) {
+    const Rect shared = a.CutTo(b);
+    return shared.IsEmpty() ? 0 : shared.Size().x * shared.Size().y;
+}
+
+// A volley of hits on the boss, and on spots at the edges of the picture, all in one frame: each number shows
+// inside the play area and covers no other by more than a sliver, however many land together.
+TEST(DamageNumbers, StayInsideThePlayAreaAndApartWhenManyLandAtOnce) {
+    for (const glm::ivec2& size : SIZES) {
+        SCOPED_TRACE(SizeName(size));
+        Fight fight(size, {.mode = GameMode::BOSS, .number = 5});
+        const auto match = IngameManager::Instance();
+        ASSERT_TRUE(fight.m_Game.RunUntil([] { return !Fight::LivingBosses().empty(); }));
+        fight.m_Game.Wait(1);
+        const auto boss = Fight::LivingBosses().front();
+        const auto lens = Fight::Lens();
+        const Vec4 screen = Camera::ScreenArea(Vec2(size));
+        // The floor under a corner and an edge of the picture.
+        const auto floorUnder = [&](Vec2 fraction) {
+            const CameraRay ray =
+                lens->ScreenPointToRay({screen.x + fraction.x * screen.z, screen.y + (1 - fraction.y) * screen.w});
+            return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+        };
+        for (int hit = 0; hit < 30; ++hit) {
+            match->PutHitStatusEffect(BigNumber(1000 + hit * 37),
+                                      hit % 5 == 0 ? DamageType::CRITICAL : DamageType::NORMAL, boss->Position());
+        }
+        for (const Vec2& fraction : {Vec2(0.02f, 0.98f), Vec2(0.98f, 0.9f), Vec2(0.5f, 0.02f)}) {
+            for (int hit = 0; hit < 3; ++hit)
+                match->PutHitStatusEffect(BigNumber(88888), DamageType::NORMAL, floorUnder(fraction));
+        }
+        fight.m_Game.Step();
+
+        const Rect area = match->PlayArea();
+        const auto numbers = Node::FindAll<EffectTextDamaged>();
+        ASSERT_GE(numbers.size(), 12u) << "the volley was hardly shown";
+        std::vector<Rect> boxes;
+        for (const auto& number : numbers) boxes.push_back(BoxOf(*number));
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_TRUE(area.Contains(boxes[i].min) && area.Contains(boxes[i].max))
+                << numbers[i]->m_TextDamage->Text() << " is seen from (" << boxes[i].min.x << ", " << boxes[i].min.y
+                << ") to (" << boxes[i].max.x << ", " << boxes[i].max.y << ")";
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const float smaller =
+                    std::min(boxes[i].Size().x * boxes[i].Size().y, boxes[j].Size().x * boxes[j].Size().y);
+                EXPECT_LE(Overlap(boxes[i], boxes[j]), smaller * 0.15f)
+                    << numbers[i]->m_TextDamage->Text() << " covers " << numbers[j]->m_TextDamage->Text();
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qv
