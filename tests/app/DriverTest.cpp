@@ -52,7 +52,7 @@ TEST(Driver, RefusesWhatItCannotDoAndGoesOn) {
     Harness game;
     game.Start();
     for (const char* line : {"", "dance", "wait", "wait soon", "wait -1", "wait nan", "tap 1", "tap 1 2 3",
-                             "key Nothing", "shot /no/such/folder.png", "record -1 heard.wav", "record 1"}) {
+                             "key Nothing", "press  ", "shot /no/such/folder.png", "record -1 heard.wav", "record 1"}) {
         const Json answer = RunCommand(game, line);
         EXPECT_EQ(answer["ok"], Json(false)) << line;
         EXPECT_TRUE(answer["error"].IsString()) << line;
@@ -76,6 +76,17 @@ TEST(Driver, RecordsWhatIsHeardAsAWavFile) {
     constexpr size_t HEADER = 44, BYTES_PER_SAMPLE = 4;
     EXPECT_EQ(wav.size(), HEADER + 2 * SAMPLE_RATE * BYTES_PER_SAMPLE);
     EXPECT_EQ(RunCommand(game, "record 1 /no/such/folder.wav")["ok"], Json(false));
+}
+
+// Blanks around a query belong to whoever wrote the line, not to the control's name.
+TEST(Driver, PressesAControlWhateverBlanksSurroundItsName) {
+    Harness game;
+    game.Start();
+    for (const char* press : {"press  PopupRevive.m_ButtonFreeRevive", "press PopupRevive.m_ButtonFreeRevive \t"}) {
+        ASSERT_EQ(RunCommand(game, "open POPUP_REVIVE")["ok"], Json(true));
+        const Json answer = RunCommand(game, press);
+        EXPECT_EQ(answer["ok"], Json(true)) << press << ": " << answer.Dump();
+    }
 }
 
 TEST(Driver, MovesTheDeviceClockAndTheTrustedClockTogether) {

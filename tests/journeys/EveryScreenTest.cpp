@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "app/App.h"
 #include "data/GameData.h"
 #include "drive/Battles.h"
 #include "drive/Harness.h"
 #include "drive/Openers.h"
+#include "engine/scene/Assets.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/gifts/PopupOnlineReward.h"
+#include "profile/ProfileManager.h"
 #include "support/SeededProfiles.h"
+#include "ui/equipment/heroes/UIPanelHeroSelector.h"
 #include "ui/shell/widgets/UIGameText.h"
 
 namespace qv {
@@ -16,8 +20,12 @@ namespace {
 constexpr glm::ivec2 USUAL{540, 960};
 constexpr glm::ivec2 TALL{540, 1200};
 constexpr double ENTRANCE_SECONDS = 2.5;
+/// How often the hunter page looks again at what unlocks a hunter.
+constexpr double UNLOCK_CHECK_SECONDS = 0.6;
 /// What the game logs when a text id has no text in the language.
 constexpr std::string_view NO_TEXT = ": no text ";
+/// Shorter runs of letters are marks ("Lv", "HP") rather than words.
+constexpr size_t SHORTEST_WORD = 3;
 
 struct Viewing {
     LANGUAGE_ID language;
@@ -35,14 +43,92 @@ std::vector<Viewing> Viewings() {
     return viewings;
 }
 
-class EveryScreen : public testing::TestWithParam<Viewing> {
+std::string LowerCase(std::string text) {
+    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return text;
+}
+
+/// The runs of Latin letters in a text, lower-cased.
+std::vector<std::string> LatinWords(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const char letter = i < text.size() ? text[i] : ' ';
+        if (std::isalpha(static_cast<unsigned char>(letter))) {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+            continue;
+        }
+        if (word.size() >= SHORTEST_WORD) words.push_back(word);
+        word.clear();
+    }
+    return words;
+}
+
+std::set<std::string> WordsOfTexts(LANGUAGE_ID language) {
+    std::set<std::string> words;
+    for (const LanguageInfo& info : GameData::Instance()->GetLanguageList()) {
+        if (info.languageID != language) continue;
+        const Json table = Assets::ReadJson("texts/" + info.fileName + ".json");
+        for (const Json& row : table.Items()) {
+            const Json* text = row.Find("Text");
+            if (!text || !text->IsString()) continue;
+            for (std::string& word : LatinWords(text->AsString())) words.insert(std::move(word));
+        }
+    }
+    return words;
+}
+
+/// The words of the English texts that the language's own texts never use. A label that holds one of them was left
+/// in English: code wrote it before the language changed, or wrote English of its own.
+std::set<std::string> EnglishOnlyWords(LANGUAGE_ID language) {
+    if (language == LANGUAGE_ID::EN) return {};
+    std::set<std::string> words = WordsOfTexts(LANGUAGE_ID::EN);
+    for (const std::string& own : WordsOfTexts(language)) words.erase(own);
+    return words;
+}
+
+void GatherTexts(const Json& json, std::vector<std::string>& texts) {
+    if (json.IsString()) {
+        texts.push_back(LowerCase(json.AsString()));
+    } else if (json.IsArray()) {
+        for (const Json& item : json.Items()) GatherTexts(item, texts);
+    } else if (json.IsObject()) {
+        for (const Json::Member& member : json.Members()) GatherTexts(member.value, texts);
+    }
+}
+
+/// What the game shows as its tables give it, the same in every language, lower-cased: the names of equipment and
+/// of drones; and the game's own name.
+std::vector<std::string> TableTexts() {
+    std::vector<std::string> texts = LatinWords(App::TITLE);
+    for (const std::string& path : Assets::List("tables")) GatherTexts(Assets::ReadJson(path), texts);
+    const Json drones = Assets::ReadJson("tables/Drone.json");
+    for (const Json& row : drones.Items()) {
+        const DroneDataConfig* drone = GameData::Instance()->GetDroneConfigData(row.Find("ID")->AsInt());
+        if (!drone) continue;
+        texts.push_back(LowerCase(drone->GetName()));
+        texts.push_back(LowerCase(drone->GetDescription()));
+    }
+    return texts;
+}
+
+/// Those and what the save holds (a mail keeps the words that it was written in), longest first.
+std::vector<std::string> GivenTexts(std::vector<std::string> texts) {
+    GatherTexts(Json::Parse(ProfileManager::MyProfile()->ToJsonString()), texts);
+    std::erase_if(texts, [](const std::string& text) { return LatinWords(text).empty(); });
+    std::ranges::sort(texts, std::greater{}, &std::string::size);
+    return texts;
+}
+
+/// Opens every screen in each language, after the game has started in English, as a player who changes the language
+/// in the settings does.
+class ScreensIn : public testing::TestWithParam<Viewing> {
 protected:
-    EveryScreen() {
-        SeedFixtureProfile(m_Game, "veteran");
+    explicit ScreensIn(std::string_view profile) {
+        SeedFixtureProfile(m_Game, profile);
         m_Game.Start();
         WaitUntilSettled(m_Game);
-        GameData::SetCurrentLanguage(GetParam().language);
-        GameData::Instance()->LoadGameText(GetParam().language);
+        m_EnglishOnly = EnglishOnlyWords(GetParam().language);
     }
 
     // A text id that the language lacks shows as a blank, wherever code or a template asks for it.
@@ -64,6 +150,7 @@ protected:
             } else {
                 EXPECT_FALSE(seen.overflow) << seen.path << " cannot hold \"" << seen.text << '"';
             }
+            EXPECT_FALSE(IsInEnglish(seen.text)) << seen.path << " is in English: \"" << seen.text << '"';
             // What a list holds is reached by scrolling.
             const bool mustBeInReach = seen.button && seen.enabled && !seen.node->GetComponentInParent<ScrollView>();
             EXPECT_TRUE(seen.reachable || !mustBeInReach) << seen.path << " is out of reach";
@@ -74,15 +161,45 @@ protected:
         }
     }
 
+    bool HasEnglishWord(const std::string& text) const {
+        return std::ranges::any_of(LatinWords(text),
+                                   [&](const std::string& word) { return m_EnglishOnly.contains(word); });
+    }
+
+    bool IsInEnglish(const std::string& text) {
+        if (!HasEnglishWord(text)) return false;
+        if (m_TableTexts.empty()) m_TableTexts = TableTexts();
+        std::string rest = LowerCase(text);
+        for (const std::string& given : GivenTexts(m_TableTexts)) {
+            for (size_t at = rest.find(given); at != std::string::npos; at = rest.find(given))
+                rest.erase(at, given.size());
+        }
+        return HasEnglishWord(rest);
+    }
+
+    /// Picks the language as the settings do, where the player is; screens that are already up must follow.
+    void SpeakTheLanguage() {
+        const LANGUAGE_ID language = GetParam().language;
+        if (GameData::GetCurrentLanguage() == language) return;
+        GameData::SetCurrentLanguage(language);
+        GameData::Instance()->LoadGameText(language);
+    }
+
+    void EnterTheMenu() {
+        GoToMainMenu(m_Game);
+        GUIManager::Instance()->HideAllUIPopup();
+        SpeakTheLanguage();
+    }
+
     void ExpectAllPresentable(Opener::Place place) {
         for (const Opener& opener : AllOpeners()) {
             if (opener.place != place) continue;
             SCOPED_TRACE(EnumName(opener.id));
             if (place == Opener::Place::MATCH) {
+                SpeakTheLanguage();
                 StartBattle(m_Game, {});
             } else {
-                GoToMainMenu(m_Game);
-                GUIManager::Instance()->HideAllUIPopup();
+                EnterTheMenu();
             }
             OpenScreen(m_Game, opener);
             ExpectPresentable(ScreenOf<UICanvas>(opener.id)->Self());
@@ -90,9 +207,18 @@ protected:
     }
 
     Harness m_Game{{.size = GetParam().size}};
+    std::set<std::string> m_EnglishOnly;
+    std::vector<std::string> m_TableTexts;
+};
+
+/// A player who has seen nearly everything.
+class EveryScreen : public ScreensIn {
+protected:
+    EveryScreen() : ScreensIn("veteran") {}
 };
 
 TEST_P(EveryScreen, TheTitleFitsAndIsInReach) {
+    SpeakTheLanguage();
     ExpectPresentable(*Node::FindByName("PanelStartMenu"));
 }
 
@@ -101,15 +227,13 @@ TEST_P(EveryScreen, TheMenusFitAndAreInReach) {
 }
 
 TEST_P(EveryScreen, TheWorkshopPageFitsAndIsInReach) {
-    GoToMainMenu(m_Game);
-    GUIManager::Instance()->HideAllUIPopup();
+    EnterTheMenu();
     m_Game.Tap("CraftTab");
     ExpectPresentable(*Node::FindByName("PanelCrafting"));
 }
 
 TEST_P(EveryScreen, TheHunterPageFitsAndIsInReach) {
-    GoToMainMenu(m_Game);
-    GUIManager::Instance()->HideAllUIPopup();
+    EnterTheMenu();
     m_Game.Tap("InventoryTab");
     ExpectPresentable(*Node::FindByName("PanelInventory"));
 }
@@ -120,8 +244,7 @@ TEST_P(EveryScreen, TheMatchScreensFitAndAreInReach) {
 
 // Pages and panels without a screen id, opened as a player opens them.
 TEST_P(EveryScreen, TheQuestPageAndTheRewardPanelsFitAndAreInReach) {
-    GoToMainMenu(m_Game);
-    GUIManager::Instance()->HideAllUIPopup();
+    EnterTheMenu();
     m_Game.Tap("QuestTab");
     m_Game.Wait(1);
     const Ref<Node> page = Node::FindByName("PanelQuest");
@@ -142,9 +265,51 @@ TEST_P(EveryScreen, TheQuestPageAndTheRewardPanelsFitAndAreInReach) {
     ExpectPresentable(*codes);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(Viewings()), [](const auto& info) {
+/// A player part of the way in, who meets what is still locked: the endless mode, three of the hunters, the modes.
+class EveryLockedScreen : public ScreensIn {
+protected:
+    EveryLockedScreen() : ScreensIn("midgame") {}
+
+    /// Where the hunter tabs are, in order.
+    std::vector<Vec2> HunterTabs() const {
+        std::vector<Vec2> tabs;
+        for (const InspectedNode& seen : m_Game.Ui()) {
+            if (seen.node->GetComponent<UICharacterSelector>() && seen.reachable) {
+                tabs.emplace_back(seen.rect.x + seen.rect.z / 2, seen.rect.y + seen.rect.w / 2);
+            }
+        }
+        return tabs;
+    }
+};
+
+TEST_P(EveryLockedScreen, TheMenusFitAndAreInReach) {
+    ExpectAllPresentable(Opener::Place::MENU);
+}
+
+// The lock covers the page below the hunter tabs, and holds all that a hunter not yet owned shows.
+TEST_P(EveryLockedScreen, TheLockOfEachHunterNotYetOwnedFitsAndIsInReach) {
+    EnterTheMenu();
+    m_Game.Tap("InventoryTab");
+    m_Game.WaitFor("PanelInventory.m_TextCharacterName");
+    m_Game.Wait(ENTRANCE_SECONDS);
+    const Ref<Node> lock = Node::FindByName("PanelInventory")->FindChild("Lock");
+    ASSERT_TRUE(lock);
+    int locked = 0;
+    for (const Vec2& tab : HunterTabs()) {
+        m_Game.TapAt(tab);
+        m_Game.Wait(UNLOCK_CHECK_SECONDS);
+        if (!lock->IsActive()) continue;
+        ++locked;
+        ExpectPresentable(*lock);
+    }
+    EXPECT_GT(locked, 0) << "no hunter is locked";
+}
+
+const auto VIEWING_NAME = [](const testing::TestParamInfo<Viewing>& info) {
     return EnumName(info.param.language) + (info.param.size == TALL ? "_Tall" : "");
-});
+};
+INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(Viewings()), VIEWING_NAME);
+INSTANTIATE_TEST_SUITE_P(, EveryLockedScreen, testing::ValuesIn(Viewings()), VIEWING_NAME);
 
 }  // namespace
 }  // namespace qv

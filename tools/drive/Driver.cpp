@@ -49,8 +49,17 @@ void RunTap(Harness& game, CommandArguments& arguments, Json&) {
     game.TapAt(LastPair(arguments));
 }
 
+/// A query may be a text with blanks inside, but the blanks around it are the writer's, not the control's.
+std::string Query(CommandArguments& arguments) {
+    constexpr std::string_view BLANKS = " \t";
+    const std::string rest = arguments.Rest();
+    const size_t first = rest.find_first_not_of(BLANKS);
+    if (first == std::string::npos) throw std::invalid_argument("a query is missing");
+    return rest.substr(first, rest.find_last_not_of(BLANKS) - first + 1);
+}
+
 void RunPress(Harness& game, CommandArguments& arguments, Json&) {
-    game.Tap(arguments.Rest());
+    game.Tap(Query(arguments));
 }
 
 void RunDrag(Harness& game, CommandArguments& arguments, Json&) {

@@ -15,6 +15,10 @@ std::string IAPPackage::GetTitle() const {
     return GameData::Instance()->GetGameTextByID(nameID);
 }
 
+std::string IAPPackage::GetVipPointLabel() const {
+    return fmt::format("{} VIP POINT", vipPoint);
+}
+
 std::string IAPPackage::GetDescription() const {
     return GameData::Instance()->GetGameTextByID(descriptionID);
 }

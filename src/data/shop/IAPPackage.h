@@ -34,6 +34,8 @@ public:
     void SetPrice(const std::string& text);
     int GetTotalEarn() const { return totalSubEarn; }
     int GetVipPoint() const { return vipPoint; }
+    /// What an offer card or popup says of the points: "500 VIP POINT", the same in every language.
+    std::string GetVipPointLabel() const;
     bool IsDoublePack() const { return iapType == IAP_TYPE::DOUBLE_GEM; }
     bool IsSubscription() const { return iapType == IAP_TYPE::SUBCRIPTION; }
 

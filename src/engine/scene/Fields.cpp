@@ -63,6 +63,8 @@ Fields::Fields(const DataContext& context) : m_Context(context), m_Written(Json:
 
 Fields::Fields(ReferenceVisitor visitor) : m_ReferenceVisitor(std::move(visitor)) {}
 
+Fields::Fields(SlotVisitor visitor) : m_SlotVisitor(std::move(visitor)) {}
+
 void Fields::Visit(std::string_view name, void* field, Reader read, Writer write) {
     if (!m_Source) return write(*this, name, field);
     const std::vector<Json::Member>& members = m_Source->Members();

@@ -64,6 +64,12 @@ public:
     using ReferenceVisitor = std::function<void(std::string_view field, const Object& target)>;
     explicit Fields(ReferenceVisitor visitor);
 
+    /// Lists each field that names a node, a component or a template, and whether content filled it.
+    struct SlotVisitor {
+        std::function<void(std::string_view field, bool isFilled)> visit;
+    };
+    explicit Fields(SlotVisitor visitor);
+
 private:
     using Reader = void (*)(const Json&, void*, const DataContext&);
     using Writer = void (*)(Fields&, std::string_view, void*);
@@ -79,7 +85,11 @@ private:
     template <class T>
     static void WriteErased(Fields& self, std::string_view name, void* field) {
         const T& value = *static_cast<T*>(field);
-        if (self.m_ReferenceVisitor) {
+        if (self.m_SlotVisitor.visit) {
+            if constexpr (requires { Codec<T>::IsFilled(value); }) {
+                self.m_SlotVisitor.visit(name, Codec<T>::IsFilled(value));
+            }
+        } else if (self.m_ReferenceVisitor) {
             if constexpr (requires { Codec<T>::VisitReferences(value, name, self.m_ReferenceVisitor); }) {
                 Codec<T>::VisitReferences(value, name, self.m_ReferenceVisitor);
             }
@@ -93,6 +103,7 @@ private:
     std::vector<bool> m_Taken;
     Json m_Written;
     ReferenceVisitor m_ReferenceVisitor;
+    SlotVisitor m_SlotVisitor;
 };
 
 template <class T>
@@ -210,6 +221,11 @@ struct Codec<std::vector<T>> {
         requires requires(const T& item) { Codec<T>::VisitReferences(item, name, visit); }
     {
         for (const T& item : list) Codec<T>::VisitReferences(item, name, visit);
+    }
+    static bool IsFilled(const std::vector<T>& list)
+        requires requires(const T& item) { Codec<T>::IsFilled(item); }
+    {
+        return !list.empty();
     }
 };
 

@@ -256,6 +256,8 @@ struct Codec<Ref<T>> {
         if (const auto* target = dynamic_cast<const Object*>(ref.Get())) visit(name, *target);
     }
 
+    static bool IsFilled(const Ref<T>& ref) { return static_cast<bool>(ref); }
+
 private:
     static Ref<T> On(Node& node) {
         if constexpr (std::is_same_v<T, Node>) {

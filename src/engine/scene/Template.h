@@ -65,6 +65,7 @@ struct Codec<Template> {
     static void Read(const Json& json, Template& value, const DataContext&);
     /// A list of templates may be given as the name of their folder.
     static void ReadPattern(const Json& json, std::vector<Template>& list, const DataContext&);
+    static bool IsFilled(const Template& value) { return static_cast<bool>(value); }
 };
 
 /// A lower-case key of a node that stands for component fields. `expand` is given the key's value and

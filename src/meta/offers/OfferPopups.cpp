@@ -11,10 +11,6 @@
 namespace qv {
 namespace {
 
-std::string VipPointText(const IAPPackage& pack) {
-    return fmt::format("{}: {}", GameData::Instance()->GetGameTextByID(Text::VIP_POINTS), pack.GetVipPoint());
-}
-
 /// One pooled cell for each entry of the pack; the rest are hidden.
 void ShowContents(const IAPPackage& pack, MiniPool<UIItemPackage>& cells, Template prefab, Ref<Node> parent) {
     const std::vector<ItemPackage>& entries = pack.GetRewards();
@@ -62,7 +58,7 @@ void PopupSpecialOffer::LoadSalePackToView() {
     if (!pSale) return;
     sEndIn = GameData::Instance()->GetGameTextByID(Text::ENDS_IN);
     m_TxtSalePrice->SetText(pSale->GetPrice());
-    m_TxtVipPoint->SetText(VipPointText(*pSale));
+    m_TxtVipPoint->SetText(pSale->GetVipPointLabel());
     m_TxtPercentSale->SetText(FilledText(Text::PERCENT_OFF, pSale->GetSalePercent()));
     ShowContents(*pSale, m_UIItemPackages, m_UIItemPackagePrefab, m_UIItemParent);
 }
@@ -104,7 +100,7 @@ void PopupStarterPack::LoadSalePackToView() {
     // The pack's own name is a line of the VIP benefits; every starter pack goes by one title.
     m_TxtTitle->SetText(GameData::Instance()->GetGameTextByID(Text::STARTER_PACK_TITLE));
     m_TxtSalePrice->SetText(pSale->GetPrice());
-    m_TxtVipPoint->SetText(VipPointText(*pSale));
+    m_TxtVipPoint->SetText(pSale->GetVipPointLabel());
     m_TxtPercentSale->SetText(FilledText(Text::PERCENT_OFF, pSale->GetSalePercent()));
     ShowContents(*pSale, m_UIItemPackages, m_UIItemPackagePrefab, m_UIItemParent);
 }
@@ -143,7 +139,7 @@ void PopupSuperSale::LoadSalePackToView() {
     m_TxtNonSalePrice->SetText(pNoSale ? pNoSale->GetPrice() : "");
     // The regular price stands in a group with its caption, which has nothing to say without it.
     if (const Ref<Node> group = m_TxtNonSalePrice->Self().Parent()) group->SetActive(pNoSale != nullptr);
-    m_TxtVipPoint->SetText(VipPointText(*pSale));
+    m_TxtVipPoint->SetText(pSale->GetVipPointLabel());
     m_TxtPercentSale->SetText(fmt::format("{}%", pSale->GetSalePercent()));
     const std::vector<ItemPackage>& entries = pSale->GetRewards();
     for (size_t i = 0; i < m_Rewards.size(); ++i) {

@@ -16,7 +16,7 @@ std::string LevelText(int level) {
 void ShowProgress(const PlayerProfile& profile, Label& level, Label& gems, Label& gold) {
     level.SetText(LevelText(profile.lv));
     gems.SetText(std::to_string(profile.cc));
-    gold.SetText(profile.m_Coin.ToString());
+    gold.SetText(profile.m_Coin.ToString2());
 }
 
 }  // namespace

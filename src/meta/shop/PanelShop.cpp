@@ -69,7 +69,7 @@ void PanelShopSale::Setup(std::shared_ptr<IAPPackage> pack) {
         default: break;
     }
     m_TxtSalePrice->SetText(shown.GetPrice());
-    m_TxtVipPoint->SetText(fmt::format("{}: {}", TextOf(Text::VIP_POINTS), shown.GetVipPoint()));
+    m_TxtVipPoint->SetText(shown.GetVipPointLabel());
 
     const std::vector<ItemPackage>& entries = shown.GetRewards();
     const int count = static_cast<int>(entries.size());

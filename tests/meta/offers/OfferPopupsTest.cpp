@@ -37,7 +37,7 @@ TEST_F(OfferPopups, TheDaysSaleFollowsANewSaleAndCloseOnceBought) {
     OpenScreen(m_Game, UIID::POPUP_SPECIAL_OFFER);
     EXPECT_EQ(m_Game.TextOf("PopupSpecialOffer.m_TxtPercentSale"), "25% OFF");
     EXPECT_EQ(m_Game.TextOf("PopupSpecialOffer.m_TxtSalePrice"), "14.99$");
-    EXPECT_EQ(m_Game.TextOf("PopupSpecialOffer.m_TxtVipPoint"), "VIP points: 1500");
+    EXPECT_EQ(m_Game.TextOf("PopupSpecialOffer.m_TxtVipPoint"), "1500 VIP POINT");
     EXPECT_THAT(m_Game.TextOf("PopupSpecialOffer.m_TxtEventTime"), testing::StartsWith("Ends in: "));
 
     // A new day's sale replaces the shown one at once.

@@ -151,12 +151,15 @@ TEST(Account, KeepingTheDevicesProgressSignsOutAgain) {
     Harness game;
     ReachTitle(game);
     ProfileManager::MyProfile()->lv = 5;
+    ProfileManager::MyProfile()->m_Coin = BigNumber(84250);
     SignIn(game, "Ann");
     game.WaitForLog("Cloud Null");
     const Ref<Node> canvas = Template::FromJson("Canvas", Json::Parse(R"({"canvas": 100})")).Instantiate();
     Template::Require("UIPanelConfirmLogin").Instantiate(canvas)->SetActive(true);
     EXPECT_EQ(game.TextOf("UIPanelConfirmLogin.m_LevelDevice"), "Level 5");
     EXPECT_EQ(game.TextOf("UIPanelConfirmLogin.m_LevelServer"), "Level 1");
+    // Gold is shown in full up to ten million, as the stats are.
+    EXPECT_EQ(game.TextOf("UIPanelConfirmLogin.m_TextGoldDevice"), "84250");
 
     game.Tap("UIPanelConfirmLogin.m_ButtonDevice");
     game.WaitUntil([] { return !Engine::Get<Account>().IsLoggedIn(); });

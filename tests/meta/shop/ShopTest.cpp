@@ -121,6 +121,7 @@ TEST_F(Shop, TheSuperSaleComesBeforeTheDaysSaleAndATakenSaleShowsNoCard) {
     const auto card = Card("DailySale");
     EXPECT_EQ(card->Pack()->productID, "gempack4_sale");
     EXPECT_EQ(m_Game.TextOf("DailySale/Discount/Percent"), "SALE\n25%");
+    EXPECT_EQ(Find(std::string(SALE) + "DailySale/Foot/Vip/Points")->GetComponent<Label>()->Text(), "1500 VIP POINT");
 
     Profile()->ActiveSuperSale(SUPER_SALE);
     EventManager::TriggerEvent(Event::UPDATE_SHOP);

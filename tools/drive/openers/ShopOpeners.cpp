@@ -1,4 +1,5 @@
 #include "core/events/EventManager.h"
+#include "data/GameData.h"
 #include "drive/Openers.h"
 #include "meta/boxes/PopupBox.h"
 #include "meta/mail/PopupReadMail.h"
@@ -22,11 +23,11 @@ Opener ShopPage(const char* section) {
             }};
 }
 
-/// A letter with a reward, as a privilege card sends.
+/// A letter with a reward, as a privilege card sends, in the language loaded.
 std::shared_ptr<Mail> SampleMail() {
-    return std::make_shared<Mail>(
-        MailType::Client, DateTime::UtcNow().AddSeconds(-90), "Priority Card", "Your daily reward is here.",
-        RewardPackage("Priority Card", "Daily reward", {{ItemType::GEM, 20}, {ItemType::GOLD, 5000}}));
+    const RewardPackage& reward = GameData::Instance()->GetPrivilegeDailyPack();
+    return std::make_shared<Mail>(MailType::Client, DateTime::UtcNow().AddSeconds(-90), reward.m_Name, reward.m_Des,
+                                  reward);
 }
 
 /// The box screen on the panel of one kind, with its ways to open it.

@@ -42,8 +42,6 @@ constexpr float UNLOCK_CHECK_SECONDS = 0.5f;
 constexpr int SKILL_TREE_AFTER_LEVEL = 4;
 constexpr float SLOT_POP_SCALE = 1.2f;
 constexpr float SLOT_POP_SECONDS = 0.5f;
-/// "Pass level {0} to unlock", said of the hero.
-constexpr int HERO_NEEDS_PASSED_LEVEL = 4301;
 
 /// Stat bonuses are whole percentages.
 BigNumber WithBonus(BigNumber value, float percent) {
@@ -293,7 +291,7 @@ void PanelInventory::SetUnlockCondition() {
 void PanelInventory::ShowRequiredLevel() {
     const bool isShort = Profile().lv < m_UnlockCondition.requiredLevel;
     if (isShort) {
-        const std::string text = Format(GameText(HERO_NEEDS_PASSED_LEVEL), m_UnlockCondition.requiredLevel);
+        const std::string text = Format(GameText(Text::NEEDS_PASSED_LEVEL), m_UnlockCondition.requiredLevel);
         m_TextRequiredLevel->SetText(text);
         m_TextRequiredLevelFree->SetText(text);
     }

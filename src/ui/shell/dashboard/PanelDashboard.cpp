@@ -113,6 +113,7 @@ void PanelDashboard::OnCreate() {
     EventManager::StartListening(Event::UPDATE_TEXT, this, [this] {
         UpdateWorldMap();
         UpdateEndless();
+        SetupEndlessStatus();
     });
 
     GUIManager::AddClickEvent(m_ButtonBattle, this, &PanelDashboard::OnBattle);
