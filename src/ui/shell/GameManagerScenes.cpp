@@ -45,6 +45,9 @@ Routine GameManager::RunSceneChange() {
     EventManager::TriggerEvent(Event::STOP_FIRE);
     Time::SetScale(1);
 
+    // Asked for before the tip, and held: the frames in which the tip is read work out what the scene will build.
+    const std::shared_ptr<SceneLoad> load = Engine::Get<Scenes>().LoadInBackground(m_NextScene);
+    load->allowActivation = false;
     const bool wantsTip = m_NextScene.find(SceneName::TITLE) == std::string::npos;
     if (const Ref<PopupLoading> loading = wantsTip ? GUIManager::Instance()->GetPopupLoading() : nullptr) {
         loading->Setup();
@@ -52,9 +55,6 @@ Routine GameManager::RunSceneChange() {
         // Real time, here and below: a battle running on behind the popup may still stop the game's clock.
         co_await RealSeconds(TIP_SECONDS);
     }
-
-    const std::shared_ptr<SceneLoad> load = Engine::Get<Scenes>().LoadInBackground(m_NextScene);
-    load->allowActivation = false;
     co_await Until([load] { return load->progress >= SceneLoad::READY; });
     SimplePool::Release();
     co_await RealSeconds(SETTLE_SECONDS);

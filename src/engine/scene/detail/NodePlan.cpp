@@ -240,4 +240,9 @@ NodePlan NodePlan::Of(const TemplateEntry& entry) {
     return Planner().Plan(entry.name, {{entry.description, {&entry, entry.place}}}, 0);
 }
 
+const NodePlan& NodePlan::CachedOf(TemplateEntry& entry) {
+    if (!entry.plan) entry.plan = std::make_shared<NodePlan>(Of(entry));
+    return *entry.plan;
+}
+
 }  // namespace qv
