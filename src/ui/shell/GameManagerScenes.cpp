@@ -21,6 +21,20 @@ constexpr float TIP_SECONDS = 1;
 constexpr float SETTLE_SECONDS = 0.1f;
 constexpr int FIRST_BATTLE_SCENE = 4;
 
+/// The way to the title shows no loading popup, so on arrival there is no picture to carry over: a popup made only
+/// to fade out would cover the title and take its taps until it had gone.
+bool ShowsTip(const std::string& scene) {
+    return scene.find(SceneName::TITLE) == std::string::npos;
+}
+
+void HideLoadingIn(const std::string& scene) {
+    if (ShowsTip(scene)) {
+        GUIManager::Instance()->HideLoading();
+    } else {
+        GUIManager::Instance()->HideShownLoading();
+    }
+}
+
 }  // namespace
 
 void GameManager::ChangeScene(const std::string& name, Action onArrival) {
@@ -48,8 +62,7 @@ Routine GameManager::RunSceneChange() {
     // Asked for before the tip, and held: the frames in which the tip is read work out what the scene will build.
     const std::shared_ptr<SceneLoad> load = Engine::Get<Scenes>().LoadInBackground(m_NextScene);
     load->allowActivation = false;
-    const bool wantsTip = m_NextScene.find(SceneName::TITLE) == std::string::npos;
-    if (const Ref<PopupLoading> loading = wantsTip ? GUIManager::Instance()->GetPopupLoading() : nullptr) {
+    if (const Ref<PopupLoading> loading = ShowsTip(m_NextScene) ? GUIManager::Instance()->GetPopupLoading() : nullptr) {
         loading->Setup();
         GUIManager::Instance()->ShowUIPopup(loading, true);
         // Real time, here and below: a battle running on behind the popup may still stop the game's clock.
@@ -79,11 +92,11 @@ void GameManager::OnActiveSceneChanged(const std::string& name) {
     std::exchange(m_ChangeSceneCallback, nullptr)();
     Log::Info("Finish Change Scene 2");
     // The action may itself have asked for another scene.
-    if (!IsChanging) GUIManager::Instance()->HideLoading();
+    if (!IsChanging) HideLoadingIn(name);
 }
 
 void GameManager::ChangeToStartMenu() {
-    ChangeScene(SceneName::TITLE, {this, [] { GUIManager::Instance()->HideLoading(); }});
+    ChangeScene(SceneName::TITLE, {this, [] { HideLoadingIn(SceneName::TITLE); }});
 }
 
 void GameManager::ChangeToMainMenu() {
