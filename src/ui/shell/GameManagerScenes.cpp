@@ -68,7 +68,10 @@ Routine GameManager::RunSceneChange() {
         // Real time, here and below: a battle running on behind the popup may still stop the game's clock.
         co_await RealSeconds(TIP_SECONDS);
     }
-    co_await Until([load] { return load->progress >= SceneLoad::READY; });
+    // A load is ready a frame after it is asked for. Waiting that frame here too keeps every later frame of the change,
+    // and so the run that follows, as it was when the load was asked for only now.
+    co_await Until(
+        [load, asked = Time::Frame()] { return load->progress >= SceneLoad::READY && Time::Frame() > asked; });
     SimplePool::Release();
     co_await RealSeconds(SETTLE_SECONDS);
     Time::SetScale(1);
