@@ -53,8 +53,10 @@ private:
 /// other work on the machine does not stretch it.
 class StepLog {
 public:
-    /// The worst steps listed, and the end of what is listed whatever it takes.
+    /// The worst steps listed; the worst of play, where rooms are built, and the big inventory are listed whatever
+    /// they take.
     static constexpr size_t SHOWN = 8;
+    static constexpr std::string_view PLAYING = "playing ";
 
     explicit StepLog(Harness& game) : m_Game(game) {}
 
@@ -78,10 +80,14 @@ public:
         std::ranges::sort(m_Worst, std::greater{});
         fmt::print("steps: the worst undrawn step takes {:.1f} ms (target {:.0f} ms), while {}\n",
                    m_Worst[0].first * 1e3, TARGET_SECONDS * 1e3, m_Worst[0].second);
+        bool isPlayShown = false;
         for (size_t i = 1; i < m_Worst.size(); ++i) {
-            if (i < SHOWN || m_Worst[i].second.ends_with(BigInventory())) {
-                fmt::print("    then {:.1f} ms while {}\n", m_Worst[i].first * 1e3, m_Worst[i].second);
+            const std::string& during = m_Worst[i].second;
+            const bool isPlay = during.starts_with(PLAYING);
+            if (i < SHOWN || (isPlay && !isPlayShown) || during.ends_with(BigInventory())) {
+                fmt::print("    then {:.1f} ms while {}\n", m_Worst[i].first * 1e3, during);
             }
+            isPlayShown |= isPlay;
         }
     }
 
@@ -134,7 +140,7 @@ int MeasureSteps(const MeasureOptions& options) {
         GoToMainMenu(game);
         ProfileManager::MyProfile()->AddEnergyToMax();
         StartBattle(game, battle);
-        steps.Begin(fmt::format("playing {} {}", EnumName(battle.mode), battle.number));
+        steps.Begin(fmt::format("{}{} {}", StepLog::PLAYING, EnumName(battle.mode), battle.number));
         KeepTheHeroAlive(game);
         steps.Watch();
         game.SetBot(true);
