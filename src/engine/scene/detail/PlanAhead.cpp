@@ -22,7 +22,8 @@ void EachText(const Json& json, const Found& found) {
 }  // namespace
 
 PlanAhead::PlanAhead(TemplateEntry* scene) {
-    if (scene) m_Waiting.push_back(scene);
+    if (!scene) return;
+    m_Waiting.push_back(scene);
     m_Seen.insert(scene);
 }
 
