@@ -71,7 +71,7 @@ int MeasureLaunch(const MeasureOptions& options) {
     }
     const double launch = sinceStart + watch.Seconds() - seeding;
     fmt::print(
-        "launch: {:.3f} s to a title that takes a tap (target 0.7 s): {:.3f} s before main, "
+        "launch: {:.3f} s to a title that takes a tap (target 0.5 s): {:.3f} s before main, "
         "{:.3f} s for the window, {} frames\n",
         launch, sinceStart, windowOpen - seeding, frames);
     return EXIT_SUCCESS;

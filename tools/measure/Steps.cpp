@@ -8,6 +8,7 @@
 #include "measure/Measures.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
+#include "ui/equipment/inventory/UIPanelItemList.h"
 #include "ui/shell/GUIManager.h"
 
 namespace qv {
@@ -21,6 +22,22 @@ constexpr double PLAY_SECONDS = 40;
 constexpr Battle BATTLES[] = {{GameMode::CAMPAIGN, 1},  {GameMode::CAMPAIGN, 21}, {GameMode::CAMPAIGN, 41},
                               {GameMode::CAMPAIGN, 61}, {GameMode::CAMPAIGN, 5},  {GameMode::BOSS, 0},
                               {GameMode::TOWER, 1},     {GameMode::ENDLESS, 0}};
+
+/// The inventory's grid fills a cell at a time; this is more than the time that it takes.
+constexpr double FILL_SECONDS_PER_PIECE = 0.2;
+
+bool IsInventoryFilled() {
+    for (const Ref<Node>& root : Node::Roots()) {
+        for (const Ref<UIPanelItemList>& grid : root->GetComponentsInChildren<UIPanelItemList>()) {
+            if (grid->Self().IsActive() && !grid->IsFilled()) return false;
+        }
+    }
+    return true;
+}
+
+std::string BigInventory() {
+    return fmt::format("inventory of {} pieces", PIECES);
+}
 
 /// Notes when each frame's work ends, in the main thread's time; the harness's hook notes when it begins.
 class FrameEnds final : public System {
@@ -36,6 +53,11 @@ private:
 /// other work on the machine does not stretch it.
 class StepLog {
 public:
+    /// The worst steps listed; the worst of play, where rooms are built, and the big inventory are listed whatever
+    /// they take.
+    static constexpr size_t SHOWN = 8;
+    static constexpr std::string_view PLAYING = "playing ";
+
     explicit StepLog(Harness& game) : m_Game(game) {}
 
     void Watch() {
@@ -58,8 +80,14 @@ public:
         std::ranges::sort(m_Worst, std::greater{});
         fmt::print("steps: the worst undrawn step takes {:.1f} ms (target {:.0f} ms), while {}\n",
                    m_Worst[0].first * 1e3, TARGET_SECONDS * 1e3, m_Worst[0].second);
-        for (size_t i = 1; i < std::min<size_t>(m_Worst.size(), 8); ++i) {
-            fmt::print("    then {:.1f} ms while {}\n", m_Worst[i].first * 1e3, m_Worst[i].second);
+        bool isPlayShown = false;
+        for (size_t i = 1; i < m_Worst.size(); ++i) {
+            const std::string& during = m_Worst[i].second;
+            const bool isPlay = during.starts_with(PLAYING);
+            if (i < SHOWN || (isPlay && !isPlayShown) || during.ends_with(BigInventory())) {
+                fmt::print("    then {:.1f} ms while {}\n", m_Worst[i].first * 1e3, during);
+            }
+            isPlayShown |= isPlay;
         }
     }
 
@@ -112,7 +140,7 @@ int MeasureSteps(const MeasureOptions& options) {
         GoToMainMenu(game);
         ProfileManager::MyProfile()->AddEnergyToMax();
         StartBattle(game, battle);
-        steps.Begin(fmt::format("playing {} {}", EnumName(battle.mode), battle.number));
+        steps.Begin(fmt::format("{}{} {}", StepLog::PLAYING, EnumName(battle.mode), battle.number));
         KeepTheHeroAlive(game);
         steps.Watch();
         game.SetBot(true);
@@ -130,10 +158,12 @@ int MeasureSteps(const MeasureOptions& options) {
     steps.Begin(fmt::format("saving a profile of {} pieces", profile->eqi.size()));
     ProfileManager::Instance()->SaveData(false);
     game.Step(2);
-    steps.Begin(fmt::format("opening the inventory of {} pieces", profile->eqi.size()));
+    steps.Begin("opening the " + BigInventory());
     GUIManager::Instance()->HideAllUIPopup();
     game.Tap("InventoryTab");
-    game.Wait(1);
+    game.Step();
+    steps.Begin("filling the " + BigInventory());
+    game.WaitUntil([] { return IsInventoryFilled(); }, "the inventory to fill", PIECES * FILL_SECONDS_PER_PIECE);
     steps.Print();
     return EXIT_SUCCESS;
 }

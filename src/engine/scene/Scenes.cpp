@@ -32,7 +32,19 @@ void Scenes::Load(int index) {
 }
 
 std::shared_ptr<SceneLoad> Scenes::LoadInBackground(const std::string& name) {
+    try {
+        const Template scene = Find(name);
+        m_PlanAhead.emplace(scene ? &scene.Entry() : nullptr);
+    } catch (const DataError&) {
+        // LoadNow reports it.
+        m_PlanAhead.reset();
+    }
     return m_Loads.emplace_back(std::make_shared<SceneLoad>(SceneLoad{name}));
+}
+
+Template Scenes::Find(const std::string& name) {
+    const Template listed = Template::Find("scenes/" + name);
+    return listed ? listed : Template::Find(name);
 }
 
 int Scenes::ActiveIndex() const {
@@ -47,16 +59,18 @@ void Scenes::Advance() {
         } else if (load->allowActivation) {
             // The others were asked for by a scene that is now going.
             m_Loads.clear();
+            m_PlanAhead.reset();
             load->progress = 1;
             load->isDone = true;
             return LoadNow(load->name);
         }
     }
+    if (m_PlanAhead && !m_PlanAhead->PlanNext()) m_PlanAhead.reset();
 }
 
 void Scenes::LoadNow(const std::string& name) {
-    const Template listed = Template::Find("scenes/" + name);
-    const Template scene = listed ? listed : Template::Require(name);
+    const Template found = Find(name);
+    const Template scene = found ? found : Template::Require(name);
     SceneGraph& graph = Engine::Get<SceneGraph>();
 
     // Built first, so that a scene with bad content leaves the old one standing.

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Callback.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/detail/PlanAhead.h"
 
 namespace qv {
 
@@ -27,7 +30,8 @@ public:
     /// Replaces the scene at the start of the next frame.
     void Load(const std::string& name);
     void Load(int index);
-    /// Ready after a frame; replaces the scene at the start of a later one.
+    /// Ready after a frame; replaces the scene at the start of a later one. Until then, each frame works out the plan
+    /// of one more template that the scene will want, so that little is left for the frame in which it arrives.
     std::shared_ptr<SceneLoad> LoadInBackground(const std::string& name);
     /// For start-up and tests, outside any hook. Any template will do as a scene. Bad content throws.
     void LoadNow(const std::string& name);
@@ -45,10 +49,14 @@ public:
 private:
     friend class Engine;
     void Advance();
+    /// A listed scene by its name, or any template; empty if there is none.
+    static Template Find(const std::string& name);
 
     std::vector<std::string> m_Names;
     std::string m_ActiveName;
     std::vector<std::shared_ptr<SceneLoad>> m_Loads;
+    /// For the latest of the loads.
+    std::optional<PlanAhead> m_PlanAhead;
 };
 
 }  // namespace qv

@@ -84,6 +84,8 @@ public:
     // Shared dialogs and overlays.
     void ShowLoading(bool isShow = true);
     void HideLoading();
+    /// As HideLoading, but makes no loading popup where this scene has none.
+    void HideShownLoading();
     void ShowMessage(PopupMessageType type, const std::string& title, const std::string& message,
                      Action onYes = nullptr, Action onNo = nullptr, Action onOk = nullptr);
     void ShowConfirmConsumeGem(Action onYes, Action onNo = nullptr);

@@ -36,6 +36,10 @@ void GUIManager::HideLoading() {
     if (popup && popup->Self().IsActive()) popup->OnClose();
 }
 
+void GUIManager::HideShownLoading() {
+    if (m_PopupLoading) HideLoading();
+}
+
 void GUIManager::ShowMessage(PopupMessageType type, const std::string& title, const std::string& message, Action onYes,
                              Action onNo, Action onOk) {
     const Ref<PopupMessage> popup = GetUICanvasByID<PopupMessage>(UIID::POPUP_MESSAGE);

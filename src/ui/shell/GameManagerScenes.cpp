@@ -21,6 +21,20 @@ constexpr float TIP_SECONDS = 1;
 constexpr float SETTLE_SECONDS = 0.1f;
 constexpr int FIRST_BATTLE_SCENE = 4;
 
+/// The way to the title shows no loading popup, so on arrival there is no picture to carry over: a popup made only
+/// to fade out would cover the title and take its taps until it had gone.
+bool ShowsTip(const std::string& scene) {
+    return scene.find(SceneName::TITLE) == std::string::npos;
+}
+
+void HideLoadingIn(const std::string& scene) {
+    if (ShowsTip(scene)) {
+        GUIManager::Instance()->HideLoading();
+    } else {
+        GUIManager::Instance()->HideShownLoading();
+    }
+}
+
 }  // namespace
 
 void GameManager::ChangeScene(const std::string& name, Action onArrival) {
@@ -45,17 +59,19 @@ Routine GameManager::RunSceneChange() {
     EventManager::TriggerEvent(Event::STOP_FIRE);
     Time::SetScale(1);
 
-    const bool wantsTip = m_NextScene.find(SceneName::TITLE) == std::string::npos;
-    if (const Ref<PopupLoading> loading = wantsTip ? GUIManager::Instance()->GetPopupLoading() : nullptr) {
+    // Asked for before the tip, and held: the frames in which the tip is read work out what the scene will build.
+    const std::shared_ptr<SceneLoad> load = Engine::Get<Scenes>().LoadInBackground(m_NextScene);
+    load->allowActivation = false;
+    if (const Ref<PopupLoading> loading = ShowsTip(m_NextScene) ? GUIManager::Instance()->GetPopupLoading() : nullptr) {
         loading->Setup();
         GUIManager::Instance()->ShowUIPopup(loading, true);
         // Real time, here and below: a battle running on behind the popup may still stop the game's clock.
         co_await RealSeconds(TIP_SECONDS);
     }
-
-    const std::shared_ptr<SceneLoad> load = Engine::Get<Scenes>().LoadInBackground(m_NextScene);
-    load->allowActivation = false;
-    co_await Until([load] { return load->progress >= SceneLoad::READY; });
+    // A load is ready a frame after it is asked for. Waiting that frame here too keeps every later frame of the change,
+    // and so the run that follows, as it was when the load was asked for only now.
+    co_await Until(
+        [load, asked = Time::Frame()] { return load->progress >= SceneLoad::READY && Time::Frame() > asked; });
     SimplePool::Release();
     co_await RealSeconds(SETTLE_SECONDS);
     Time::SetScale(1);
@@ -79,11 +95,11 @@ void GameManager::OnActiveSceneChanged(const std::string& name) {
     std::exchange(m_ChangeSceneCallback, nullptr)();
     Log::Info("Finish Change Scene 2");
     // The action may itself have asked for another scene.
-    if (!IsChanging) GUIManager::Instance()->HideLoading();
+    if (!IsChanging) HideLoadingIn(name);
 }
 
 void GameManager::ChangeToStartMenu() {
-    ChangeScene(SceneName::TITLE, {this, [] { GUIManager::Instance()->HideLoading(); }});
+    ChangeScene(SceneName::TITLE, {this, [] { HideLoadingIn(SceneName::TITLE); }});
 }
 
 void GameManager::ChangeToMainMenu() {

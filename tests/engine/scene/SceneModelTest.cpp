@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/detail/TemplateLibrary.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -54,6 +55,17 @@ public:
     void OnFixedUpdate() override { Self().Translate({Time::Delta(), 0, 0}); }
 };
 REGISTER_COMPONENT(Stepper);
+
+/// Makes what its template names when it first runs.
+class Spawner final : public Component {
+public:
+    void Describe(Fields& fields) override { fields("m_Kind", m_Kind); }
+    void OnFirstFrame() override { m_Kind.Instantiate(GetNode()); }
+
+private:
+    Template m_Kind;
+};
+REGISTER_COMPONENT(Spawner);
 
 using SceneModel = EngineTest;
 
@@ -170,6 +182,47 @@ TEST_F(SceneModel, ASceneChangeKeepsOnlyPersistentNodesAndReportsBeforeAnyStart)
     EXPECT_TRUE(kept);
     EXPECT_THAT(TakeDiary(), ElementsAre("New create", "New enable", "loaded", "active Next", "New start", "New update",
                                          "New late"));
+}
+
+TEST_F(SceneModel, AHeldSceneWorksOutWhatItWillBuildAFrameAtATimeAndBuildsTheSame) {
+    const auto define = [](const std::string& suffix) {
+        Template::FromJson("Kind" + suffix, Json::Parse(R"({"children": {"Part": {"count": 2, "Witness": {}}}})"));
+        Template::FromJson("Next" + suffix, Json::Parse(R"({"children": {
+            "Maker": {"Witness": {}, "Spawner": {"m_Kind": "Kind)" +
+                                                        suffix + R"("}},
+            "Broken": {"Spawner": {"m_Kind": "Flawed"}, "active": false}}})"));
+    };
+    define("Now");
+    define("Ahead");
+    Template::FromJson("Flawed", Json::Parse(R"({"Lump": {}})"));
+    const auto isPlanned = [](std::string_view name) {
+        return Engine::Get<TemplateLibrary>().Find(name)->plan != nullptr;
+    };
+    Scenes& scenes = Engine::Get<Scenes>();
+
+    scenes.Load("NextNow");
+    Step();
+    const std::vector<std::string> made = TakeDiary();
+
+    const std::shared_ptr<SceneLoad> load = scenes.LoadInBackground("NextAhead");
+    load->allowActivation = false;
+    Step();
+    EXPECT_TRUE(isPlanned("NextAhead"));
+    EXPECT_FALSE(isPlanned("KindAhead"));
+    Step(5);
+    EXPECT_TRUE(isPlanned("KindAhead"));
+    // Bad content is reported where it is used, not while the scene waits.
+    EXPECT_FALSE(isPlanned("Flawed"));
+    EXPECT_THAT([] { Template::Require("Flawed").Instantiate(); }, testing::Throws<DataError>());
+
+    load->allowActivation = true;
+    TakeDiary();
+    Step();
+    // After the first scene has gone, the second is made as the first was.
+    const std::vector<std::string> remade = TakeDiary();
+    ASSERT_GE(remade.size(), made.size());
+    EXPECT_EQ(std::vector(remade.end() - std::ssize(made), remade.end()), made);
+    EXPECT_EQ(Engine::Get<Scenes>().ActiveName(), "NextAhead");
 }
 
 }  // namespace

@@ -14,18 +14,21 @@ TEST_F(Layouts, RectanglesStandWhereTheirShorthandSays) {
         std::string rect;
         Vec4 edges;
     };
-    for (const auto& [rect, edges] : {
-             Case{"fill 10 20 30 40", {-530, -920, 510, 940}},
-             {"200 100 10 20", {-90, -30, 110, 70}},
-             {"top-right 200 100 10 20", {330, 840, 530, 940}},
-             {"bottom *-80 100 0 20 pin", {-500, -940, 500, -840}},
-         }) {
-        Build(R"("Box": {"rect": ")" + rect + R"("})");
-        EXPECT_EQ(Edges("Box"), edges) << rect;
-    }
-    for (const std::string bad :
-         {R"("rect": "top 100")", R"("rect": "10 10 sideways")", R"("image": "no-such-sprite")"}) {
-        EXPECT_THROW(Make("{" + bad + "}"), DataError) << bad;
+    // The second pass takes each phrase as the first one worked it out, and a bad one fails again.
+    for (int pass = 1; pass <= 2; ++pass) {
+        for (const auto& [rect, edges] : {
+                 Case{"fill 10 20 30 40", {-530, -920, 510, 940}},
+                 {"200 100 10 20", {-90, -30, 110, 70}},
+                 {"top-right 200 100 10 20", {330, 840, 530, 940}},
+                 {"bottom *-80 100 0 20 pin", {-500, -940, 500, -840}},
+             }) {
+            Build(R"("Box": {"rect": ")" + rect + R"("})");
+            EXPECT_EQ(Edges("Box"), edges) << rect << ", pass " << pass;
+        }
+        for (const std::string bad :
+             {R"("rect": "top 100")", R"("rect": "10 10 sideways")", R"("image": "no-such-sprite")"}) {
+            EXPECT_THROW(Make("{" + bad + "}"), DataError) << bad << ", pass " << pass;
+        }
     }
 }
 

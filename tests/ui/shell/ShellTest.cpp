@@ -122,6 +122,11 @@ TEST_F(Shell, ARestartInTheMiddleOfAChangeReachesTheTitleWithoutTheStaleAction) 
     EXPECT_EQ(stale, 0);
 }
 
+TEST_F(Shell, TheTitleTakesATapAsSoonAsItArrives) {
+    m_Game.Step();
+    EXPECT_TRUE(m_Game.WaitFor("TapToStart").reachable);
+}
+
 TEST_F(Shell, ABattleIsPaidOnceOnArrivalAndSavedAsPaid) {
     const auto profile = ProfileManager::MyProfile();
     const auto shell = GameManager::Instance();

@@ -38,6 +38,27 @@ private:
     std::map<std::pair<const ComponentType*, const ComponentType*>, bool> m_Known;
 };
 
+/// What each shorthand made of each phrase it was given ("rect": "top 984 480 0 96"). A shorthand writes only into
+/// the fresh node that it is handed, so a phrase always means the same, and screens repeat a few phrases many times.
+class Expansions {
+public:
+    Json Of(Shorthand::Expand expand, const Json& value) {
+        Json expanded = Json::MakeObject();
+        if (!value.IsString()) {
+            expand(value, expanded);
+            return expanded;
+        }
+        const auto known = m_Known.find({expand, value.AsString()});
+        if (known != m_Known.end()) return known->second;
+        expand(value, expanded);
+        m_Known.emplace(std::pair{expand, value.AsString()}, expanded);
+        return expanded;
+    }
+
+private:
+    std::map<std::pair<Shorthand::Expand, std::string>, Json, std::less<>> m_Known;
+};
+
 template <class Work>
 void At(const Origin& origin, std::string_view key, Work work) {
     try {
@@ -157,8 +178,7 @@ private:
         } else if (key == "children") {
             for (auto& [name, child] : value.Members()) ApplyChildren(name, child, origin.Under(name));
         } else if (const Shorthand::Expand expand = Shorthand::Find(key)) {
-            Json expanded = Json::MakeObject();
-            expand(value, expanded);
+            Json expanded = Engine::Get<Expansions>().Of(expand, value);
             Apply(expanded, origin);
         } else {
             throw DataError("unknown key");
@@ -238,6 +258,11 @@ const Origin& ComponentPlan::OriginOf(std::string_view place) const {
 
 NodePlan NodePlan::Of(const TemplateEntry& entry) {
     return Planner().Plan(entry.name, {{entry.description, {&entry, entry.place}}}, 0);
+}
+
+const NodePlan& NodePlan::CachedOf(TemplateEntry& entry) {
+    if (!entry.plan) entry.plan = std::make_shared<NodePlan>(Of(entry));
+    return *entry.plan;
 }
 
 }  // namespace qv

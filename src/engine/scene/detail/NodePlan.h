@@ -53,6 +53,8 @@ struct NodePlan {
     Origin origin;
 
     static NodePlan Of(const TemplateEntry& entry);
+    /// The entry's plan, worked out on first use and kept: a template never changes, so neither does its plan.
+    static const NodePlan& CachedOf(TemplateEntry& entry);
 };
 
 }  // namespace qv

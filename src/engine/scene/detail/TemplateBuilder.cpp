@@ -75,11 +75,11 @@ DataError BrokenLink(const ComponentPlan& plan, const std::string& path) {
 }  // namespace
 
 Node& TemplateBuilder::Build(TemplateEntry& entry) {
-    if (!entry.plan) entry.plan = std::make_shared<NodePlan>(NodePlan::Of(entry));
+    const NodePlan& plan = NodePlan::CachedOf(entry);
     Node& root = Engine::Get<SceneGraph>().MakeDormant(entry.name, nullptr);
     try {
         TemplateBuilder builder;
-        builder.Fill(root, *entry.plan);
+        builder.Fill(root, plan);
         builder.Finish(root);
     } catch (...) {
         root.DestroyNow();

@@ -93,6 +93,10 @@ TemplateEntry* TemplateLibrary::Find(std::string_view name, const TemplateEntry*
     return found.empty() ? nullptr : found.front();
 }
 
+bool TemplateLibrary::MayFind(std::string_view name) const {
+    return m_ByName.contains(name.substr(name.rfind('/') + 1));
+}
+
 std::vector<Template> TemplateLibrary::InFolder(std::string_view folder) {
     const std::vector<std::string> folders = FoldersOf(folder);
     std::vector<Template> found;

@@ -91,6 +91,7 @@ void UIPanelItemList::Redraw() {
     m_UIItemPools.Init(batch, m_UIItemPrefab, m_PanelItem);
     MarkFirstCellForTutorial();
     for (int i = 0; i < batch; ++i) FillCell(i);
+    m_FilledCells = batch;
     for (int i = batch; i < m_UIItemPools.Count(); ++i) Show(m_UIItemPools[i], false);
     if (PieceCount() > batch) StartRoutine(FillFrom(batch));
 }
@@ -116,6 +117,7 @@ void UIPanelItemList::FillCell(int index) {
 Routine UIPanelItemList::FillFrom(int index) {
     for (; index < PieceCount(); ++index) {
         FillCell(index);
+        m_FilledCells = index + 1;
         co_await Seconds(SECONDS_PER_CELL);
         OnValueChanged();
     }

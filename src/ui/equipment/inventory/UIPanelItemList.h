@@ -31,6 +31,8 @@ public:
     void OnValueChanged();
     /// Empty while the piece has no cell.
     Ref<UIItem> GetUIItem(int inventoryID) const;
+    /// Every piece has its cell.
+    bool IsFilled() const { return m_FilledCells >= PieceCount(); }
     void OnSelectDust() {}
 
     /// Lets the owner put its own marks on a cell that has just been filled.
@@ -55,6 +57,7 @@ private:
     CharacterType m_CharacterType = CharacterType::NONE;
     SortingType m_CurrentSortingType = SortingType::TYPE;
     PieceList m_EquipmentItems;
+    int m_FilledCells = 0;
     Callback<int> m_OnClickCallback;
 };
 

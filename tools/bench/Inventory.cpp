@@ -1,0 +1,105 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "core/events/EventManager.h"
+#include "core/events/Events.h"
+#include "data/equipment/EquipmentItemData.h"
+#include "drive/Battles.h"
+#include "drive/Harness.h"
+#include "engine/scene/Node.h"
+#include "profile/PlayerProfile.h"
+#include "profile/ProfileManager.h"
+#include "ui/equipment/inventory/UIPanelItemList.h"
+
+namespace qv {
+namespace {
+
+constexpr const char* VETERAN = "tests/fixtures/profiles/veteran.json";
+constexpr int PIECES = 2000;
+/// A whole fill of that many: the grid adds a cell every tenth of a second, six frames.
+constexpr int FILL_FRAMES = PIECES * 6;
+/// Long enough for the tab's slide to end, so that each opening starts from a settled menu.
+constexpr double SETTLE_SECONDS = 0.5;
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+Ref<UIPanelItemList> ShownGrid() {
+    for (const Ref<Node>& root : Node::Roots()) {
+        for (const Ref<UIPanelItemList>& grid : root->GetComponentsInChildren<UIPanelItemList>()) return grid;
+    }
+    return nullptr;
+}
+
+/// The main menu of a veteran who owns `range(0)` pieces, on the dashboard.
+class BigInventory {
+public:
+    explicit BigInventory(int pieces) {
+        m_Game.SeedProfileFrom(VETERAN);
+        m_Game.Start();
+        WaitUntilSettled(m_Game);
+        GoToMainMenu(m_Game);
+        AnswerTheMenuOpening(m_Game, GiftAnswer::CLOSE);
+        const std::shared_ptr<PlayerProfile> profile = ProfileManager::MyProfile();
+        const auto weapon =
+            std::ranges::find(profile->eqi, EquipmentType::WEAPON, &EquipmentItemData::GetEquipmentType);
+        if (weapon == profile->eqi.end()) throw std::runtime_error("the profile has no weapon to copy");
+        const int kind = (*weapon)->GetEquipmentID();
+        while (std::ssize(profile->eqi) < pieces) profile->AddEquipmentItem(kind, EquipmentType::WEAPON);
+    }
+
+    Harness& Game() { return m_Game; }
+
+    void Open() {
+        EventManager::TriggerEvent(Event::OPEN_INVENTORY);
+        m_Game.Step();
+    }
+
+    void Leave() {
+        EventManager::TriggerEvent(Event::OPEN_MAIN_BOARD);
+        m_Game.Wait(SETTLE_SECONDS);
+    }
+
+private:
+    Harness m_Game;
+};
+
+/// Opening the inventory tab of so many pieces: the tap's frame, in which the first cells are filled.
+void InventoryOpen(benchmark::State& state) {
+    BigInventory menu(static_cast<int>(state.range(0)));
+    for (auto open : state) {
+        menu.Open();
+        state.PauseTiming();
+        menu.Leave();
+        state.ResumeTiming();
+    }
+}
+
+/// One frame while the inventory's grid of so many pieces fills, cell by cell, over a whole fill. `worst_ms` is the
+/// longest of those frames, in the main thread's own time.
+void InventoryFill(benchmark::State& state) {
+    BigInventory menu(static_cast<int>(state.range(0)));
+    menu.Open();
+    double worst = 0;
+    for (auto frame : state) {
+        const double start = ThreadMilliseconds();
+        menu.Game().Step();
+        worst = std::max(worst, ThreadMilliseconds() - start);
+        if (!ShownGrid()->IsFilled()) continue;
+        state.PauseTiming();
+        menu.Leave();
+        menu.Open();
+        state.ResumeTiming();
+    }
+    state.counters["worst_ms"] = worst;
+}
+
+BENCHMARK(InventoryOpen)->Arg(PIECES)->Unit(benchmark::kMillisecond);
+BENCHMARK(InventoryFill)->Arg(PIECES)->Iterations(FILL_FRAMES)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qv
