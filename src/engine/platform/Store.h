@@ -40,6 +40,9 @@ public:
     void EndFrame() override;
     /// Waits for the last write. What a failing disk still refuses then is logged as lost.
     void Close();
+    /// For a run that must leave the file as it found it: drops what this frame changed, and writes nothing more.
+    /// Memory still changes, so that the run can end normally.
+    void Abandon();
 
 private:
     void Set(std::string_view key, StoreValue value);
