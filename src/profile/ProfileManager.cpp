@@ -73,7 +73,12 @@ void ProfileManager::LoadDataFromPref() {
     const std::string text = Engine::Get<Store>().GetString(PROFILE_KEY);
     if (text.empty()) return CreateNewPlayer();
 
-    const bool isLoaded = LoadDataToPlayerProfile(text);
+    bool isLoaded = false;
+    try {
+        isLoaded = TakeIntoUse(PlayerProfile::FromSavedText(text));
+    } catch (const DataError& error) {
+        Log::Error("The profile cannot be read: {}", error.what());
+    }
     if (!isLoaded || m_LocalProfile->WasRepaired()) KeepDamagedText(text);
     if (!isLoaded) CreateNewPlayer();
 }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "engine/platform/Files.h"
@@ -56,6 +58,50 @@ TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
     m_Game->WaitForScene("StartMenu");
     EXPECT_EQ(Profile()->GetCharacterProfile(CharacterType::LARZ)->lv, 13);
     EXPECT_FALSE(Stored().Has("SuperFetch.damaged.1"));
+}
+
+/// The saved text of the fixture "midgame" with one member written as it stands, which may be no valid JSON value.
+std::string MidgameWith(const std::string& key, std::string_view value) {
+    Json profile = FixtureProfile("midgame");
+    profile.Erase(key);
+    return fmt::format(R"({{"{}":{},{})", key, value, profile.Dump().substr(1));
+}
+
+TEST_F(Loading, AFieldThatCannotBeReadStartsAnewAndEveryOtherIsKept) {
+    struct Case {
+        std::string key, value;
+    };
+    const Case cases[] = {
+        {"cc", R"("1340")"},
+        {"lv", "[16]"},
+        {"eqi", "{}"},
+        {"ET", R"({"ltc": "soon"})"},
+        {"fbnm", "\"J\xFCrgen\""},
+        {"STL", "[\"starter\xC0\xAFpack\"]"},
+        {"mls", "[{\"title\": \"\xED\xA0\x80\"}]"},
+    };
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key);
+        // What the profile would be with the field absent, which is how a new profile starts it.
+        Reinstall();
+        Json withoutField = FixtureProfile("midgame");
+        withoutField.Erase(key);
+        SeedProfile(*m_Game, withoutField);
+        Play();
+        const std::string expected = Saved().Dump();
+
+        Reinstall();
+        const std::string text = MidgameWith(key, value);
+        m_Game->SeedStore([&](Store& store) { store.SetString("SuperFetch", text); });
+        const LogCapture errors(LogLevel::ERROR);
+        Play();
+        EXPECT_EQ(Saved().Dump(), expected);
+        EXPECT_THAT(errors.lines, Contains(HasSubstr('"' + key + '"')));
+        EXPECT_EQ(Stored().GetString("SuperFetch.damaged.1"), text);
+
+        Restart();
+        EXPECT_FALSE(Stored().Has("SuperFetch.damaged.2"));
+    }
 }
 
 }  // namespace
