@@ -28,6 +28,7 @@ std::vector<TextAsset> ReadTableAssets() {
 template <class Table>
 std::vector<int> KeysOf(const Table& table) {
     std::vector<int> keys;
+    keys.reserve(table.size());
     for (const auto& [key, record] : table) keys.push_back(key);
     std::ranges::sort(keys);
     return keys;

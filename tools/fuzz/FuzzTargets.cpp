@@ -29,7 +29,7 @@ public:
         // The device's own text is read field by field, and only a text that is no object may be refused.
         try {
             PlayerProfile::FromSavedText(std::string(input));
-        } catch (const DataError&) {
+        } catch (const DataError&) {  // NOLINT(bugprone-empty-catch)
         }
         if (ProfileManager::Instance()->LoadDataToPlayerProfile(std::string(input))) {
             m_Game.Step(2);
