@@ -1,9 +1,11 @@
 #include "data/GameData.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data/loading/Lookup.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Engine.h"
 
@@ -21,6 +23,26 @@ std::vector<TextAsset> ReadTableAssets() {
         }
     }
     return tables;
+}
+
+template <class Table>
+std::vector<int> KeysOf(const Table& table) {
+    std::vector<int> keys;
+    keys.reserve(table.size());
+    for (const auto& [key, record] : table) keys.push_back(key);
+    std::ranges::sort(keys);
+    return keys;
+}
+
+/// Code asks the table for every `what` from 1 on, and a gap would only show when a player reached it.
+void ReportMissingRows(std::string_view table, std::string_view what, const std::vector<int>& keys) {
+    if (keys.empty()) return Log::Error("table \"{}\": there are no rows", table);
+    int next = 1;
+    for (int key : keys) {
+        if (key == next + 1) Log::Error("table \"{}\": there is no row for {} {}", table, what, next);
+        if (key > next + 1) Log::Error("table \"{}\": there is no row for {} {} to {}", table, what, next, key - 1);
+        next = std::max(next, key + 1);
+    }
 }
 
 }  // namespace
@@ -95,6 +117,17 @@ void GameData::LoadAll() {
     LoadRecipe();
     LoadCourierConfig();
     LoadEndlessReward();
+
+    ReportMissingRows("Experience", "level", KeysOf(m_LevelEXPRequirements));
+    ReportMissingRows("TalentTreeUpgradeCost", "level", KeysOf(m_TalentUpgradePrice));
+    ReportMissingRows("PetPrice", "level", KeysOf(m_PetPrices));
+    ReportMissingRows("WeaponPrice", "level", KeysOf(m_WeaponPrice));
+    ReportMissingRows("HelmetPrice", "level", KeysOf(m_HelmetPrice));
+    ReportMissingRows("ArmorPrice", "level", KeysOf(m_ArmorPrice));
+    ReportMissingRows("WingPrice", "level", KeysOf(m_WingPrice));
+    ReportMissingRows("PassLevel", "level", KeysOf(m_PassedLevelRewards));
+    ReportMissingRows("GoldDrop", "world", KeysOf(m_GoldDropConfigs));
+    if (GetDataAssets("TowerRewardData")) ReportMissingRows("TowerRewardData", "floor", KeysOf(m_PassedTowerRewards));
 
     // The profile picks its month later; a broken gift table must not wait until then to show.
     for (int month : {1, 2}) LoadDailyGiftPack(month);

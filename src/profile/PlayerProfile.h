@@ -66,6 +66,9 @@ public:
     std::string ToJsonString();
     /// Throws when the text is not a profile. The result is not usable before `LoadLocalProfile`.
     static std::shared_ptr<PlayerProfile> FromJsonString(const std::string& text);
+    /// Reads what can be read, for the device's own text: a field that cannot be read keeps a new profile's value, is
+    /// logged, and counts as repaired. Throws only when the text is no JSON object.
+    static std::shared_ptr<PlayerProfile> FromSavedText(const std::string& text);
     /// With `checkCooldown`, nothing happens within a few seconds of the last save.
     void SaveDataToLocal(bool checkCooldown = true);
     void PrepareDataToSave();

@@ -2,6 +2,7 @@
 
 #include "core/events/EventManager.h"
 #include "data/GameData.h"
+#include "data/loading/Lookup.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Store.h"
@@ -48,6 +49,20 @@ void ProfileManager::OnAppQuit() {
     SaveData(false);
 }
 
+// A profile that the tables cannot complete is kept as it is for tables that can, rather than replaced by a new one.
+void ProfileManager::InitProfile() {
+    if (!GameData::HasInstance()) {
+        // The game is ending without having written anything; an empty profile serves the managers until then.
+        m_LocalProfile = std::make_shared<PlayerProfile>();
+        return Log::Error("No profile is loaded or made without the tables");
+    }
+    try {
+        CreateOrLoadLocalProfile();
+    } catch (const MissingRowError& error) {
+        Engine::Get<Device>().Abort(fmt::format("The game cannot start: the tables lack a row: {}", error.what()));
+    }
+}
+
 void ProfileManager::CreateOrLoadLocalProfile() {
     Log::Info("Create Or Load Data");
     LoadDataFromPref();
@@ -58,7 +73,12 @@ void ProfileManager::LoadDataFromPref() {
     const std::string text = Engine::Get<Store>().GetString(PROFILE_KEY);
     if (text.empty()) return CreateNewPlayer();
 
-    const bool isLoaded = LoadDataToPlayerProfile(text);
+    bool isLoaded = false;
+    try {
+        isLoaded = TakeIntoUse(PlayerProfile::FromSavedText(text));
+    } catch (const DataError& error) {
+        Log::Error("The profile cannot be read: {}", error.what());
+    }
     if (!isLoaded || m_LocalProfile->WasRepaired()) KeepDamagedText(text);
     if (!isLoaded) CreateNewPlayer();
 }
@@ -85,6 +105,8 @@ bool ProfileManager::TakeIntoUse(std::shared_ptr<PlayerProfile> profile) {
         m_LocalProfile->LoadLocalProfile();
         return true;
     } catch (const std::exception& error) {
+        // At start-up there is no profile to go back to, and a new player must not take the saved one's place.
+        if (!previous && dynamic_cast<const MissingRowError*>(&error)) throw;
         Log::Error("The profile cannot be loaded: {}", error.what());
     }
     m_LocalProfile = previous;

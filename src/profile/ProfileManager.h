@@ -35,7 +35,8 @@ public:
     void OnAppQuit() override;
 
     // The device's profile.
-    void InitProfile() { CreateOrLoadLocalProfile(); }
+    /// Refuses to start, writing nothing, when the tables are broken or lack a row that the profile needs.
+    void InitProfile();
     void CreateOrLoadLocalProfile();
     void LoadDataFromPref();
     void CreateNewPlayer();

@@ -1,4 +1,5 @@
 #include "data/GameDataTest.h"
+#include "data/TableRules.h"
 #include "data/loading/TableRow.h"
 
 namespace qv {
@@ -83,6 +84,10 @@ TEST_F(ShippedTables, HaveARowForEveryKeyThatTheGameAsksFor) {
     }
     EXPECT_THAT(Column("Experience", "EXP"), Each(Gt(0)));
     EXPECT_THAT(m_Data.GetCourierDataByID(1)->m_Foods, AllOf(SizeIs(Ge(9)), Each(Gt(0))));
+}
+
+TEST_F(ShippedTables, HaveRowsAndNoPriceCostOrAmountBelowZero) {
+    EXPECT_THAT(BreachesOfTableRules(m_Tables), IsEmpty());
 }
 
 TEST_F(ShippedTables, EveryHeroHasItsStartingSetItsPackAndEveryRarity) {

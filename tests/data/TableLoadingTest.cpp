@@ -114,6 +114,25 @@ TEST_F(TableLoading, AMissingOrMalformedTableStopsTheGameAndIsNamed) {
     }
 }
 
+TEST_F(TableLoading, ARowThatCodeLooksUpByLevelIsReportedMissingAtLoad) {
+    m_Tables["Experience"] = R"([{"Level": 1}, {"Level": 2}, {"Level": 5}, {"Level": 6}, {"Level": 8}])";
+    m_Tables["WeaponPrice"] = "[]";
+    Json goldDrops = Json::Parse(m_Tables["GoldDrop"]);
+    goldDrops.Items().erase(goldDrops.Items().begin());
+    m_Tables["GoldDrop"] = goldDrops.Dump();
+    const LogCapture errors(LogLevel::ERROR);
+    const GameData& data = Load();
+
+    EXPECT_THAT(errors.lines, ElementsAre(R"(table "Experience": there is no row for level 3 to 4)",
+                                          R"(table "Experience": there is no row for level 7)",
+                                          R"(table "WeaponPrice": there are no rows)",
+                                          R"(table "GoldDrop": there is no row for world 1)"));
+    // The game still starts, and only what asks for a missing row fails.
+    EXPECT_EQ(data.GetTopHeroLevel(), 7);
+    EXPECT_THROW(data.GetLevelRequireEXP(3), std::out_of_range);
+    EXPECT_FALSE(m_Engine.IsQuitRequested());
+}
+
 TEST_F(TableLoading, TheTowerTableIsOptionalAndASecondCopyNeverLoads) {
     m_Tables.erase("TowerRewardData");
     const GameData& data = Load();

@@ -55,12 +55,15 @@ TEST_F(Accounts, TheServersCopyWinsAndTheDevicesProfileIsKept) {
 TEST_F(Accounts, AnUnreadableCopyLeavesTheDevicesProfile) {
     PlaySignedIn();
     const auto profile = Profile();
-    PutOnServer(R"({"lv": 2, "eqi": [{"id)");
-    LookUp("The profile cannot be read");
-    m_Game->Step(2);
-    EXPECT_EQ(Profile(), profile);
-    EXPECT_EQ(Saved()["lv"].AsInt(), 8);
-    EXPECT_EQ(Engine::Get<Scenes>().ActiveName(), "InitScene");
+    // Unlike the device's own text, a copy is taken whole or not at all.
+    for (const char* copy : {R"({"lv": 2, "eqi": [{"id)", R"({"lv": 2, "cc": "1340"})"}) {
+        PutOnServer(copy);
+        LookUp("The profile cannot be read");
+        m_Game->Step(2);
+        EXPECT_EQ(Profile(), profile) << copy;
+        EXPECT_EQ(Saved()["lv"].AsInt(), 8);
+        EXPECT_EQ(Engine::Get<Scenes>().ActiveName(), "InitScene");
+    }
 }
 
 TEST_F(Accounts, WithoutACopyThePlayerMayStartAfreshUnderTheAccount) {

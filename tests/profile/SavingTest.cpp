@@ -121,9 +121,9 @@ TEST_F(Saving, RunningCardsAreCompensatedWhileThePeriodIsOpen) {
 TEST_F(Saving, AnUnreadableTextIsKeptAndANewPlayerStarts) {
     const std::string whole = FixtureProfile("veteran").Dump();
     int number = 0;
-    for (const std::string& text : {whole.substr(0, whole.size() / 2), std::string("null"), std::string("[1]"),
-                                    std::string(R"({"cc": "many"})"), std::string(R"({"lv": 99999999999})"),
-                                    std::string(R"({"eqi": {"id": 1}})"), std::string(R"({"ET": {"ltc": "soon"}})")}) {
+    // Only a text that is no JSON object: one field that cannot be read costs only itself.
+    for (const std::string& text :
+         {whole.substr(0, whole.size() / 2), std::string("null"), std::string("[1]"), std::string(R"("a profile")")}) {
         m_Game->SeedStore([&](Store& store) { store.SetString("SuperFetch", text); });
         Play();
         EXPECT_EQ(Stored().GetString(fmt::format("SuperFetch.damaged.{}", ++number)), text);

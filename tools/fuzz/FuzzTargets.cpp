@@ -26,6 +26,11 @@ public:
     ProfileTarget() { m_Game.Start("InitScene"); }
 
     void Feed(std::string_view input) override {
+        // The device's own text is read field by field, and only a text that is no object may be refused.
+        try {
+            PlayerProfile::FromSavedText(std::string(input));
+        } catch (const DataError&) {  // NOLINT(bugprone-empty-catch)
+        }
         if (ProfileManager::Instance()->LoadDataToPlayerProfile(std::string(input))) {
             m_Game.Step(2);
             // What was accepted must be saved in a form that is accepted again.

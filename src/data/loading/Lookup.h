@@ -25,11 +25,27 @@ const Record* FindFirst(const std::vector<Record>& table, Test matches) {
     return found == table.end() ? nullptr : &*found;
 }
 
+/// A strict look-up found nothing: the tables lack a row that the caller needs.
+class MissingRowError : public std::out_of_range {
+public:
+    using std::out_of_range::out_of_range;
+};
+
+[[noreturn]] inline void ThrowMissingRow(std::string_view what, int key) {
+    throw MissingRowError("there is no " + std::string(what) + " " + std::to_string(key));
+}
+
 /// The record under a key that must be there; `what` names the record in the error.
 template <class Key, class Record>
 const Record& RequireRecord(const std::map<Key, Record>& table, Key key, std::string_view what) {
     if (const Record* record = FindRecord(table, key)) return *record;
-    throw std::out_of_range("there is no " + std::string(what) + " " + std::to_string(static_cast<int>(key)));
+    ThrowMissingRow(what, static_cast<int>(key));
+}
+
+template <class Record>
+const Record& RequireRecord(const OrderedMap<int, Record>& table, int key, std::string_view what) {
+    if (const Record* record = table.Find(key)) return *record;
+    ThrowMissingRow(what, key);
 }
 
 [[noreturn]] inline void ThrowRepeatedKey(int key) {

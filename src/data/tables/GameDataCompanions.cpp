@@ -50,7 +50,7 @@ const WeaponConfigData* GameData::GetDroneWeaponConfigData(int id) const {
 }
 
 int GameData::GetUpgradePetPrice(int level) const {
-    return m_PetPrices.at(level).price;
+    return RequireRecord(m_PetPrices, level, "courier price for level").price;
 }
 
 GameData::CourierList GameData::GetAllCourierConfigData() {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Store.h"
 #include "engine/scene/Engine.h"
 
 namespace qv {
@@ -73,6 +74,7 @@ void Device::Vibrate() const {
 void Device::Abort(const std::string& reason) {
     m_AbortReason = reason;
     Log::Fault("{}", reason);
+    Engine::Get<Store>().Abandon();
     Engine::RequestQuit();
 }
 

@@ -37,7 +37,8 @@ public:
     /// Rumbles the gamepad, when there is one.
     void Vibrate() const;
 
-    /// For a game that cannot go on: logs the reason as a fault, and ends the app after this frame as a failure.
+    /// For a game that cannot go on: logs the reason as a fault, and ends the app after this frame as a failure. What
+    /// this frame changed in the store is dropped, and nothing more is written to it.
     void Abort(const std::string& reason);
     /// Empty unless the app was aborted.
     std::string m_AbortReason;

@@ -117,6 +117,11 @@ void Store::Close() {
     m_Writer.reset();
 }
 
+// The writer has not yet been handed this frame's changes, so ending it takes only earlier frames to the file.
+void Store::Abandon() {
+    m_Writer.reset();
+}
+
 void Store::Set(std::string_view key, StoreValue value) {
     const auto [entry, isNew] = m_Entries.try_emplace(std::string(key));
     if (!isNew && entry->second == value) return;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -106,6 +108,82 @@ void Append(std::string& out, const Json& json) {
     }
 }
 
+/// The length of the well-formed UTF-8 sequence that begins at `at`, or 0 when it is ill-formed.
+size_t WellFormedLength(std::string_view text, size_t at) {
+    constexpr char32_t SMALLEST_OF_LENGTH[] = {0, 0, 0x80, 0x800, 0x10000};
+    constexpr char32_t LAST_CHARACTER = 0x10FFFF;
+    constexpr char32_t FIRST_SURROGATE = 0xD800, LAST_SURROGATE = 0xDFFF;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int length = std::countl_one(lead);
+    if (length == 0) return 1;
+    if (length == 1 || length > 4 || at + length > text.size()) return 0;
+    char32_t code = lead & (0x7F >> length);
+    for (int tail = 1; tail < length; ++tail) {
+        const auto next = static_cast<unsigned char>(text[at + tail]);
+        if (std::countl_one(next) != 1) return 0;
+        code = code << 6 | (next & 0x3F);
+    }
+    const bool isSurrogate = code >= FIRST_SURROGATE && code <= LAST_SURROGATE;
+    return code < SMALLEST_OF_LENGTH[length] || code > LAST_CHARACTER || isSurrogate ? 0 : length;
+}
+
+/// Follows the text's strings and the members of its outermost object, byte by byte, mending as it goes.
+class Utf8Mender {
+public:
+    std::string Mend(std::string_view text, std::vector<std::string>& mendedMembers) {
+        constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
+        std::string mended;
+        mended.reserve(text.size());
+        for (size_t i = 0; i < text.size();) {
+            const char byte = text[i];
+            if (!m_IsInString) {
+                Structure(byte);
+                mended += text[i++];
+                continue;
+            }
+            const size_t length = m_IsEscaped ? 1 : WellFormedLength(text, i);
+            const std::string_view piece = length == 0 ? REPLACEMENT : text.substr(i, length);
+            m_IsDamaged |= length == 0;
+            i += std::max<size_t>(length, 1);
+            mended += piece;
+            if (m_IsKey) m_Key += piece;
+            if (m_IsEscaped || byte != '"') {
+                m_IsEscaped = !m_IsEscaped && byte == '\\';
+                continue;
+            }
+            m_IsInString = false;
+            if (m_IsKey) m_Key.pop_back();
+            if (m_IsKey) m_Member = m_Key;
+            const bool isNew = std::ranges::find(mendedMembers, m_Member) == mendedMembers.end();
+            if (m_IsDamaged && m_Depth >= 1 && isNew) mendedMembers.push_back(m_Member);
+        }
+        return mended;
+    }
+
+private:
+    void Structure(char byte) {
+        switch (byte) {
+            case '"':
+                m_IsInString = true;
+                m_IsDamaged = false;
+                m_IsKey = m_Depth == 1 && m_IsKeyNext;
+                m_IsKeyNext = false;
+                m_Key.clear();
+                break;
+            case '{':
+            case '[': m_IsKeyNext = ++m_Depth == 1 && byte == '{'; break;
+            case '}':
+            case ']': --m_Depth; break;
+            case ',': m_IsKeyNext = m_Depth == 1; break;
+            default: break;
+        }
+    }
+
+    int m_Depth = 0;
+    bool m_IsInString = false, m_IsEscaped = false, m_IsKey = false, m_IsKeyNext = false, m_IsDamaged = false;
+    std::string m_Key, m_Member;
+};
+
 double ShortestDouble(float value) {
     // A whole number that a float holds exactly is its own shortest form; content is full of them.
     constexpr float EXACT = 1 << 24;
@@ -176,6 +254,10 @@ Json Json::Parse(std::string_view text) {
     JsonBuilder builder;
     nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true);
     return std::move(builder.root);
+}
+
+Json Json::ParseMendingUtf8(std::string_view text, std::vector<std::string>& mendedMembers) {
+    return Parse(Utf8Mender().Mend(text, mendedMembers));
 }
 
 std::string Json::Dump() const {

@@ -58,6 +58,9 @@ public:
 
     /// Comments are allowed, and depth is bounded. Throws a DataError with the line and column.
     static Json Parse(std::string_view text);
+    /// As Parse, but a text with ill-formed UTF-8 is mended with replacement characters, and the key of each member of
+    /// the outermost object that held one is added to `mendedMembers`.
+    static Json ParseMendingUtf8(std::string_view text, std::vector<std::string>& mendedMembers);
     /// On one line, without blanks.
     std::string Dump() const;
 

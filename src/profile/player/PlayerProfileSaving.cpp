@@ -1,7 +1,9 @@
 #include "core/text/NumberText.h"
 #include "data/heroes/SkillConfig.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Json.h"
+#include "profile/Bookkeeping.h"
 #include "profile/ProfileManager.h"
 #include "profile/adverts/AdsPackage.h"
 #include "profile/adverts/AdsQuest.h"
@@ -129,6 +131,28 @@ std::shared_ptr<PlayerProfile> PlayerProfile::FromJsonString(const std::string& 
     if (!json.IsObject()) throw DataError("expected an object");
     const auto profile = std::make_shared<PlayerProfile>();
     FromJson(json, *profile, DataForm::SAVED);
+    return profile;
+}
+
+// One field at a time, so that a field which cannot be read costs only itself. Text mended for ill-formed UTF-8
+// would no longer be what the player had, so its field starts anew as well.
+std::shared_ptr<PlayerProfile> PlayerProfile::FromSavedText(const std::string& text) {
+    std::vector<std::string> mended;
+    Json json = Json::ParseMendingUtf8(text, mended);
+    if (!json.IsObject()) throw DataError("expected an object");
+    const auto profile = std::make_shared<PlayerProfile>();
+    const Json fresh = ToJson(*profile);
+    for (Json::Member& member : json.Members()) {
+        const std::string key = member.key;
+        try {
+            if (Contains(mended, key)) throw DataError("ill-formed UTF-8").Under(key);
+            FromJson(Json::MakeObject({std::move(member)}), *profile, DataForm::SAVED);
+        } catch (const DataError& error) {
+            Log::Error("The saved profile's \"{}\" cannot be read and starts anew: {}", key, error.what());
+            FromJson(Json::MakeObject({{key, fresh[key]}}), *profile, DataForm::SAVED);
+            profile->m_WasRepaired = true;
+        }
+    }
     return profile;
 }
 

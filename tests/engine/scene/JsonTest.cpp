@@ -1,0 +1,34 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Json.h"
+
+namespace qv {
+namespace {
+
+using namespace testing;
+
+TEST(Json, IllFormedUtf8IsMendedAndTheOutermostMembersThatHeldItAreNamed) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> mended;
+        std::string dumped;
+    };
+    const Case cases[] = {
+        {R"({"a": "plain", "b": "caf\u00e9", "c": "Ω"})", {}, R"({"a":"plain","b":"café","c":"Ω"})"},
+        {"{\"a\": \"J\xFCrgen\", \"b\": 1}", {"a"}, "{\"a\":\"J\uFFFDrgen\",\"b\":1}"},
+        // Deep inside a member, with an escaped quote before it; overlong, surrogate and cut-short sequences.
+        {"{\"a\": [{\"k\": \"\\\"\xC0\xAF\"}], \"b\": {\"c\": \"\xED\xA0\x80\", \"d\": \"\xE2\x82\"}}",
+         {"a", "b"},
+         "{\"a\":[{\"k\":\"\\\"\uFFFD\uFFFD\"}],\"b\":{\"c\":\"\uFFFD\uFFFD\uFFFD\",\"d\":\"\uFFFD\uFFFD\"}}"},
+        // A key of a nested object is no member of the outermost one; a damaged outer key is named as mended.
+        {"{\"a\": {\"k\xFF\": 1}, \"z\xFF\": 2}", {"a", "z\uFFFD"}, "{\"a\":{\"k\uFFFD\":1},\"z\uFFFD\":2}"},
+    };
+    for (const auto& [text, mended, dumped] : cases) {
+        std::vector<std::string> named;
+        EXPECT_EQ(Json::ParseMendingUtf8(text, named).Dump(), dumped) << text;
+        EXPECT_EQ(named, mended) << text;
+    }
+}
+
+}  // namespace
+}  // namespace qv

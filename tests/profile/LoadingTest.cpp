@@ -1,0 +1,108 @@
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "engine/platform/Files.h"
+#include "profile/ProfileTest.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+
+namespace qv {
+namespace {
+
+using namespace testing;
+using Loading = ProfileTest;
+
+/// The shipped experience table without the rows of levels 10 to 20.
+std::string ShortExperienceTable() {
+    Json table = Json::Parse(Files::Read(Assets::ShareFolder() / "assets/tables/Experience.json").value());
+    std::erase_if(table.Items(),
+                  [](const Json& row) { return row["Level"].AsInt() >= 10 && row["Level"].AsInt() <= 20; });
+    return table.Dump();
+}
+
+TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
+    // The fixture's hero at level 13, whom the short table cannot complete.
+    Json saved = FixtureProfile("midgame");
+    saved.Slot("ucpd").Items().at(0).Set("lv", 13);
+    SeedProfile(*m_Game, saved);
+    m_Game->Start();
+    m_Game->WaitForScene("StartMenu");
+    m_Game->Quit();
+    const std::string store = m_Game->Folder() + "/store.sqlite";
+    const std::string before = Files::Read(store).value();
+
+    const TemporaryFolder overlay;
+    std::filesystem::create_directories(overlay / "tables");
+    struct Case {
+        std::string table, text, reason;
+    };
+    const Case cases[] = {
+        {"WeaponPrice", R"({"ID": 1})", R"(table "WeaponPrice": expected an array of rows)"},
+        {"Experience", ShortExperienceTable(), "there is no experience row for level 14"},
+    };
+    for (const auto& [table, text, reason] : cases) {
+        SCOPED_TRACE(table);
+        const std::string file = overlay / ("tables/" + table + ".json");
+        Files::Replace(file, text);
+        Harness game({.dataFolder = m_Game->Folder(), .engine = {{Assets::ShareFolder() / "assets", overlay.Path()}}});
+        ExpectedFaults faults;
+        game.Start();
+        EXPECT_THAT([&] { game.Wait(Harness::PATIENCE); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+        game.Quit();
+        EXPECT_TRUE(Files::Read(store) == before);
+        std::filesystem::remove(file);
+    }
+
+    m_Game->Start();
+    m_Game->WaitForScene("StartMenu");
+    EXPECT_EQ(Profile()->GetCharacterProfile(CharacterType::LARZ)->lv, 13);
+    EXPECT_FALSE(Stored().Has("SuperFetch.damaged.1"));
+}
+
+/// The saved text of the fixture "midgame" with one member written as it stands, which may be no valid JSON value.
+std::string MidgameWith(const std::string& key, std::string_view value) {
+    Json profile = FixtureProfile("midgame");
+    profile.Erase(key);
+    return fmt::format(R"({{"{}":{},{})", key, value, profile.Dump().substr(1));
+}
+
+TEST_F(Loading, AFieldThatCannotBeReadStartsAnewAndEveryOtherIsKept) {
+    struct Case {
+        std::string key, value;
+    };
+    const Case cases[] = {
+        {"cc", R"("1340")"},
+        {"lv", "[16]"},
+        {"eqi", "{}"},
+        {"ET", R"({"ltc": "soon"})"},
+        {"fbnm", "\"J\xFCrgen\""},
+        {"STL", "[\"starter\xC0\xAFpack\"]"},
+        {"mls", "[{\"title\": \"\xED\xA0\x80\"}]"},
+    };
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key);
+        // What the profile would be with the field absent, which is how a new profile starts it.
+        Reinstall();
+        Json withoutField = FixtureProfile("midgame");
+        withoutField.Erase(key);
+        SeedProfile(*m_Game, withoutField);
+        Play();
+        const std::string expected = Saved().Dump();
+
+        Reinstall();
+        const std::string text = MidgameWith(key, value);
+        m_Game->SeedStore([&](Store& store) { store.SetString("SuperFetch", text); });
+        const LogCapture errors(LogLevel::ERROR);
+        Play();
+        EXPECT_EQ(Saved().Dump(), expected);
+        EXPECT_THAT(errors.lines, Contains(HasSubstr('"' + key + '"')));
+        EXPECT_EQ(Stored().GetString("SuperFetch.damaged.1"), text);
+
+        Restart();
+        EXPECT_FALSE(Stored().Has("SuperFetch.damaged.2"));
+    }
+}
+
+}  // namespace
+}  // namespace qv
