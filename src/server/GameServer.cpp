@@ -176,7 +176,8 @@ void GameServer::Start() {
     unsigned flags =
         MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_SUPPRESS_DATE_NO_CLOCK | MHD_USE_ERROR_LOG;
     sockaddr_storage address = ListeningAddress(m_Options.host, m_Options.port);
-    if (address.ss_family == AF_INET6) flags |= MHD_USE_IPv6;
+    // On "::" IPv4 senders are heard too, and counted by their IPv4 address.
+    if (address.ss_family == AF_INET6) flags |= MHD_USE_DUAL_STACK;
 
     const auto number = [](int value) { return static_cast<intptr_t>(std::max(value, 0)); };
     std::vector<MHD_OptionItem> settings{

@@ -51,17 +51,27 @@ std::string Push(const RankingProfile& entry) {
     return Bytes(PushRankingProfileRequest<RankingProfile>{.data = entry});
 }
 
-/// A connection from a loopback address of its own choosing, as a stranger's machine would make.
+bool IsIpv6(const std::string& address) {
+    return address.find(':') != std::string::npos;
+}
+
+/// A connection from a loopback address of its own choosing, as a stranger's machine would make; from "::1", to the
+/// server's IPv6 loopback address.
 class Connection {
 public:
-    Connection(const std::string& from, int port) : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET};
-        inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-        if (bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) throw std::runtime_error(from);
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        if (connect(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-            throw std::runtime_error("cannot connect from " + from);
+    Connection(const std::string& from, int port)
+        : m_Socket(socket(IsIpv6(from) ? AF_INET6 : AF_INET, SOCK_STREAM, 0)) {
+        if (IsIpv6(from)) {
+            sockaddr_in6 address{.sin6_family = AF_INET6};
+            inet_pton(AF_INET6, from.c_str(), &address.sin6_addr);
+            Join(from, address, port, [&] { address.sin6_port = htons(static_cast<std::uint16_t>(port)); });
+        } else {
+            sockaddr_in address{.sin_family = AF_INET};
+            inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+            Join(from, address, port, [&] {
+                address.sin_port = htons(static_cast<std::uint16_t>(port));
+                inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+            });
         }
     }
     ~Connection() { close(m_Socket); }
@@ -89,6 +99,16 @@ public:
     bool IsClosed() const { return m_IsClosed; }
 
 private:
+    /// Binds to `address`, which `aim` then turns into the server's.
+    template <class Address>
+    void Join(const std::string& from, Address& address, int port, const std::function<void()>& aim) {
+        if (bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) throw std::runtime_error(from);
+        aim();
+        if (connect(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+            throw std::runtime_error(fmt::format("cannot connect from {} to port {}", from, port));
+        }
+    }
+
     int m_Socket;
     bool m_IsClosed = false;
 };
@@ -106,8 +126,8 @@ protected:
     int Port() const { return std::stoi(m_Server->Address().substr(m_Server->Address().rfind(':') + 1)); }
 
     /// The status of a request sent from that address.
-    int PostFrom(const std::string& from, const std::string& body, const std::string& token) {
-        Connection connection(from, Port());
+    int PostFrom(const std::string& from, const std::string& body, const std::string& token, int port = 0) {
+        Connection connection(from, port ? port : Port());
         connection.Send(
             fmt::format("POST /api1/ozt/pack HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n"
                         "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
@@ -308,6 +328,18 @@ TEST_F(GameServerTest, AnAddressOverItsLimitsIsToldToTryLater) {
     EXPECT_THAT(std::stoi(sixth.Header("retry-after")), testing::AllOf(testing::Ge(1), testing::Le(12)));
     EXPECT_EQ(BackupOf(ANN), Json("5"));
     EXPECT_EQ(PostFrom("127.0.3.1", Save(CY, "again"), CY.token), 200);
+}
+
+TEST_F(GameServerTest, OnEveryAddressHearsBothFamiliesAndCountsEachSenderByItsOwn) {
+    const TemporaryFolder folder;
+    const GameServer server(
+        {.dataFolder = folder.Path(), .host = "::", .limits = {.newAccountsPerHour = 0, .writesPerMinute = 1}});
+    const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
+    // An IPv4 sender arrives as an IPv6 address with the IPv4 one at its end, all of them in one /64.
+    for (const char* from : {"127.0.7.1", "127.0.7.2", "::1"}) {
+        EXPECT_EQ(PostFrom(from, Save(ANN, from), ANN.token, port), 200) << from;
+    }
+    EXPECT_EQ(PostFrom("127.0.7.1", Save(ANN, "again"), ANN.token, port), 429);
 }
 
 TEST_F(GameServerTest, AFullStoreTakesNoMoreButLetsABackupBeReplaced) {
