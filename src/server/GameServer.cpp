@@ -47,6 +47,11 @@ std::string HeaderOf(MHD_Connection* connection, const char* name) {
     return value ? value : "";
 }
 
+bool HasBody(MHD_Connection* connection) {
+    const std::string length = HeaderOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    return !HeaderOf(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).empty() || (!length.empty() && length != "0");
+}
+
 /// The connections that the process may have open, once its soft limit on files is as high as it may go.
 int OpenableConnections() {
     rlimit files{};
@@ -84,6 +89,8 @@ void GameServer::KeepMessage(void* server, const char* format, va_list arguments
 struct GameServer::Exchange {
     GameServer& server;
     std::string body;
+    /// What the headers alone have decided.
+    std::optional<GameService::Answer> early;
 
     /// The request's first call, with its headers only: an answer here ends it before its body is read.
     std::optional<GameService::Answer> Screen(MHD_Connection* connection, std::string_view method,
@@ -134,10 +141,15 @@ struct GameServer::Exchange {
             auto* exchange = static_cast<Exchange*>(*state);
             if (!exchange) {
                 *state = exchange = new Exchange{*static_cast<GameServer*>(server)};
-                const auto early = exchange->Screen(connection, method, path);
-                return early ? exchange->Send(connection, *early) : MHD_YES;
+                exchange->early = exchange->Screen(connection, method, path);
+                // Answered now, a request is cut off and its connection closed: that spares reading the body of a
+                // refused one, and a request without a body waits for its last call to keep the connection.
+                if (!exchange->early || !HasBody(connection)) return MHD_YES;
+                return exchange->Send(connection, *exchange->early);
             }
-            if (*count == 0) return exchange->Send(connection, exchange->Answer(connection));
+            if (*count == 0) {
+                return exchange->Send(connection, exchange->early ? *exchange->early : exchange->Answer(connection));
+            }
 
             // A chunked body names no length, so its size is only known as it comes.
             if (exchange->body.size() + *count > MAX_REQUEST_BYTES) return MHD_NO;

@@ -231,6 +231,21 @@ TEST_F(GameServerTest, RefusesBadRequestsAndKeepsServing) {
     EXPECT_TRUE(BackupOf(ANN).IsNull());
 }
 
+TEST_F(GameServerTest, KeepsAConnectionForTheNextRequest) {
+    Connection connection("127.0.0.1", Port());
+    connection.Send(
+        "GET / HTTP/1.1\r\nHost: x\r\n\r\n"
+        "GET /elsewhere HTTP/1.1\r\nHost: x\r\n\r\n"
+        "POST /api1/ozt/pack HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\n\r\n\xc0"
+        "GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    const std::string answers = connection.Receive(30);
+    std::vector<std::string> statuses;
+    for (auto at = answers.find("HTTP/1.1 "); at != std::string::npos; at = answers.find("HTTP/1.1 ", at + 1)) {
+        statuses.push_back(answers.substr(at + 9, 3));
+    }
+    EXPECT_THAT(statuses, ElementsAre("200", "404", "400", "200"));
+}
+
 TEST_F(GameServerTest, AKillLosesNoAcknowledgedSave) {
     for (const char* profile : {"first", "second", "third"}) {
         ASSERT_EQ(Post(Save(ANN, profile), ANN.token).status, 200);
