@@ -5,9 +5,11 @@
 #include <microhttpd.h>
 #include <netdb.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <cstdarg>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Clock.h"
@@ -166,6 +168,10 @@ struct GameServer::Exchange {
         }
     }
 
+    /// Counts the open connections of each sender, as the limits count senders, and closes those beyond the cap.
+    static void NoteConnection(void* server, MHD_Connection* connection, void** sender,
+                               MHD_ConnectionNotificationCode code);
+
     static void End(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
         const auto* exchange = static_cast<Exchange*>(*state);
         if (!exchange) return;
@@ -174,6 +180,35 @@ struct GameServer::Exchange {
         *state = nullptr;
     }
 };
+
+void GameServer::Exchange::NoteConnection(void* server, MHD_Connection* connection, void** sender,
+                                          MHD_ConnectionNotificationCode code) {
+    auto& self = *static_cast<GameServer*>(server);
+    // The library counts its own cap by whole addresses, which would let one IPv6 machine open them all.
+    if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+        try {
+            auto address = std::make_unique<std::string>(AddressOf(connection));
+            const std::lock_guard lock(self.m_OpenMutex);
+            int& open = self.m_Open[*address];
+            if (self.m_Options.connectionsPerAddress <= 0 || open < self.m_Options.connectionsPerAddress) {
+                ++open;
+                *sender = address.release();
+                return;
+            }
+        } catch (const std::exception&) {
+        }
+        // Its reading ends at once, and the library closes it as it would any that the sender closed.
+        const auto* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        if (socket) shutdown(socket->connect_fd, SHUT_RDWR);
+        return;
+    }
+    const std::unique_ptr<std::string> address(static_cast<std::string*>(std::exchange(*sender, nullptr)));
+    if (!address) return;
+    const std::lock_guard lock(self.m_OpenMutex);
+    if (const auto counted = self.m_Open.find(*address); counted != self.m_Open.end() && --counted->second <= 0) {
+        self.m_Open.erase(counted);
+    }
+}
 
 GameServer::GameServer(ServerOptions options)
     : m_Options(std::move(options)), m_Service(m_Options.dataFolder, m_Options.limits) {
@@ -197,7 +232,7 @@ void GameServer::Start() {
         {MHD_OPTION_EXTERNAL_LOGGER, reinterpret_cast<intptr_t>(&KeepMessage), this},
         {MHD_OPTION_SOCK_ADDR, 0, &address},
         {MHD_OPTION_CONNECTION_LIMIT, number(std::min(m_Options.connections, OpenableConnections())), nullptr},
-        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, number(m_Options.connectionsPerAddress), nullptr},
+        {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Exchange::NoteConnection), this},
         {MHD_OPTION_CONNECTION_TIMEOUT, number(m_Options.idleSeconds), nullptr},
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Exchange::End), nullptr},
     };

@@ -1,11 +1,14 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 
 #include "drive/TemporaryFolder.h"
 #include "engine/platform/Database.h"
@@ -62,9 +65,15 @@ public:
     Connection(const std::string& from, int port)
         : m_Socket(socket(IsIpv6(from) ? AF_INET6 : AF_INET, SOCK_STREAM, 0)) {
         if (IsIpv6(from)) {
+            // Any address of a network that is routed to this machine, as `WhyNoOwnNetwork` sets one up.
+            const int yes = 1;
+            setsockopt(m_Socket, IPPROTO_IPV6, IPV6_FREEBIND, &yes, sizeof(yes));
             sockaddr_in6 address{.sin6_family = AF_INET6};
             inet_pton(AF_INET6, from.c_str(), &address.sin6_addr);
-            Join(from, address, port, [&] { address.sin6_port = htons(static_cast<std::uint16_t>(port)); });
+            Join(from, address, port, [&] {
+                address.sin6_port = htons(static_cast<std::uint16_t>(port));
+                address.sin6_addr = in6addr_loopback;
+            });
         } else {
             sockaddr_in address{.sin_family = AF_INET};
             inet_pton(AF_INET, from.c_str(), &address.sin_addr);
@@ -112,6 +121,17 @@ private:
     int m_Socket;
     bool m_IsClosed = false;
 };
+
+/// Empty when this process has a network of its own, in which every address of 2001:db8::/48 is this machine's;
+/// otherwise why not, for a test to skip with. The network is private to it, and goes with it.
+std::optional<std::string> WhyNoOwnNetwork() {
+    if (unshare(CLONE_NEWNET) != 0) {
+        return fmt::format("this process may not have a network of its own ({})", std::strerror(errno));
+    }
+    ChildProcess ip({"sh", "-c", "ip link set lo up && ip -6 route add local 2001:db8::/48 dev lo"});
+    if (ip.Finish() != 0) return "the network's loopback addresses cannot be set";
+    return std::nullopt;
+}
 
 /// The process's files, as many as it may have: each connection is one.
 bool MayOpen(rlim_t files) {
@@ -300,6 +320,31 @@ TEST_F(GameServerTest, ClosesConnectionsBeyondTheCapOfOneAddress) {
     for (const auto& connection : crowd) closed += (connection->Receive(0.5), connection->IsClosed());
     EXPECT_EQ(closed, 2);
     EXPECT_EQ(Post(Load(ANN), ANN.token).status, 200);
+}
+
+// An IPv6 machine is given a whole /64 to choose its addresses from.
+TEST_F(GameServerTest, CountsTheConnectionsOfAnIpv6NetworkTogether) {
+    if (const auto reason = WhyNoOwnNetwork()) GTEST_SKIP() << *reason;
+    const TemporaryFolder folder;
+    const GameServer server({.dataFolder = folder.Path(), .host = "::1", .connectionsPerAddress = 4});
+    const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
+    const auto closedOf = [&](int first, int count) {
+        std::vector<std::unique_ptr<Connection>> crowd;
+        for (int i = first; i < first + count; ++i) {
+            crowd.push_back(std::make_unique<Connection>(fmt::format("2001:db8:0:1::{:x}", i), port));
+        }
+        int closed = 0;
+        for (const auto& connection : crowd) closed += (connection->Receive(0.5), connection->IsClosed());
+        return closed;
+    };
+    EXPECT_EQ(closedOf(1, 6), 2);
+
+    // The places of closed connections come back, and another network has its own.
+    EXPECT_TRUE(Eventually([&] { return closedOf(0x10, 4) == 0; }));
+    std::vector<std::unique_ptr<Connection>> network;
+    for (int i = 1; i <= 4; ++i) network.push_back(std::make_unique<Connection>("2001:db8:0:1::ff", port));
+    Connection neighbour("2001:db8:0:2::1", port);
+    EXPECT_EQ((neighbour.Receive(0.5), neighbour.IsClosed()), false);
 }
 
 TEST_F(GameServerTest, BodiesStillArrivingAreHeldToALimitInAll) {
