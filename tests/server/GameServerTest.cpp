@@ -133,6 +133,17 @@ std::optional<std::string> WhyNoOwnNetwork() {
     return std::nullopt;
 }
 
+/// Whether the server closes exactly `count` of the connections; it may take its time over them.
+bool ClosesExactly(const std::vector<std::unique_ptr<Connection>>& crowd, std::ptrdiff_t count) {
+    const auto closed = [&crowd](double seconds) {
+        return std::ranges::count_if(crowd, [seconds](const auto& connection) {
+            connection->Receive(seconds);
+            return connection->IsClosed();
+        });
+    };
+    return Eventually([&] { return closed(0) >= count; }) && closed(0.2) == count;
+}
+
 /// The process's files, as many as it may have: each connection is one.
 bool MayOpen(rlim_t files) {
     rlimit limit{};
@@ -316,9 +327,7 @@ TEST_F(GameServerTest, ClosesConnectionsBeyondTheCapOfOneAddress) {
     std::vector<std::unique_ptr<Connection>> crowd;
     for (int i = 0; i < 6; ++i) crowd.push_back(std::make_unique<Connection>("127.0.2.1", Port()));
     // Several threads take connections, so the two turned away need not be the last two.
-    int closed = 0;
-    for (const auto& connection : crowd) closed += (connection->Receive(0.5), connection->IsClosed());
-    EXPECT_EQ(closed, 2);
+    EXPECT_TRUE(ClosesExactly(crowd, 2));
     EXPECT_EQ(Post(Load(ANN), ANN.token).status, 200);
 }
 
@@ -328,19 +337,17 @@ TEST_F(GameServerTest, CountsTheConnectionsOfAnIpv6NetworkTogether) {
     const TemporaryFolder folder;
     const GameServer server({.dataFolder = folder.Path(), .host = "::1", .connectionsPerAddress = 4});
     const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
-    const auto closedOf = [&](int first, int count) {
+    const auto crowdOf = [&](int first, int count) {
         std::vector<std::unique_ptr<Connection>> crowd;
         for (int i = first; i < first + count; ++i) {
             crowd.push_back(std::make_unique<Connection>(fmt::format("2001:db8:0:1::{:x}", i), port));
         }
-        int closed = 0;
-        for (const auto& connection : crowd) closed += (connection->Receive(0.5), connection->IsClosed());
-        return closed;
+        return crowd;
     };
-    EXPECT_EQ(closedOf(1, 6), 2);
+    EXPECT_TRUE(ClosesExactly(crowdOf(1, 6), 2));
 
     // The places of closed connections come back, and another network has its own.
-    EXPECT_TRUE(Eventually([&] { return closedOf(0x10, 4) == 0; }));
+    EXPECT_TRUE(Eventually([&] { return ClosesExactly(crowdOf(0x10, 4), 0); }));
     std::vector<std::unique_ptr<Connection>> network;
     for (int i = 1; i <= 4; ++i) network.push_back(std::make_unique<Connection>("2001:db8:0:1::ff", port));
     Connection neighbour("2001:db8:0:2::1", port);
