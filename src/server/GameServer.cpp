@@ -5,9 +5,11 @@
 #include <microhttpd.h>
 #include <netdb.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <cstdarg>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Clock.h"
@@ -47,6 +49,11 @@ std::string HeaderOf(MHD_Connection* connection, const char* name) {
     return value ? value : "";
 }
 
+bool HasBody(MHD_Connection* connection) {
+    const std::string length = HeaderOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    return !HeaderOf(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).empty() || (!length.empty() && length != "0");
+}
+
 /// The connections that the process may have open, once its soft limit on files is as high as it may go.
 int OpenableConnections() {
     rlimit files{};
@@ -84,6 +91,8 @@ void GameServer::KeepMessage(void* server, const char* format, va_list arguments
 struct GameServer::Exchange {
     GameServer& server;
     std::string body;
+    /// What the headers alone have decided.
+    std::optional<GameService::Answer> early;
 
     /// The request's first call, with its headers only: an answer here ends it before its body is read.
     std::optional<GameService::Answer> Screen(MHD_Connection* connection, std::string_view method,
@@ -134,10 +143,15 @@ struct GameServer::Exchange {
             auto* exchange = static_cast<Exchange*>(*state);
             if (!exchange) {
                 *state = exchange = new Exchange{*static_cast<GameServer*>(server)};
-                const auto early = exchange->Screen(connection, method, path);
-                return early ? exchange->Send(connection, *early) : MHD_YES;
+                exchange->early = exchange->Screen(connection, method, path);
+                // Answered now, a request is cut off and its connection closed: that spares reading the body of a
+                // refused one, and a request without a body waits for its last call to keep the connection.
+                if (!exchange->early || !HasBody(connection)) return MHD_YES;
+                return exchange->Send(connection, *exchange->early);
             }
-            if (*count == 0) return exchange->Send(connection, exchange->Answer(connection));
+            if (*count == 0) {
+                return exchange->Send(connection, exchange->early ? *exchange->early : exchange->Answer(connection));
+            }
 
             // A chunked body names no length, so its size is only known as it comes.
             if (exchange->body.size() + *count > MAX_REQUEST_BYTES) return MHD_NO;
@@ -154,6 +168,10 @@ struct GameServer::Exchange {
         }
     }
 
+    /// Counts the open connections of each sender, as the limits count senders, and closes those beyond the cap.
+    static void NoteConnection(void* server, MHD_Connection* connection, void** sender,
+                               MHD_ConnectionNotificationCode code);
+
     static void End(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
         const auto* exchange = static_cast<Exchange*>(*state);
         if (!exchange) return;
@@ -162,6 +180,35 @@ struct GameServer::Exchange {
         *state = nullptr;
     }
 };
+
+void GameServer::Exchange::NoteConnection(void* server, MHD_Connection* connection, void** sender,
+                                          MHD_ConnectionNotificationCode code) {
+    auto& self = *static_cast<GameServer*>(server);
+    // The library counts its own cap by whole addresses, which would let one IPv6 machine open them all.
+    if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+        try {
+            auto address = std::make_unique<std::string>(AddressOf(connection));
+            const std::lock_guard lock(self.m_OpenMutex);
+            int& open = self.m_Open[*address];
+            if (self.m_Options.connectionsPerAddress <= 0 || open < self.m_Options.connectionsPerAddress) {
+                ++open;
+                *sender = address.release();
+                return;
+            }
+        } catch (const std::exception&) {
+        }
+        // Its reading ends at once, and the library closes it as it would any that the sender closed.
+        const auto* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        if (socket) shutdown(socket->connect_fd, SHUT_RDWR);
+        return;
+    }
+    const std::unique_ptr<std::string> address(static_cast<std::string*>(std::exchange(*sender, nullptr)));
+    if (!address) return;
+    const std::lock_guard lock(self.m_OpenMutex);
+    if (const auto counted = self.m_Open.find(*address); counted != self.m_Open.end() && --counted->second <= 0) {
+        self.m_Open.erase(counted);
+    }
+}
 
 GameServer::GameServer(ServerOptions options)
     : m_Options(std::move(options)), m_Service(m_Options.dataFolder, m_Options.limits) {
@@ -176,7 +223,8 @@ void GameServer::Start() {
     unsigned flags =
         MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_SUPPRESS_DATE_NO_CLOCK | MHD_USE_ERROR_LOG;
     sockaddr_storage address = ListeningAddress(m_Options.host, m_Options.port);
-    if (address.ss_family == AF_INET6) flags |= MHD_USE_IPv6;
+    // On "::" IPv4 senders are heard too, and counted by their IPv4 address.
+    if (address.ss_family == AF_INET6) flags |= MHD_USE_DUAL_STACK;
 
     const auto number = [](int value) { return static_cast<intptr_t>(std::max(value, 0)); };
     std::vector<MHD_OptionItem> settings{
@@ -184,7 +232,7 @@ void GameServer::Start() {
         {MHD_OPTION_EXTERNAL_LOGGER, reinterpret_cast<intptr_t>(&KeepMessage), this},
         {MHD_OPTION_SOCK_ADDR, 0, &address},
         {MHD_OPTION_CONNECTION_LIMIT, number(std::min(m_Options.connections, OpenableConnections())), nullptr},
-        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, number(m_Options.connectionsPerAddress), nullptr},
+        {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Exchange::NoteConnection), this},
         {MHD_OPTION_CONNECTION_TIMEOUT, number(m_Options.idleSeconds), nullptr},
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Exchange::End), nullptr},
     };

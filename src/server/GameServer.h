@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cstdarg>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include "engine/platform/DateTime.h"
 #include "server/GameService.h"
@@ -50,7 +52,7 @@ public:
     /// "http://127.0.0.1:40123"
     std::string Address() const;
 
-    /// What the front does with one request; public for its callbacks only.
+    /// What the front does with one request and one connection; public for its callbacks only.
     struct Exchange;
 
 private:
@@ -67,6 +69,9 @@ private:
     std::atomic<bool> m_IsStarting = false;
     /// Of the requests whose bodies are still arriving.
     std::atomic<std::int64_t> m_ArrivingBytes = 0;
+    std::mutex m_OpenMutex;
+    /// Open connections by sender; none for a sender with none.
+    std::unordered_map<std::string, int> m_Open;
     MHD_Daemon* m_Daemon = nullptr;
 };
 

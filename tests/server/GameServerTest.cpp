@@ -1,11 +1,14 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 
 #include "drive/TemporaryFolder.h"
 #include "engine/platform/Database.h"
@@ -51,17 +54,33 @@ std::string Push(const RankingProfile& entry) {
     return Bytes(PushRankingProfileRequest<RankingProfile>{.data = entry});
 }
 
-/// A connection from a loopback address of its own choosing, as a stranger's machine would make.
+bool IsIpv6(const std::string& address) {
+    return address.find(':') != std::string::npos;
+}
+
+/// A connection from a loopback address of its own choosing, as a stranger's machine would make; from "::1", to the
+/// server's IPv6 loopback address.
 class Connection {
 public:
-    Connection(const std::string& from, int port) : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET};
-        inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-        if (bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) throw std::runtime_error(from);
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        if (connect(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-            throw std::runtime_error("cannot connect from " + from);
+    Connection(const std::string& from, int port)
+        : m_Socket(socket(IsIpv6(from) ? AF_INET6 : AF_INET, SOCK_STREAM, 0)) {
+        if (IsIpv6(from)) {
+            // Any address of a network that is routed to this machine, as `WhyNoOwnNetwork` sets one up.
+            const int yes = 1;
+            setsockopt(m_Socket, IPPROTO_IPV6, IPV6_FREEBIND, &yes, sizeof(yes));
+            sockaddr_in6 address{.sin6_family = AF_INET6};
+            inet_pton(AF_INET6, from.c_str(), &address.sin6_addr);
+            Join(from, address, port, [&] {
+                address.sin6_port = htons(static_cast<std::uint16_t>(port));
+                address.sin6_addr = in6addr_loopback;
+            });
+        } else {
+            sockaddr_in address{.sin_family = AF_INET};
+            inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+            Join(from, address, port, [&] {
+                address.sin_port = htons(static_cast<std::uint16_t>(port));
+                inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+            });
         }
     }
     ~Connection() { close(m_Socket); }
@@ -89,9 +108,41 @@ public:
     bool IsClosed() const { return m_IsClosed; }
 
 private:
+    /// Binds to `address`, which `aim` then turns into the server's.
+    template <class Address>
+    void Join(const std::string& from, Address& address, int port, const std::function<void()>& aim) {
+        if (bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) throw std::runtime_error(from);
+        aim();
+        if (connect(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+            throw std::runtime_error(fmt::format("cannot connect from {} to port {}", from, port));
+        }
+    }
+
     int m_Socket;
     bool m_IsClosed = false;
 };
+
+/// Empty when this process has a network of its own, in which every address of 2001:db8::/48 is this machine's;
+/// otherwise why not, for a test to skip with. The network is private to it, and goes with it.
+std::optional<std::string> WhyNoOwnNetwork() {
+    if (unshare(CLONE_NEWNET) != 0) {
+        return fmt::format("this process may not have a network of its own ({})", std::strerror(errno));
+    }
+    ChildProcess ip({"sh", "-c", "ip link set lo up && ip -6 route add local 2001:db8::/48 dev lo"});
+    if (ip.Finish() != 0) return "the network's loopback addresses cannot be set";
+    return std::nullopt;
+}
+
+/// Whether the server closes exactly `count` of the connections; it may take its time over them.
+bool ClosesExactly(const std::vector<std::unique_ptr<Connection>>& crowd, std::ptrdiff_t count) {
+    const auto closed = [&crowd](double seconds) {
+        return std::ranges::count_if(crowd, [seconds](const auto& connection) {
+            connection->Receive(seconds);
+            return connection->IsClosed();
+        });
+    };
+    return Eventually([&] { return closed(0) >= count; }) && closed(0.2) == count;
+}
 
 /// The process's files, as many as it may have: each connection is one.
 bool MayOpen(rlim_t files) {
@@ -106,8 +157,8 @@ protected:
     int Port() const { return std::stoi(m_Server->Address().substr(m_Server->Address().rfind(':') + 1)); }
 
     /// The status of a request sent from that address.
-    int PostFrom(const std::string& from, const std::string& body, const std::string& token) {
-        Connection connection(from, Port());
+    int PostFrom(const std::string& from, const std::string& body, const std::string& token, int port = 0) {
+        Connection connection(from, port ? port : Port());
         connection.Send(
             fmt::format("POST /api1/ozt/pack HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n"
                         "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
@@ -211,6 +262,21 @@ TEST_F(GameServerTest, RefusesBadRequestsAndKeepsServing) {
     EXPECT_TRUE(BackupOf(ANN).IsNull());
 }
 
+TEST_F(GameServerTest, KeepsAConnectionForTheNextRequest) {
+    Connection connection("127.0.0.1", Port());
+    connection.Send(
+        "GET / HTTP/1.1\r\nHost: x\r\n\r\n"
+        "GET /elsewhere HTTP/1.1\r\nHost: x\r\n\r\n"
+        "POST /api1/ozt/pack HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\n\r\n\xc0"
+        "GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    const std::string answers = connection.Receive(30);
+    std::vector<std::string> statuses;
+    for (auto at = answers.find("HTTP/1.1 "); at != std::string::npos; at = answers.find("HTTP/1.1 ", at + 1)) {
+        statuses.push_back(answers.substr(at + 9, 3));
+    }
+    EXPECT_THAT(statuses, ElementsAre("200", "404", "400", "200"));
+}
+
 TEST_F(GameServerTest, AKillLosesNoAcknowledgedSave) {
     for (const char* profile : {"first", "second", "third"}) {
         ASSERT_EQ(Post(Save(ANN, profile), ANN.token).status, 200);
@@ -261,10 +327,31 @@ TEST_F(GameServerTest, ClosesConnectionsBeyondTheCapOfOneAddress) {
     std::vector<std::unique_ptr<Connection>> crowd;
     for (int i = 0; i < 6; ++i) crowd.push_back(std::make_unique<Connection>("127.0.2.1", Port()));
     // Several threads take connections, so the two turned away need not be the last two.
-    int closed = 0;
-    for (const auto& connection : crowd) closed += (connection->Receive(0.5), connection->IsClosed());
-    EXPECT_EQ(closed, 2);
+    EXPECT_TRUE(ClosesExactly(crowd, 2));
     EXPECT_EQ(Post(Load(ANN), ANN.token).status, 200);
+}
+
+// An IPv6 machine is given a whole /64 to choose its addresses from.
+TEST_F(GameServerTest, CountsTheConnectionsOfAnIpv6NetworkTogether) {
+    if (const auto reason = WhyNoOwnNetwork()) GTEST_SKIP() << *reason;
+    const TemporaryFolder folder;
+    const GameServer server({.dataFolder = folder.Path(), .host = "::1", .connectionsPerAddress = 4});
+    const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
+    const auto crowdOf = [&](int first, int count) {
+        std::vector<std::unique_ptr<Connection>> crowd;
+        for (int i = first; i < first + count; ++i) {
+            crowd.push_back(std::make_unique<Connection>(fmt::format("2001:db8:0:1::{:x}", i), port));
+        }
+        return crowd;
+    };
+    EXPECT_TRUE(ClosesExactly(crowdOf(1, 6), 2));
+
+    // The places of closed connections come back, and another network has its own.
+    EXPECT_TRUE(Eventually([&] { return ClosesExactly(crowdOf(0x10, 4), 0); }));
+    std::vector<std::unique_ptr<Connection>> network;
+    for (int i = 1; i <= 4; ++i) network.push_back(std::make_unique<Connection>("2001:db8:0:1::ff", port));
+    Connection neighbour("2001:db8:0:2::1", port);
+    EXPECT_EQ((neighbour.Receive(0.5), neighbour.IsClosed()), false);
 }
 
 TEST_F(GameServerTest, BodiesStillArrivingAreHeldToALimitInAll) {
@@ -308,6 +395,18 @@ TEST_F(GameServerTest, AnAddressOverItsLimitsIsToldToTryLater) {
     EXPECT_THAT(std::stoi(sixth.Header("retry-after")), testing::AllOf(testing::Ge(1), testing::Le(12)));
     EXPECT_EQ(BackupOf(ANN), Json("5"));
     EXPECT_EQ(PostFrom("127.0.3.1", Save(CY, "again"), CY.token), 200);
+}
+
+TEST_F(GameServerTest, OnEveryAddressHearsBothFamiliesAndCountsEachSenderByItsOwn) {
+    const TemporaryFolder folder;
+    const GameServer server(
+        {.dataFolder = folder.Path(), .host = "::", .limits = {.newAccountsPerHour = 0, .writesPerMinute = 1}});
+    const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
+    // An IPv4 sender arrives as an IPv6 address with the IPv4 one at its end, all of them in one /64.
+    for (const char* from : {"127.0.7.1", "127.0.7.2", "::1"}) {
+        EXPECT_EQ(PostFrom(from, Save(ANN, from), ANN.token, port), 200) << from;
+    }
+    EXPECT_EQ(PostFrom("127.0.7.1", Save(ANN, "again"), ANN.token, port), 429);
 }
 
 TEST_F(GameServerTest, AFullStoreTakesNoMoreButLetsABackupBeReplaced) {

@@ -191,21 +191,38 @@ TEST_F(ServerConnectorTest, ABusyServerIsWrittenToAgainWhenItSaysAndTheProgressS
             return MessagePack::Decode(request.body)["type"] == Json(type);
         });
     };
+    struct Case {
+        const char* name;
+        int status;
+        HttpHeaders headers;
+        /// How long the game holds its writes back.
+        double held;
+    };
+    // Without a number of seconds to go by, the game still waits rather than backing up every ten seconds.
+    const Case cases[] = {
+        {"seconds", 429, {{"Retry-After", "35"}}, 35},
+        {"none said", 429, {}, 60},
+        {"a date", 503, {{"Retry-After", "Wed, 21 Oct 2099 07:28:00 GMT"}}, 60},
+    };
     const auto profile = ProfileManager::MyProfile();
     profile->fbid = "42";
-    m_Server.AnswerWith("too many writes from this address", 429, {{"Retry-After", "35"}});
-    m_Game.WaitUntil([&] { return sent("SAVE_GAME2") == 1; });
+    for (const Case& refusal : cases) {
+        SCOPED_TRACE(refusal.name);
+        const auto before = sent("SAVE_GAME2");
+        m_Server.AnswerWith("too many writes from this address", refusal.status, refusal.headers);
+        m_Game.WaitUntil([&] { return sent("SAVE_GAME2") == before + 1; });
 
-    // The game would back up every ten seconds; it waits for the server instead, and reads go on.
-    m_Game.Wait(30);
-    EXPECT_EQ(sent("SAVE_GAME2"), 1);
-    EXPECT_EQ(ProfileManager::MyProfile(), profile);
-    EXPECT_EQ(profile->fbid, "42");
-    m_Server.AnswerWith(Pack(R"({"records": [], "status": 0, "rank": ""})"));
-    EXPECT_TRUE(ReadBoard().has_value());
+        m_Game.Wait(refusal.held - 5);
+        EXPECT_EQ(sent("SAVE_GAME2"), before + 1);
+        EXPECT_EQ(ProfileManager::MyProfile(), profile);
+        EXPECT_EQ(profile->fbid, "42");
+        m_Server.AnswerWith(Pack(R"({"records": [], "status": 0, "rank": ""})"));
+        EXPECT_TRUE(ReadBoard().has_value());
 
-    m_Game.WaitForLog("Save success");
-    EXPECT_EQ(sent("SAVE_GAME2"), 2);
+        m_Game.TakeLog();
+        m_Game.WaitForLog("Save success");
+        EXPECT_EQ(sent("SAVE_GAME2"), before + 2);
+    }
 }
 
 }  // namespace

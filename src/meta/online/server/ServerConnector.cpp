@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view ENDPOINT_PATH = "/api1/ozt/pack";
 /// However long a server asks for, the game tries again within the hour.
 constexpr double LONGEST_HOLD_SECONDS = 3600;
+/// For a refusal that says not when, or in a form the game does not read (a date, say).
+constexpr double UNSAID_HOLD_SECONDS = 60;
 /// The answers of a server that is too busy or too full for the request, and says when to try again.
 constexpr int TOO_MANY_REQUESTS = 429;
 constexpr int UNAVAILABLE = 503;
@@ -99,8 +101,8 @@ bool ServerConnector::IsHoldingWrites() const {
 void ServerConnector::NoteTryLater(const HttpResponse& response) {
     if (response.status != TOO_MANY_REQUESTS && response.status != UNAVAILABLE) return;
     const auto seconds = ParseInt(response.Header("retry-after"));
-    if (!seconds || *seconds <= 0) return;
-    const double hold = std::min<double>(*seconds, LONGEST_HOLD_SECONDS);
+    if (seconds && *seconds <= 0) return;
+    const double hold = seconds ? std::min<double>(*seconds, LONGEST_HOLD_SECONDS) : UNSAID_HOLD_SECONDS;
     m_WritesHeldUntil = Time::UnscaledNow() + hold;
     Log::Info("The server asks to be written to again in {:.0f} s; the progress stays on this device", hold);
 }

@@ -85,7 +85,8 @@ private:
     static constexpr bool IsWrite = requires(const Record& record) { record.data; };
 
     bool IsHoldingWrites() const;
-    /// A refusal that says when to ask again holds the writes back until then.
+    /// A refusal of a busy or full server holds the writes back until the time it names, or for a minute when it
+    /// names none that the game reads.
     void NoteTryLater(const HttpResponse& response);
 
     /// Is given nothing for an answer without bytes.
