@@ -137,6 +137,14 @@ TEST_F(StoreTest, LogsAFullDiskAndWritesOnceThereIsRoom) {
     EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("tried again")));
 }
 
+TEST_F(StoreTest, AFolderHasOneUserAtATime) {
+    {
+        const FolderLock first(m_Folder.Path());
+        EXPECT_THROW(FolderLock(m_Folder.Path()), std::runtime_error);
+    }
+    EXPECT_NO_THROW(FolderLock(m_Folder.Path()));
+}
+
 TEST(StoreFaults, EachCauseIsToldAndALaterWriteKeepsEverything) {
     struct Case {
         const char* name;
