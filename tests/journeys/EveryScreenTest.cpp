@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/App.h"
@@ -6,7 +7,9 @@
 #include "drive/Harness.h"
 #include "drive/Openers.h"
 #include "engine/scene/Assets.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/gifts/PopupOnlineReward.h"
 #include "profile/ProfileManager.h"
@@ -26,6 +29,21 @@ constexpr double UNLOCK_CHECK_SECONDS = 0.6;
 constexpr std::string_view NO_TEXT = ": no text ";
 /// Shorter runs of letters are marks ("Lv", "HP") rather than words.
 constexpr size_t SHORTEST_WORD = 3;
+
+/// In window pixels, as the driver tells them.
+bool Overlap(const Vec4& a, const Vec4& b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+std::string Text(const Vec4& rect) {
+    return fmt::format("{} {} {}x{}", rect.x, rect.y, rect.z, rect.w);
+}
+
+Vec4 WindowRectOf(const Node& node) {
+    const Rect bounds = node.GetComponent<RectTransform>()->WorldRect();
+    const Vec2 corner = Canvas::ToWindow(bounds.At({0, 1}));
+    return {corner, Canvas::ToWindow(bounds.At({1, 0})) - corner};
+}
 
 struct Viewing {
     LANGUAGE_ID language;
@@ -263,6 +281,42 @@ TEST_P(EveryScreen, TheQuestPageAndTheRewardPanelsFitAndAreInReach) {
     const Ref<Node> codes =
         GUIManager::GetPopupPrefabByName("PopupGiftCode").Instantiate(GUIManager::Instance()->GetMainCanvas());
     ExpectPresentable(*codes);
+}
+
+// The notice that progress cannot be saved lies over every scene for as long as saving fails: each reason fits, and
+// it hides no control and none of the match's figures.
+TEST_P(EveryScreen, TheSaveNoticeFitsAndHidesNoControl) {
+    const Ref<Node> notice = Node::FindByName("SaveNotice");
+    ASSERT_TRUE(notice);
+    const Ref<Node> banner = notice->FindChild("Banner");
+    const std::vector<Ref<Node>> reasons = banner->FindChild("Reasons")->Children();
+    banner->SetActive(true);
+    for (const Ref<Node>& reason : reasons) {
+        SCOPED_TRACE(reason->Name());
+        for (const Ref<Node>& other : reasons) other->SetActive(other == reason);
+        ExpectPresentable(*banner);
+    }
+
+    const auto expectUncovered = [&](const char* scene) {
+        m_Game.Wait(ENTRANCE_SECONDS);
+        const Vec4 area = WindowRectOf(*banner);
+        for (const InspectedNode& seen : m_Game.Ui()) {
+            if (seen.node->IsWithin(*banner)) continue;
+            // A tap anywhere on the title is still a tap around the notice.
+            const bool isAround = seen.rect.x <= area.x && seen.rect.x + seen.rect.z >= area.x + area.z &&
+                                  seen.rect.y <= area.y && seen.rect.y + seen.rect.w >= area.y + area.w;
+            const bool matters = (seen.button && seen.enabled && seen.reachable && !isAround) ||
+                                 seen.path.find("PanelIngame/") != std::string::npos;
+            EXPECT_FALSE(matters && Overlap(area, seen.rect))
+                << scene << ": the notice at " << Text(area) << " hides " << seen.path << " at " << Text(seen.rect);
+        }
+    };
+    expectUncovered("title");
+    GoToMainMenu(m_Game);
+    GUIManager::Instance()->HideAllUIPopup();
+    expectUncovered("main menu");
+    StartBattle(m_Game, {});
+    expectUncovered("match");
 }
 
 /// A player part of the way in, who meets what is still locked: the endless mode, three of the hunters, the modes.

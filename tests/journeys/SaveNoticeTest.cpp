@@ -53,8 +53,8 @@ void EarnGems(int gems) {
     ProfileManager::MyProfile()->SaveDataToLocal(false);
 }
 
-// A held lock makes each attempt wait two seconds for it, so the cause outlasts the first attempt of the quit.
-constexpr std::chrono::milliseconds FREED_AFTER_QUIT{2500};
+// A quit keeps trying for three seconds, and a held lock makes an attempt wait up to two of them.
+constexpr std::chrono::milliseconds FREED_AFTER_QUIT{2000};
 
 TEST(SaveNotice, EachCauseIsToldInThePlayersLanguageAndNothingIsLost) {
     if (const auto reason = WhyNoSmallDisk()) GTEST_SKIP() << *reason;

@@ -5,8 +5,6 @@
 namespace qv {
 namespace {
 
-constexpr int LOCK_WAIT_MILLISECONDS = 2000;
-
 DatabaseError ErrorOf(sqlite3* connection, int code) {
     return {code, sqlite3_errmsg(connection), sqlite3_system_errno(connection)};
 }
@@ -76,7 +74,11 @@ Database::Database(const std::string& path, Opening opening) : m_Handle(nullptr,
     const int code = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
     m_Handle.reset(handle);
     if (code != SQLITE_OK) throw DatabaseError(code, sqlite3_errstr(code), handle ? sqlite3_system_errno(handle) : 0);
-    sqlite3_busy_timeout(handle, LOCK_WAIT_MILLISECONDS);
+    SetLockWait(LOCK_WAIT);
+}
+
+void Database::SetLockWait(std::chrono::milliseconds wait) {
+    sqlite3_busy_timeout(m_Handle.get(), static_cast<int>(wait.count()));
 }
 
 void Database::Execute(const std::string& sql) {

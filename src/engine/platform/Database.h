@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,7 +58,13 @@ class Database {
 public:
     enum class Opening { MAY_CREATE, EXISTING };
 
+    /// How long a statement waits for another connection's lock before it fails as busy.
+    static constexpr std::chrono::milliseconds LOCK_WAIT{2000};
+
     explicit Database(const std::string& path, Opening opening = Opening::MAY_CREATE);
+
+    /// Shortens or restores the wait for a lock; none at all at zero.
+    void SetLockWait(std::chrono::milliseconds wait);
 
     void Execute(const std::string& sql);
     Statement Prepare(std::string_view sql) { return {m_Handle.get(), sql}; }

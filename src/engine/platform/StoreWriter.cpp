@@ -13,7 +13,7 @@ namespace qv {
 namespace {
 
 constexpr std::chrono::milliseconds RETRY_GAP{500};
-/// How long a quit waits for a disk that refuses the last write. A held lock takes part of it at each attempt.
+/// How long a quit waits, from the moment it asks, for a disk that refuses the last write.
 constexpr std::chrono::seconds QUIT_PATIENCE{3};
 
 StoreFault FaultOf(const DatabaseError& error) {
@@ -66,7 +66,7 @@ void StoreWriter::Finish() {
     if (!m_Thread.joinable()) return;
     {
         const std::lock_guard lock(m_Mutex);
-        m_IsFinishing = true;
+        m_GiveUp = Clock::now() + QUIT_PATIENCE;
     }
     m_Wake.notify_one();
     m_Thread.join();
@@ -83,23 +83,21 @@ StoreFault StoreWriter::Fault() {
 }
 
 void StoreWriter::Run() {
-    using Clock = std::chrono::steady_clock;
-    std::optional<Clock::time_point> giveUp;
     std::unique_lock lock(m_Mutex);
     while (true) {
-        m_Wake.wait(lock, [this] { return m_IsFinishing || !m_Queued.empty(); });
+        m_Wake.wait(lock, [this] { return m_GiveUp || !m_Queued.empty(); });
         if (m_Queued.empty()) return;
-        if (m_IsFinishing && !giveUp) giveUp = Clock::now() + QUIT_PATIENCE;
+        const std::optional<Clock::time_point> giveUp = m_GiveUp;
         Changes changes = std::exchange(m_Queued, {});
 
         lock.unlock();
-        const auto failure = Write(changes);
+        const auto failure = Write(changes, giveUp);
         lock.lock();
 
         const StoreFault before = std::exchange(m_Fault, failure ? failure->fault : StoreFault::NONE);
         if (!failure) continue;
         m_Queued.merge(changes);
-        if (giveUp && Clock::now() >= *giveUp) {
+        if (m_GiveUp && Clock::now() >= *m_GiveUp) {
             m_Failures.push_back("The latest progress could not be saved: " + failure->reason);
             return;
         }
@@ -108,17 +106,22 @@ void StoreWriter::Run() {
         } else if (before != failure->fault) {
             m_Failures.push_back("Saving still fails, now because: " + failure->reason);
         }
-        if (giveUp) {
-            m_Wake.wait_until(lock, std::min(Clock::now() + RETRY_GAP, *giveUp));
+        if (m_GiveUp) {
+            m_Wake.wait_until(lock, std::min(Clock::now() + RETRY_GAP, *m_GiveUp));
         } else {
-            m_Wake.wait_for(lock, RETRY_GAP, [this] { return m_IsFinishing; });
+            m_Wake.wait_for(lock, RETRY_GAP, [this] { return m_GiveUp.has_value(); });
         }
     }
 }
 
-std::optional<StoreWriter::Failure> StoreWriter::Write(const Changes& changes) {
+std::optional<StoreWriter::Failure> StoreWriter::Write(const Changes& changes,
+                                                       std::optional<Clock::time_point> giveUp) {
     try {
         if (!m_Database) m_Database.emplace(m_Path, Database::Opening::EXISTING);
+        // Once a quit waits, no lock is waited for beyond its patience.
+        const auto left = giveUp ? std::chrono::duration_cast<std::chrono::milliseconds>(*giveUp - Clock::now())
+                                 : Database::LOCK_WAIT;
+        m_Database->SetLockWait(std::clamp(left, std::chrono::milliseconds(0), Database::LOCK_WAIT));
         m_Database->Transact([&] {
             m_Database->Execute("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
             for (const auto& [key, value] : changes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -24,7 +25,7 @@ public:
     /// No value deletes the entry.
     void Record(std::string_view key, std::optional<StoreValue> value);
     void EndFrame();
-    /// Keeps trying what is queued for a few seconds at most, and ends the thread.
+    /// Keeps trying what is queued for a few seconds from now at most, and ends the thread.
     void Finish();
     std::vector<std::string> TakeFailures();
     /// Of the latest attempt.
@@ -32,6 +33,7 @@ public:
 
 private:
     using Changes = std::map<std::string, std::optional<StoreValue>>;
+    using Clock = std::chrono::steady_clock;
 
     struct Failure {
         StoreFault fault;
@@ -39,7 +41,8 @@ private:
     };
 
     void Run();
-    std::optional<Failure> Write(const Changes& changes);
+    /// After `giveUp`, if any, it waits for no lock.
+    std::optional<Failure> Write(const Changes& changes, std::optional<Clock::time_point> giveUp);
 
     const std::string m_Path;
     std::optional<Database> m_Database;
@@ -50,7 +53,8 @@ private:
     Changes m_Queued;
     std::vector<std::string> m_Failures;
     StoreFault m_Fault = StoreFault::NONE;
-    bool m_IsFinishing = false;
+    /// Set when a quit asks for the last write.
+    std::optional<Clock::time_point> m_GiveUp;
     std::thread m_Thread;
 };
 

@@ -137,6 +137,14 @@ TEST_F(StoreTest, LogsAFullDiskAndWritesOnceThereIsRoom) {
     EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("tried again")));
 }
 
+TEST_F(StoreTest, AFolderHasOneUserAtATime) {
+    {
+        const FolderLock first(m_Folder.Path());
+        EXPECT_THROW(FolderLock(m_Folder.Path()), std::runtime_error);
+    }
+    EXPECT_NO_THROW(FolderLock(m_Folder.Path()));
+}
+
 TEST(StoreFaults, EachCauseIsToldAndALaterWriteKeepsEverything) {
     struct Case {
         const char* name;
@@ -195,15 +203,15 @@ TEST(StoreFaults, EachCauseIsToldAndALaterWriteKeepsEverything) {
     }
 }
 
-// A held lock makes each attempt wait two seconds for it, so the first lock outlasts one attempt.
+// Each attempt waits up to two seconds for a held lock, but a quit waits three seconds in all from when it asks.
 TEST(StoreFaults, AQuitKeepsTryingForAFewSeconds) {
     struct Case {
         const char* name;
         std::chrono::milliseconds heldAfterQuit;
         bool isKept;
     };
-    for (const auto& [name, heldAfterQuit, isKept] : {Case{"freed in time", std::chrono::milliseconds(2500), true},
-                                                      Case{"held on", std::chrono::milliseconds(6000), false}}) {
+    for (const auto& [name, heldAfterQuit, isKept] : {Case{"freed in time", std::chrono::milliseconds(2000), true},
+                                                      Case{"held on", std::chrono::milliseconds(5000), false}}) {
         SCOPED_TRACE(name);
         const LogCapture errors(LogLevel::ERROR);
         const TemporaryFolder folder;
@@ -218,6 +226,11 @@ TEST(StoreFaults, AQuitKeepsTryingForAFewSeconds) {
         auto store = open();
         StoreLocker locker(path);
         store->SetInt("gold", 5);
+        // The writer already fails when the quit comes, as it would in play, and may be amid an attempt.
+        ASSERT_TRUE(Eventually([&] {
+            store->EndFrame();
+            return store->Fault() == StoreFault::IN_USE;
+        }));
         std::thread release([&] {
             std::this_thread::sleep_for(heldAfterQuit);
             locker.Release();
@@ -230,7 +243,7 @@ TEST(StoreFaults, AQuitKeepsTryingForAFewSeconds) {
         store = open();
         EXPECT_EQ(store->Has("gold"), isKept);
         EXPECT_EQ(store->GetInt("before"), 1);
-        EXPECT_LT(quit.count(), 6);
+        EXPECT_LT(quit.count(), 4);
         if (!isKept) EXPECT_THAT(errors.lines, Contains(HasSubstr("could not be saved")));
     }
 }
