@@ -35,6 +35,10 @@ const std::vector<Contact>& ContactFinder::Find(ColliderIndex& index) {
         }
     }
     std::ranges::sort(m_Touches, {}, &Touch::serials);
+    ++m_Tally.steps;
+    for (int layer = 0; layer < Layers::MOST; ++layer) m_Tally.colliders += std::ssize(index.Entries(layer));
+    // So far it holds only the ground's.
+    m_Tally.contacts += std::ssize(m_Touches) + std::ssize(m_Contacts);
     CompareWithLastStep();
     std::ranges::sort(m_Contacts, {}, [](const Contact& contact) { return std::pair(contact.time, contact.serials); });
     return m_Contacts;
@@ -45,6 +49,7 @@ void ContactFinder::FindTouches(ColliderIndex& index, int layer, int otherLayer)
     for (const Entry& entry : index.Entries(layer)) {
         index.Search(otherLayer, entry.bounds, [&](const Entry& other) {
             if (layer == otherLayer && entry.serial >= other.serial) return;
+            ++m_Tally.candidates;
             if ((entry.isSolid && other.isSolid) || !b2TestOverlap(entry.bounds, other.bounds)) return;
             if (!TouchedOnTheWay(entry.shape, entry.travel - other.travel, other.shape)) return;
             if (&entry.collider->Self() == &other.collider->Self()) return;
