@@ -52,7 +52,7 @@ void ContactFinder::FindTouches(ColliderIndex& index, int layer, int otherLayer)
             ++m_Tally.candidates;
             if ((entry.isSolid && other.isSolid) || !b2TestOverlap(entry.bounds, other.bounds)) return;
             if (!TouchedOnTheWay(entry.shape, entry.travel - other.travel, other.shape)) return;
-            if (&entry.collider->Self() == &other.collider->Self()) return;
+            if (entry.node == other.node) return;
             const auto [first, second] =
                 entry.serial < other.serial ? std::pair(&entry, &other) : std::pair(&other, &entry);
             m_Touches.push_back({{first->serial, second->serial}, first, second});
