@@ -52,9 +52,9 @@ private:
         const Entry* second;
     };
 
-    void FindTouches(ColliderIndex& index, int layer, int otherLayer);
+    /// Searches the layers given for what the layer's colliders touch, and notes those that sank into the ground.
+    void FindTouches(ColliderIndex& index, int layer, LayerMask searched, bool meetsTheGround);
     void CompareWithLastStep();
-    void FindGroundContacts(const ColliderIndex& index, int layer);
 
     int m_GroundLayer;
     std::vector<std::pair<int, int>> m_MeetingLayers;
