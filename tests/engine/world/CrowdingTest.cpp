@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <random>
 
@@ -26,11 +27,13 @@ std::vector<Vec2> EveryPair(const std::vector<Walker>& walkers) {
     return crowding;
 }
 
+/// Every bit, but a NaN is one whatever its sign, which builds of other optimisation set as they please.
 std::vector<uint32_t> Bits(const std::vector<Vec2>& sums) {
     std::vector<uint32_t> bits;
     for (const Vec2& sum : sums) {
-        bits.push_back(std::bit_cast<uint32_t>(sum.x));
-        bits.push_back(std::bit_cast<uint32_t>(sum.y));
+        for (const float value : {sum.x, sum.y}) {
+            bits.push_back(std::isnan(value) ? 0x7FC00000u : std::bit_cast<uint32_t>(value));
+        }
     }
     return bits;
 }
