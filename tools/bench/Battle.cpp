@@ -15,6 +15,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Template.h"
+#include "engine/world/ContactFinder.h"
+#include "engine/world/Physics.h"
 #include "match/IngameManager.h"
 #include "match/rooms/Room.h"
 
@@ -79,16 +81,34 @@ private:
     std::vector<Ref<Bullet>> m_Shots;
 };
 
+/// Shows, per physics step, the colliders, the pairs that the index offered and those that touched, and the time per
+/// collider and contact: the step's work, against which a crowded room's cost should hold steady.
+void CountContacts(benchmark::State& state, const ContactTally& before) {
+    const ContactTally& after = Physics::Tally();
+    const double steps = static_cast<double>(std::max<int64_t>(after.steps - before.steps, 1));
+    const auto perStep = [&](int64_t ContactTally::* count) {
+        return benchmark::Counter(static_cast<double>(after.*count - before.*count) / steps);
+    };
+    state.counters["colliders"] = perStep(&ContactTally::colliders);
+    state.counters["candidates"] = perStep(&ContactTally::candidates);
+    state.counters["contacts"] = perStep(&ContactTally::contacts);
+    const auto work = static_cast<double>(after.colliders - before.colliders + after.contacts - before.contacts);
+    // The processor time of the frames over all that their steps held.
+    state.counters["per_item"] = benchmark::Counter(work, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 /// One whole frame, undrawn, of a match with `range(0)` real enemies and ten times as many enemy shots.
 void Battle(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
     CrowdedMatch match(enemies, enemies * 10);
+    const ContactTally before = Physics::Tally();
     for (auto frame : state) {
         match.Game().Step();
         state.PauseTiming();
         match.Refill();
         state.ResumeTiming();
     }
+    CountContacts(state, before);
 }
 
 /// An ordinary fight of level 1, with the bot playing, stepped and drawn at the phone's size.

@@ -7,6 +7,14 @@ namespace {
 
 /// Nothing flies this far in one step: it was put there, and met nothing on the way.
 constexpr float LONGEST_SWEEP = 3;
+/// How many slots ahead the nodes and colliders are fetched while one is followed.
+constexpr size_t FETCH_AHEAD = 8;
+
+/// The first two lines of an object hold what following a node reads of it, and of its collider.
+void Fetch(const void* object) {
+    __builtin_prefetch(object);
+    __builtin_prefetch(static_cast<const char*>(object) + 64);
+}
 
 /// A node that has been sent to no number at all must not spoil the trees, so its collider is left out of reach.
 Shape FiniteShapeOf(const Collider& collider) {
@@ -28,7 +36,7 @@ void ColliderIndex::Add(Collider& collider) {
     collider.m_IndexLayer = collider.Layer();
     std::vector<Entry>& entries = m_Layers[collider.m_IndexLayer].entries;
     collider.m_IndexSlot = static_cast<int>(entries.size());
-    entries.push_back({&collider, ++m_LastSerial});
+    entries.push_back({&collider, &collider.Self(), ++m_LastSerial});
     Reshape(collider);
 }
 
@@ -58,8 +66,16 @@ void ColliderIndex::Reshape(Collider& collider) {
 
 void ColliderIndex::FollowNodes() {
     for (Layer& layer : m_Layers) {
-        for (Entry& entry : layer.entries) {
-            const uint32_t version = entry.collider->Self().TransformVersion();
+        // The nodes and colliders lie all over the heap, and a crowded room holds more of them than the caches do:
+        // asking for those a few slots on lets their fetches overlap, where one wait each would follow the other.
+        const size_t count = layer.entries.size();
+        for (size_t slot = 0; slot < count; ++slot) {
+            if (slot + FETCH_AHEAD < count) {
+                Fetch(layer.entries[slot + FETCH_AHEAD].node);
+                Fetch(layer.entries[slot + FETCH_AHEAD].collider);
+            }
+            Entry& entry = layer.entries[slot];
+            const uint32_t version = entry.node->TransformVersion();
             entry.travel = Vec3(0);
             if (version != entry.transformVersion) {
                 const Vec3 before = entry.shape.center;

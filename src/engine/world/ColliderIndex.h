@@ -16,6 +16,8 @@ class ColliderIndex {
 public:
     struct Entry {
         Collider* collider;
+        /// The collider's, kept here so that following it takes one fetch from memory and not two.
+        Node* node;
         /// Rises with each enabling, so a collider that comes back from a pool is a stranger to its old contacts.
         uint64_t serial;
         Shape shape;

@@ -21,6 +21,17 @@ struct Contact {
     float time = 0;
 };
 
+/// What the contact search has looked at since it began, step by step: the work that a step's cost should follow.
+struct ContactTally {
+    int64_t steps = 0;
+    /// Enabled colliders, summed over the steps.
+    int64_t colliders = 0;
+    /// Pairs on layers that meet whose search bounds the index found close.
+    int64_t candidates = 0;
+    /// Pairs that touched, and shapes that met the ground.
+    int64_t contacts = 0;
+};
+
 /// Finds the colliders that touch, and compares them with those that touched a step before.
 class ContactFinder {
 public:
@@ -30,6 +41,7 @@ public:
     /// Exits, then enters in the order they happened, then stays. Valid until the next call.
     const std::vector<Contact>& Find(ColliderIndex& index);
     int GroundLayer() const { return m_GroundLayer; }
+    const ContactTally& Tally() const { return m_Tally; }
 
 private:
     using Entry = ColliderIndex::Entry;
@@ -40,9 +52,9 @@ private:
         const Entry* second;
     };
 
-    void FindTouches(ColliderIndex& index, int layer, int otherLayer);
+    /// Searches the layers given for what the layer's colliders touch, and notes those that sank into the ground.
+    void FindTouches(ColliderIndex& index, int layer, LayerMask searched, bool meetsTheGround);
     void CompareWithLastStep();
-    void FindGroundContacts(const ColliderIndex& index, int layer);
 
     int m_GroundLayer;
     std::vector<std::pair<int, int>> m_MeetingLayers;
@@ -50,6 +62,7 @@ private:
     /// The pairs that touch, in order of serials.
     std::vector<Contact> m_Open, m_WasOpen;
     std::vector<Contact> m_Contacts;
+    ContactTally m_Tally;
 };
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/world/Collider.h"
+#include "engine/world/Crowding.h"
 #include "engine/world/NavAgent.h"
 #include "engine/world/NavMesh.h"
 
@@ -95,28 +96,12 @@ void Navigation::Update() {
     const float seconds = Time::Delta();
     if (seconds <= 0) return;
 
-    struct Walker {
-        Vec2 position;
-        float radius;
-        /// One that stands is no obstacle, or it could block a gap for good.
-        bool isWalking;
-        Vec2 crowding;
-    };
     std::vector<Walker> walkers;
     walkers.reserve(m_Agents.size());
-    for (const NavAgent* agent : m_Agents) {
-        Walker walker{Flat(agent->Position()), agent->m_Radius, agent->IsWalking()};
-        for (Walker& other : walkers) {
-            const Vec2 apart = walker.position - other.position;
-            const float room = walker.radius + other.radius;
-            if (!walker.isWalking || !other.isWalking || glm::dot(apart, apart) >= room * room) continue;
-            const Vec2 push = (apart == Vec2(0) ? Vec2(1, 0) : Normalized(apart)) * (room - Length(apart));
-            walker.crowding += push;
-            other.crowding -= push;
-        }
-        walkers.push_back(walker);
-    }
-    for (size_t i = 0; i < walkers.size(); ++i) m_Agents[i]->Advance(mesh, walkers[i].crowding, seconds);
+    for (const NavAgent* agent : m_Agents)
+        walkers.push_back({Flat(agent->Position()), agent->m_Radius, agent->IsWalking()});
+    const std::vector<Vec2> crowding = Crowding(walkers);
+    for (size_t i = 0; i < walkers.size(); ++i) m_Agents[i]->Advance(mesh, crowding[i], seconds);
 }
 
 }  // namespace qv

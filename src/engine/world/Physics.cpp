@@ -58,6 +58,10 @@ LayerMask Physics::Scenery() {
     return Engine::Get<Physics>().m_Scenery;
 }
 
+const ContactTally& Physics::Tally() {
+    return Engine::Get<Physics>().m_Finder->Tally();
+}
+
 std::optional<RayHit> Physics::Raycast(Vec3 origin, Vec3 direction, float length, LayerMask mask) {
     std::optional<RayHit> nearest;
     Cast(*Engine::Get<Physics>().m_Index, origin, direction, length, mask, [&](const RayHit& hit) {

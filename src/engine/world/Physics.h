@@ -15,6 +15,7 @@ class Body;
 class ColliderIndex;
 class ContactFinder;
 struct Contact;
+struct ContactTally;
 
 struct RayHit {
     Ref<Collider> collider;
@@ -40,6 +41,8 @@ public:
                                           LayerMask mask = Scenery());
     /// The colliders within `radius` of a point, sideways and in height, the longest enabled first.
     static std::vector<Ref<Collider>> Overlapping(Vec3 center, float radius, LayerMask mask);
+
+    static const ContactTally& Tally();
 
     Physics();
     ~Physics() override;

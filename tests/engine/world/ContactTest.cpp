@@ -116,6 +116,24 @@ TEST_F(Contacts, FastMoversMeetThingsInOrderAndJumpsMeetNothing) {
     EXPECT_THAT(shot->heard, ElementsAre("+Enemy", "+Wall", "-Wall", "-Enemy"));
 }
 
+TEST_F(Contacts, ASwarmOfShotsMeetsEveryLayerItMeetsInOneStepInTheOrderOfTheirWays) {
+    // More shots than anything they meet, so that they search all the others, and the ground, in one pass.
+    Put("Default", {0.8f, 0, 0}, R"("solid": [0.1, 4, 40])");
+    Put("Wall", {2.2f, 0, 0}, R"("solid": [0.1, 4, 40])");
+    const auto hero = Put("Player", {1.6f, 0, 0}, R"("collider": [0.3, 2])");
+    std::vector<Ref<ContactLog>> shots;
+    for (int i = 0; i < 6; ++i) {
+        const float z = i % 2 == 0 ? 0 : static_cast<float>(i) * 3;
+        shots.push_back(Put("EnemyBullet", {0, 1, z}, R"("collider": 0.1)"));
+    }
+    for (const Ref<ContactLog>& shot : shots) shot->Self().SetPosition(shot->Position() + Vec3(2.6f, -1.1f, 0));
+    Tick();
+    const std::vector<std::string> past{"+Default", "+Player", "+Wall", "+Ground"},
+        wide{"+Default", "+Wall", "+Ground"};
+    for (size_t i = 0; i < shots.size(); ++i) EXPECT_EQ(shots[i]->heard, i % 2 == 0 ? past : wide) << "shot " << i;
+    EXPECT_THAT(hero->heard, ElementsAre("+EnemyBullet", "+EnemyBullet", "+EnemyBullet"));
+}
+
 TEST_F(Contacts, AShotThatIsPooledByItsFirstHitLosesTheRestEvenIfItIsReused) {
     const auto shot = Put("PlayerBullet", {0, 1, 0}, R"("collider": 0.1)");
     const auto first = Put("Enemy", {}, R"("collider": [0.5, 2])");
