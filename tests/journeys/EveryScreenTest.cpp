@@ -291,6 +291,8 @@ TEST_P(EveryScreen, TheSaveNoticeFitsAndHidesNoControl) {
     const Ref<Node> banner = notice->FindChild("Banner");
     const std::vector<Ref<Node>> reasons = banner->FindChild("Reasons")->Children();
     banner->SetActive(true);
+    // Shown first in the language the game started in, the notice must follow the player's choice.
+    SpeakTheLanguage();
     for (const Ref<Node>& reason : reasons) {
         SCOPED_TRACE(reason->Name());
         for (const Ref<Node>& other : reasons) other->SetActive(other == reason);
