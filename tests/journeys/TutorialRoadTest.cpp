@@ -3,13 +3,16 @@
 #include <functional>
 
 #include "data/equipment/GearData.h"
+#include "drive/Battles.h"
 #include "drive/Harness.h"
 #include "engine/ui/Lift.h"
 #include "match/IngameManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/heroes/CharacterProfileData.h"
 #include "profile/tutorial/TutorialElement.h"
+#include "profile/tutorial/TutorialManager.h"
 #include "profile/tutorial/TutorialType.h"
+#include "support/SeededProfiles.h"
 #include "ui/equipment/details/PopupItemDetails.h"
 #include "ui/equipment/gears/UIPanelGear.h"
 #include "ui/shell/GUIManager.h"
@@ -113,6 +116,26 @@ TEST(TutorialRoad, ANewPlayerFollowsThePointerFromTheFirstTapToTheStartOfLevelTw
     game.WaitUntil([] { return static_cast<bool>(IngameManager::Instance()); }, "the match");
     EXPECT_EQ(IngameManager::Instance()->GetCurrentLevel(), 2);
     EXPECT_EQ(ProfileManager::MyProfile()->GetUpgradeTime(), PopupItemDetails::FREE_UPGRADES);
+}
+
+// A step may come up for a control on a page of the menu that is not shown (its screen was opened from another
+// page): the hand must not leave every control blocked behind the overlay.
+TEST(TutorialRoad, AStepWhoseControlIsOutOfSightGivesTheScreenBack) {
+    Harness game;
+    SeedFixtureProfile(game, "midgame");
+    game.Start();
+    GoToMainMenu(game);
+    std::erase(ProfileManager::MyProfile()->tut, TutorialType::InventoryPreUpgrade);
+    // The weapon slot it points at is on the inventory's page, beside the dashboard's.
+    TutorialManager::Instance()->TryTriggerTutorial(TutorialType::InventoryPreUpgrade);
+    ASSERT_FALSE(Node::FindAll<PopupTutorial>().empty());
+    game.WaitUntil(
+        [&game] {
+            return std::ranges::any_of(game.Ui(),
+                                       [](const InspectedNode& node) { return node.button && node.reachable; });
+        },
+        "a control within reach", 3);
+    EXPECT_FALSE(IsPassed(TutorialType::InventoryPreUpgrade));
 }
 
 }  // namespace

@@ -121,6 +121,19 @@ void Harness::Step(int frames) {
     if (!abortReason.empty()) throw std::runtime_error(abortReason);
 }
 
+void Harness::StepLong(double seconds) {
+    App& app = Running();
+    AwaitOutsideWork();
+    // The frames that follow keep to their own times: this one only pushes the clocks on.
+    Engine::Get<Clock>().Advance(seconds);
+    if (app.IsPaused()) return;
+    if (m_Bot) HoldStick(m_Bot->Steer());
+    if (m_BeforeFrame) m_BeforeFrame();
+    app.Step(static_cast<float>(seconds));
+    const std::string& abortReason = Engine::Get<Device>().m_AbortReason;
+    if (!abortReason.empty()) throw std::runtime_error(abortReason);
+}
+
 void Harness::Wait(double seconds) {
     for (std::int64_t frames = FramesIn(seconds); frames > 0 && IsRunning(); --frames) Step();
 }

@@ -65,6 +65,9 @@ public:
 
     // Time.
     void Step(int frames = 1);
+    /// One frame that takes this long, as a window's does while the machine is busy: the game's clock moves on by
+    /// no more than its longest frame, the real clocks by all of it.
+    void StepLong(double seconds);
     void Wait(double seconds);
     /// Runs frames until the condition holds; false when it still does not after `seconds`.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = PATIENCE);

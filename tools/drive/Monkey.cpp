@@ -16,6 +16,11 @@ constexpr int MOST_ACTIONS_ON_ONE_SCREEN = 600;
 constexpr int LATEST_RESTART = 10;
 constexpr int LONGEST_PAUSE_FRAMES = 20;
 constexpr double SKIPS[] = {5, 200, 3600, 86400, 8 * 86400};
+/// A window's frame can take this long while the machine is busy or the window is dragged.
+constexpr double LONGEST_STALL = 3;
+/// A change of scene takes a little over a second; a tap that starts none is given up after this many frames.
+constexpr int FRAMES_TO_START_A_CHANGE = 30;
+constexpr int MOST_FRAMES_OF_A_CHANGE = 600;
 
 bool CanBeTapped(const InspectedNode& node) {
     return node.button && node.enabled && node.reachable;
@@ -29,9 +34,17 @@ void Monkey::Act() {
         void (Monkey::*act)();
     };
     static constexpr Habit HABITS[] = {
-        {640, &Monkey::Tap},      {140, &Monkey::DoubleTap}, {90, &Monkey::Drag},
-        {80, &Monkey::PressBack}, {8, &Monkey::Type},        {20, &Monkey::Play},
-        {6, &Monkey::Minimise},   {12, &Monkey::SkipTime},   {4, &Monkey::Restart},
+        {640, &Monkey::Tap},
+        {140, &Monkey::DoubleTap},
+        {90, &Monkey::Drag},
+        {80, &Monkey::PressBack},
+        {8, &Monkey::Type},
+        {20, &Monkey::Play},
+        {6, &Monkey::Minimise},
+        {12, &Monkey::SkipTime},
+        {4, &Monkey::Restart},
+        {10, &Monkey::Stall},
+        {40, &Monkey::TapThroughChange},
     };
     int total = 0;
     for (const Habit& habit : HABITS) total += habit.weight;
@@ -47,6 +60,7 @@ void Monkey::Act() {
 
 void Monkey::Check() {
     CheckBalances();
+    CheckPassedLevel();
     CheckMatch();
     CheckMovement();
 }
@@ -107,6 +121,34 @@ void Monkey::Restart() {
     if (m_ActionsOnScreen <= LATEST_RESTART) m_Game.Restart();
 }
 
+void Monkey::Stall() {
+    m_Game.StepLong(m_Random.Range(0.1f, static_cast<float>(LONGEST_STALL)));
+}
+
+// A real player does not wait for the loading screen: taps, double taps, back presses and long frames arrive while
+// the old scene still runs behind it, while the new one waits to be let in, and on the frame it arrives.
+void Monkey::TapThroughChange() {
+    const auto isChanging = [] {
+        const Ref<GameManager> shell = GameManager::Instance();
+        return shell && shell->IsChanging;
+    };
+    for (int frame = 0; !isChanging(); ++frame) {
+        if (frame == FRAMES_TO_START_A_CHANGE || !m_Game.IsRunning()) return;
+        m_Game.TapAt(AnyControl());
+    }
+    for (int frame = 0; frame < MOST_FRAMES_OF_A_CHANGE && m_Game.IsRunning(); ++frame) {
+        const bool wasChanging = isChanging();
+        switch (m_Random.Range(0, 6)) {
+            case 0: m_Game.PressKey("Escape"); break;
+            case 1: Stall(); break;
+            case 2: DoubleTap(); break;
+            case 3: m_Game.Step(); break;
+            default: Tap(); break;
+        }
+        if (!wasChanging && !isChanging()) return;
+    }
+}
+
 void Monkey::CheckBalances() const {
     if (!ProfileManager::Instance()) return;
     const PlayerProfile& profile = *ProfileManager::MyProfile();
@@ -125,6 +167,21 @@ void Monkey::CheckBalances() const {
     for (const auto& [name, balance] : balances) {
         if (balance < 0) throw std::runtime_error(fmt::format("the player has {} {}", balance, name));
     }
+}
+
+// Only a profile put in its place (a server's copy, a new account) may have passed fewer levels.
+void Monkey::CheckPassedLevel() {
+    if (!ProfileManager::Instance()) return;
+    const std::shared_ptr<PlayerProfile> profile = ProfileManager::MyProfile();
+    if (profile.get() != m_Profile) {
+        m_Profile = profile.get();
+        m_PassedLevel = profile->lv;
+        return;
+    }
+    if (profile->lv < m_PassedLevel) {
+        throw std::runtime_error(fmt::format("the passed level went back from {} to {}", m_PassedLevel, profile->lv));
+    }
+    m_PassedLevel = profile->lv;
 }
 
 // Every way into a battle scene begins a match there, with its panel. A match that is not the one the profile records

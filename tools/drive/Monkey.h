@@ -7,10 +7,11 @@
 namespace qv {
 
 class Harness;
+class PlayerProfile;
 
-/// Taps, double-taps, drags, presses back, skips time and restarts at random. It throws when a balance goes
-/// negative, a match runs that cannot be paused or will not be recorded, or a screen cannot be left; faults are in the
-/// log.
+/// Taps, double-taps, drags, presses back, skips time, stalls a frame and restarts at random, also all through a scene
+/// change. It throws when a balance goes negative, a passed level is lost, a match runs that cannot be paused or will
+/// not be recorded, or a screen cannot be left; faults are in the log.
 class Monkey {
 public:
     Monkey(Harness& game, uint64_t seed) : m_Game(game), m_Random(seed) {}
@@ -31,7 +32,10 @@ private:
     void Minimise();
     void SkipTime();
     void Restart();
+    void Stall();
+    void TapThroughChange();
     void CheckBalances() const;
+    void CheckPassedLevel();
     void CheckMatch() const;
     void CheckMovement();
 
@@ -39,6 +43,9 @@ private:
     RandomStream m_Random;
     std::string m_Screen;
     int m_ActionsOnScreen = 0;
+    /// The profile seen last and the highest level it had passed: a level once passed stays passed.
+    const PlayerProfile* m_Profile = nullptr;
+    int m_PassedLevel = 0;
 };
 
 }  // namespace qv

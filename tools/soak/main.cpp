@@ -32,7 +32,15 @@ int RunMonkey(int actions, uint64_t seed, const std::optional<std::string>& prof
     Monkey monkey(game, seed);
     std::map<std::string, int> faults;
     for (int action = 1; action <= actions; ++action) {
-        monkey.Act();
+        try {
+            monkey.Act();
+        } catch (const std::exception&) {
+            // The picture shows what the monkey was left with; the seed and the count replay the way there.
+            const std::string picture = fmt::format("monkey-{}-{}.png", seed, action);
+            fmt::print("action {}: stopped; the screen is in {}\n", action, picture);
+            if (game.IsRunning()) game.SaveShot(picture);
+            throw;
+        }
         for (const LogLine& line : game.TakeLog()) {
             if (line.level == LogLevel::FAULT && faults[line.text]++ == 0)
                 fmt::print("action {}: {}\n", action, line.text);

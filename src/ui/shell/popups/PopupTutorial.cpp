@@ -1,5 +1,6 @@
 #include "ui/shell/popups/PopupTutorial.h"
 
+#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Lift.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,9 @@ constexpr int UPGRADES_BEFORE_PASSING = 2;
 /// The hand hangs below what it points at; nearer the bottom of the screen than this share of its height, it would
 /// hang off the screen, so it points down from above instead.
 constexpr float LOW_ON_SCREEN = 0.12f;
+
+/// A page sliding in brings its controls onto the screen well within this; one that stays off it cannot be pressed.
+constexpr float LONGEST_OUT_OF_SIGHT = 1;
 
 /// Overlays alive now: the tutorial mode lasts while any is.
 int g_LiveOverlays = 0;
@@ -46,7 +50,17 @@ void PopupTutorial::OnDestroy() {
 // A screen that closes while its step is up would leave the overlay over a control that can no longer be pressed,
 // and nothing else can be pressed either.
 void PopupTutorial::OnUpdate() {
-    if (!IsCompleted && !IsAnchorShown()) Withdraw();
+    if (IsCompleted) return;
+    if (!IsAnchorShown()) return Withdraw();
+    // A step can come up for a control on a page of the menu that is not the one shown.
+    m_SecondsOutOfSight = IsAnchorOnScreen() ? 0 : m_SecondsOutOfSight + Time::UnscaledDelta();
+    if (m_SecondsOutOfSight > LONGEST_OUT_OF_SIGHT) Withdraw();
+}
+
+bool PopupTutorial::IsAnchorOnScreen() const {
+    const Ref<RectTransform> screen = GetComponent<RectTransform>();
+    const Ref<RectTransform> control = CurrentTut->GetComponent<RectTransform>();
+    return !screen || !control || screen->WorldRect().Contains(control->WorldRect().Center());
 }
 
 bool PopupTutorial::IsAnchorShown() const {

@@ -24,6 +24,8 @@ public:
 private:
     /// Whether the control can still be seen and pressed, or is gone or on its way off the screen.
     bool IsAnchorShown() const;
+    /// Whether the middle of the control lies on the screen.
+    bool IsAnchorOnScreen() const;
     /// Goes away with the step still to do, leaving the control as it found it.
     void Withdraw();
     /// Takes the pointer and the lift off the control, and goes.
@@ -36,6 +38,7 @@ private:
     bool IsCompleted = false;
     /// The control's own state, given back when the overlay withdraws.
     bool WasInteractable = false;
+    float m_SecondsOutOfSight = 0;
 };
 
 /// Screens that only hold their identifiers: nothing opens them.
