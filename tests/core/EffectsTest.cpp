@@ -32,7 +32,8 @@ TEST_F(Cameras, FollowInsideTheRoomAndShake) {
 }
 
 // Given more to keep in view, the camera frames it with its target inside the clear part of the picture, draws
-// back when they lie too far apart for that, and comes down to its own height once there is nothing more.
+// back when they lie too far apart for that, keeps the target when even that is not enough, and comes down to its own
+// height once there is nothing more.
 TEST_F(Cameras, FrameWhatTheyAreToKeepInViewAndDrawBackOnlyAsFarAsNeeded) {
     const auto follower = Template::Require("BattleCamera").Make<CameraFollower>();
     const auto lens = follower->Self().GetComponentInChildren<Camera>();
@@ -47,11 +48,14 @@ TEST_F(Cameras, FrameWhatTheyAreToKeepInViewAndDrawBackOnlyAsFarAsNeeded) {
     struct Case {
         Vec3 kept;
         bool drawsBack;
+        bool fits;
     };
-    for (const auto& [kept, drawsBack] : {Case{{-4, 0, 6}, false}, Case{{5, 0, 14}, true}}) {
+    // Too far to fit even drawn back, the point gives way to the target, which stays in view.
+    for (const auto& [kept, drawsBack, fits] :
+         {Case{{-4, 0, 6}, false, true}, Case{{5, 0, 14}, true, true}, Case{{4, 0, 60}, true, false}}) {
         follower->m_KeepInView = {kept};
         Run(4);
-        EXPECT_TRUE(isClear(kept)) << kept.z;
+        EXPECT_EQ(isClear(kept), fits) << kept.z;
         EXPECT_TRUE(isClear(follower->target->Position())) << kept.z;
         EXPECT_EQ(follower->Position().y > height + 0.5f, drawsBack) << kept.z;
     }

@@ -35,6 +35,10 @@ struct Span {
     float low = -1e9f, high = 1e9f;
 
     bool IsOpen() const { return low <= high; }
+    void Keep(const Span& other) {
+        low = std::max(low, other.low);
+        high = std::min(high, other.high);
+    }
     float Nearest(float wanted) const { return IsOpen() ? Within(wanted, low, high) : (low + high) / 2; }
 };
 
@@ -84,26 +88,27 @@ Vec3 CameraFollower::Goal() const {
     const auto rig = [&](float x, float look, float drawBack) {
         return Vec3(x, m_Height * drawBack, look - CamZOffeset * drawBack);
     };
+    // Moving the camera on along z or x carries a point back down or across the picture.
+    const auto spanAlong = [&](const Vec3& point, float drawBack) {
+        const auto up = [&](float look) { return ViewportPoint(point, rig(plain.x, look, drawBack)).y; };
+        return Span{Crossing(up, m_ClearArea.max.y, plainLook), Crossing(up, m_ClearArea.min.y, plainLook)};
+    };
+    const auto spanAcross = [&](const Vec3& point, float look, float drawBack) {
+        const auto right = [&](float x) { return ViewportPoint(point, rig(x, look, drawBack)).x; };
+        return Span{Crossing(right, m_ClearArea.max.x, plain.x), Crossing(right, m_ClearArea.min.x, plain.x)};
+    };
     Vec3 goal = plain;
     for (float drawBack = 1; drawBack <= m_MaxDrawBack + DRAW_BACK_STEP / 2; drawBack += DRAW_BACK_STEP) {
         const bool isFarthest = drawBack + DRAW_BACK_STEP > m_MaxDrawBack + DRAW_BACK_STEP / 2;
-        // Moving the camera on along z or x carries every point back down or across the picture.
         Span along;
-        for (const Vec3& point : points) {
-            const auto up = [&](float look) { return ViewportPoint(point, rig(plain.x, look, drawBack)).y; };
-            along.low = std::max(along.low, Crossing(up, m_ClearArea.max.y, plainLook));
-            along.high = std::min(along.high, Crossing(up, m_ClearArea.min.y, plainLook));
-        }
+        for (const Vec3& point : points) along.Keep(spanAlong(point, drawBack));
         if (!along.IsOpen() && !isFarthest) continue;
-        const float look = along.Nearest(plainLook);
+        // When not everything fits even drawn back, the target still does: the player never loses the hero.
+        const float look = spanAlong(followed, drawBack).Nearest(along.Nearest(plainLook));
         Span across;
-        for (const Vec3& point : points) {
-            const auto right = [&](float x) { return ViewportPoint(point, rig(x, look, drawBack)).x; };
-            across.low = std::max(across.low, Crossing(right, m_ClearArea.max.x, plain.x));
-            across.high = std::min(across.high, Crossing(right, m_ClearArea.min.x, plain.x));
-        }
+        for (const Vec3& point : points) across.Keep(spanAcross(point, look, drawBack));
         if (!across.IsOpen() && !isFarthest) continue;
-        goal = rig(across.Nearest(plain.x), look, drawBack);
+        goal = rig(spanAcross(followed, look, drawBack).Nearest(across.Nearest(plain.x)), look, drawBack);
         break;
     }
     return goal;
