@@ -26,6 +26,8 @@ public:
     void EndFrame();
     /// Keeps trying what is queued for a few seconds at most, and ends the thread.
     void Finish();
+    /// Drops what is queued and ends the thread at once; only an attempt already under way may still land.
+    void Abandon();
     std::vector<std::string> TakeFailures();
     /// Of the latest attempt.
     StoreFault Fault();
@@ -51,6 +53,7 @@ private:
     std::vector<std::string> m_Failures;
     StoreFault m_Fault = StoreFault::NONE;
     bool m_IsFinishing = false;
+    bool m_IsAbandoned = false;
     std::thread m_Thread;
 };
 
