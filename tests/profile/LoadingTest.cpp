@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <filesystem>
 
@@ -67,10 +68,29 @@ std::string MidgameWith(const std::string& key, std::string_view value) {
     return fmt::format(R"({{"{}":{},{})", key, value, profile.Dump().substr(1));
 }
 
+/// The fixture "midgame"'s pieces of equipment, with one changed.
+std::string PiecesWith(size_t index, std::string_view piece) {
+    Json pieces = FixtureProfile("midgame")["eqi"];
+    std::vector<std::string> texts;
+    for (const Json& item : pieces.Items()) texts.push_back(item.Dump());
+    texts.at(index) = piece;
+    return fmt::format("[{}]", fmt::join(texts, ","));
+}
+
+/// The same without that piece.
+std::string PiecesWithout(size_t index) {
+    Json pieces = FixtureProfile("midgame")["eqi"];
+    pieces.Items().erase(pieces.Items().begin() + static_cast<std::ptrdiff_t>(index));
+    return pieces.Dump();
+}
+
 TEST_F(Loading, AFieldThatCannotBeReadStartsAnewAndEveryOtherIsKept) {
     struct Case {
         std::string key, value;
+        /// What the field is then saved as; empty when it starts anew, as if it were absent.
+        std::string kept;
     };
+    const std::string mail = R"({"m_Id": 1, "title": "Welcome", "rewardPackage": [{"it": 0, "am": 500}]})";
     const Case cases[] = {
         {"cc", R"("1340")"},
         {"lv", "[16]"},
@@ -79,13 +99,17 @@ TEST_F(Loading, AFieldThatCannotBeReadStartsAnewAndEveryOtherIsKept) {
         {"fbnm", "\"J\xFCrgen\""},
         {"STL", "[\"starter\xC0\xAFpack\"]"},
         {"mls", "[{\"title\": \"\xED\xA0\x80\"}]"},
+        // In a list of records, only the record that cannot be read is lost.
+        {"eqi", PiecesWith(4, R"({"id": 5, "dvt": 0, "did": 51, "lv": "1", "rk": 1})"), PiecesWithout(4)},
+        {"mls", fmt::format("[{},{{\"m_Id\": 2, \"title\": \"J\xFCrgen\"}}]", mail), fmt::format("[{}]", mail)},
     };
-    for (const auto& [key, value] : cases) {
-        SCOPED_TRACE(key);
+    for (const auto& [key, value, kept] : cases) {
+        SCOPED_TRACE(key + ": " + value);
         // What the profile would be with the field absent, which is how a new profile starts it.
         Reinstall();
         Json withoutField = FixtureProfile("midgame");
         withoutField.Erase(key);
+        if (!kept.empty()) withoutField.Set(key, Json::Parse(kept));
         SeedProfile(*m_Game, withoutField);
         Play();
         const std::string expected = Saved().Dump();
