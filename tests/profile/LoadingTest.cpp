@@ -32,6 +32,8 @@ TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
     m_Game->Quit();
     const std::string store = m_Game->Folder() + "/store.sqlite";
     const std::string before = Files::Read(store).value();
+    const std::string notices = m_Game->Folder() + "/notifications.json";
+    const std::string scheduled = Files::Read(notices).value();
 
     const TemporaryFolder overlay;
     std::filesystem::create_directories(overlay / "tables");
@@ -52,6 +54,8 @@ TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
         EXPECT_THAT([&] { game.Wait(Harness::PATIENCE); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
         game.Quit();
         EXPECT_TRUE(Files::Read(store) == before);
+        EXPECT_FALSE(std::filesystem::exists(store + "-journal"));
+        EXPECT_TRUE(Files::Read(notices) == scheduled);
         std::filesystem::remove(file);
     }
 
