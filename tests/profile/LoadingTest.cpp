@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "data/loading/Lookup.h"
 #include "engine/platform/Files.h"
 #include "profile/ProfileTest.h"
 #include "support/EngineTest.h"
@@ -63,6 +64,19 @@ TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
     m_Game->WaitForScene("StartMenu");
     EXPECT_EQ(Profile()->GetCharacterProfile(CharacterType::LARZ)->lv, 13);
     EXPECT_FALSE(Stored().Has("SuperFetch.damaged.1"));
+}
+
+TEST_F(Loading, AHeroWhoseNextLevelTheTablesLackKeepsWhatHeHad) {
+    const TemporaryFolder overlay;
+    std::filesystem::create_directories(overlay / "tables");
+    Files::Replace(overlay / "tables/Experience.json", ShortExperienceTable());
+    m_Game.emplace(AppOptions{.engine = {{Assets::ShareFolder() / "assets", overlay.Path()}}});
+    PlayWith(R"({"ucpd": [{"cid": 1, "lv": 8, "exp": 0, "wp": 1, "arm": 3, "hlm": 2, "wg": -1}]})");
+    const auto hero = Profile()->GetCharacterProfile(CharacterType::LARZ);
+    const int points = Profile()->GetSkillPoint();
+
+    EXPECT_THROW(hero->AddEXP(5000), MissingRowError);
+    EXPECT_EQ(std::tuple(hero->lv, hero->exp, Profile()->GetSkillPoint()), std::tuple(8, 5000, points));
 }
 
 /// The saved text of the fixture "midgame" with one member written as it stands, which may be no valid JSON value.
