@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "data/equipment/EquipmentItemData.h"
 #include "data/loading/Lookup.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
@@ -34,15 +35,21 @@ std::vector<int> KeysOf(const Table& table) {
     return keys;
 }
 
-/// Code asks the table for every `what` from 1 on, and a gap would only show when a player reached it.
-void ReportMissingRows(std::string_view table, std::string_view what, const std::vector<int>& keys) {
+void ReportGap(std::string_view table, std::string_view what, int first, int last) {
+    if (first == last) Log::Error("table \"{}\": there is no row for {} {}", table, what, first);
+    if (first < last) Log::Error("table \"{}\": there is no row for {} {} to {}", table, what, first, last);
+}
+
+/// Code asks the table for every `what` from 1 on, up to `last` where the game sets an end, and a gap would only show
+/// when a player reached it.
+void ReportMissingRows(std::string_view table, std::string_view what, const std::vector<int>& keys, int last = 0) {
     if (keys.empty()) return Log::Error("table \"{}\": there are no rows", table);
     int next = 1;
     for (int key : keys) {
-        if (key == next + 1) Log::Error("table \"{}\": there is no row for {} {}", table, what, next);
-        if (key > next + 1) Log::Error("table \"{}\": there is no row for {} {} to {}", table, what, next, key - 1);
+        ReportGap(table, what, next, key - 1);
         next = std::max(next, key + 1);
     }
+    ReportGap(table, what, next, last);
 }
 
 }  // namespace
@@ -121,10 +128,11 @@ void GameData::LoadAll() {
     ReportMissingRows("Experience", "level", KeysOf(m_LevelEXPRequirements));
     ReportMissingRows("TalentTreeUpgradeCost", "level", KeysOf(m_TalentUpgradePrice));
     ReportMissingRows("PetPrice", "level", KeysOf(m_PetPrices));
-    ReportMissingRows("WeaponPrice", "level", KeysOf(m_WeaponPrice));
-    ReportMissingRows("HelmetPrice", "level", KeysOf(m_HelmetPrice));
-    ReportMissingRows("ArmorPrice", "level", KeysOf(m_ArmorPrice));
-    ReportMissingRows("WingPrice", "level", KeysOf(m_WingPrice));
+    const int topPieceLevel = GetEquipItemMaxLevel(EquipmentItemData::MAX_RANK);
+    ReportMissingRows("WeaponPrice", "level", KeysOf(m_WeaponPrice), topPieceLevel);
+    ReportMissingRows("HelmetPrice", "level", KeysOf(m_HelmetPrice), topPieceLevel);
+    ReportMissingRows("ArmorPrice", "level", KeysOf(m_ArmorPrice), topPieceLevel);
+    ReportMissingRows("WingPrice", "level", KeysOf(m_WingPrice), topPieceLevel);
     ReportMissingRows("PassLevel", "level", KeysOf(m_PassedLevelRewards));
     ReportMissingRows("GoldDrop", "world", KeysOf(m_GoldDropConfigs));
     if (GetDataAssets("TowerRewardData")) ReportMissingRows("TowerRewardData", "floor", KeysOf(m_PassedTowerRewards));

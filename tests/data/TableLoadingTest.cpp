@@ -117,6 +117,10 @@ TEST_F(TableLoading, AMissingOrMalformedTableStopsTheGameAndIsNamed) {
 TEST_F(TableLoading, ARowThatCodeLooksUpByLevelIsReportedMissingAtLoad) {
     m_Tables["Experience"] = R"([{"Level": 1}, {"Level": 2}, {"Level": 5}, {"Level": 6}, {"Level": 8}])";
     m_Tables["WeaponPrice"] = "[]";
+    // Pieces go up to level 120.
+    Json helmetPrices = Json::Parse(m_Tables["HelmetPrice"]);
+    helmetPrices.Items().resize(117);
+    m_Tables["HelmetPrice"] = helmetPrices.Dump();
     Json goldDrops = Json::Parse(m_Tables["GoldDrop"]);
     goldDrops.Items().erase(goldDrops.Items().begin());
     m_Tables["GoldDrop"] = goldDrops.Dump();
@@ -126,6 +130,7 @@ TEST_F(TableLoading, ARowThatCodeLooksUpByLevelIsReportedMissingAtLoad) {
     EXPECT_THAT(errors.lines, ElementsAre(R"(table "Experience": there is no row for level 3 to 4)",
                                           R"(table "Experience": there is no row for level 7)",
                                           R"(table "WeaponPrice": there are no rows)",
+                                          R"(table "HelmetPrice": there is no row for level 118 to 120)",
                                           R"(table "GoldDrop": there is no row for world 1)"));
     // The game still starts, and only what asks for a missing row fails.
     EXPECT_EQ(data.GetTopHeroLevel(), 7);

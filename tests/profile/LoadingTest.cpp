@@ -1,7 +1,9 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <filesystem>
 
+#include "data/loading/Lookup.h"
 #include "engine/platform/Files.h"
 #include "profile/ProfileTest.h"
 #include "support/EngineTest.h"
@@ -31,6 +33,8 @@ TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
     m_Game->Quit();
     const std::string store = m_Game->Folder() + "/store.sqlite";
     const std::string before = Files::Read(store).value();
+    const std::string notices = m_Game->Folder() + "/notifications.json";
+    const std::string scheduled = Files::Read(notices).value();
 
     const TemporaryFolder overlay;
     std::filesystem::create_directories(overlay / "tables");
@@ -51,6 +55,8 @@ TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
         EXPECT_THAT([&] { game.Wait(Harness::PATIENCE); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
         game.Quit();
         EXPECT_TRUE(Files::Read(store) == before);
+        EXPECT_FALSE(std::filesystem::exists(store + "-journal"));
+        EXPECT_TRUE(Files::Read(notices) == scheduled);
         std::filesystem::remove(file);
     }
 
@@ -60,6 +66,19 @@ TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
     EXPECT_FALSE(Stored().Has("SuperFetch.damaged.1"));
 }
 
+TEST_F(Loading, AHeroWhoseNextLevelTheTablesLackKeepsWhatHeHad) {
+    const TemporaryFolder overlay;
+    std::filesystem::create_directories(overlay / "tables");
+    Files::Replace(overlay / "tables/Experience.json", ShortExperienceTable());
+    m_Game.emplace(AppOptions{.engine = {{Assets::ShareFolder() / "assets", overlay.Path()}}});
+    PlayWith(R"({"ucpd": [{"cid": 1, "lv": 8, "exp": 0, "wp": 1, "arm": 3, "hlm": 2, "wg": -1}]})");
+    const auto hero = Profile()->GetCharacterProfile(CharacterType::LARZ);
+    const int points = Profile()->GetSkillPoint();
+
+    EXPECT_THROW(hero->AddEXP(5000), MissingRowError);
+    EXPECT_EQ(std::tuple(hero->lv, hero->exp, Profile()->GetSkillPoint()), std::tuple(8, 5000, points));
+}
+
 /// The saved text of the fixture "midgame" with one member written as it stands, which may be no valid JSON value.
 std::string MidgameWith(const std::string& key, std::string_view value) {
     Json profile = FixtureProfile("midgame");
@@ -67,10 +86,29 @@ std::string MidgameWith(const std::string& key, std::string_view value) {
     return fmt::format(R"({{"{}":{},{})", key, value, profile.Dump().substr(1));
 }
 
+/// The fixture "midgame"'s pieces of equipment, with one changed.
+std::string PiecesWith(size_t index, std::string_view piece) {
+    Json pieces = FixtureProfile("midgame")["eqi"];
+    std::vector<std::string> texts;
+    for (const Json& item : pieces.Items()) texts.push_back(item.Dump());
+    texts.at(index) = piece;
+    return fmt::format("[{}]", fmt::join(texts, ","));
+}
+
+/// The same without that piece.
+std::string PiecesWithout(size_t index) {
+    Json pieces = FixtureProfile("midgame")["eqi"];
+    pieces.Items().erase(pieces.Items().begin() + static_cast<std::ptrdiff_t>(index));
+    return pieces.Dump();
+}
+
 TEST_F(Loading, AFieldThatCannotBeReadStartsAnewAndEveryOtherIsKept) {
     struct Case {
         std::string key, value;
+        /// What the field is then saved as; empty when it starts anew, as if it were absent.
+        std::string kept;
     };
+    const std::string mail = R"({"m_Id": 1, "title": "Welcome", "rewardPackage": [{"it": 0, "am": 500}]})";
     const Case cases[] = {
         {"cc", R"("1340")"},
         {"lv", "[16]"},
@@ -79,13 +117,17 @@ TEST_F(Loading, AFieldThatCannotBeReadStartsAnewAndEveryOtherIsKept) {
         {"fbnm", "\"J\xFCrgen\""},
         {"STL", "[\"starter\xC0\xAFpack\"]"},
         {"mls", "[{\"title\": \"\xED\xA0\x80\"}]"},
+        // In a list of records, only the record that cannot be read is lost.
+        {"eqi", PiecesWith(4, R"({"id": 5, "dvt": 0, "did": 51, "lv": "1", "rk": 1})"), PiecesWithout(4)},
+        {"mls", fmt::format("[{},{{\"m_Id\": 2, \"title\": \"J\xFCrgen\"}}]", mail), fmt::format("[{}]", mail)},
     };
-    for (const auto& [key, value] : cases) {
-        SCOPED_TRACE(key);
+    for (const auto& [key, value, kept] : cases) {
+        SCOPED_TRACE(key + ": " + value);
         // What the profile would be with the field absent, which is how a new profile starts it.
         Reinstall();
         Json withoutField = FixtureProfile("midgame");
         withoutField.Erase(key);
+        if (!kept.empty()) withoutField.Set(key, Json::Parse(kept));
         SeedProfile(*m_Game, withoutField);
         Play();
         const std::string expected = Saved().Dump();

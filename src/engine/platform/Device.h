@@ -38,7 +38,7 @@ public:
     void Vibrate() const;
 
     /// For a game that cannot go on: logs the reason as a fault, and ends the app after this frame as a failure. What
-    /// this frame changed in the store is dropped, and nothing more is written to it.
+    /// the store's file has not yet taken is dropped, and nothing more is written to it.
     void Abort(const std::string& reason);
     /// Empty unless the app was aborted.
     std::string m_AbortReason;

@@ -117,8 +117,10 @@ void Store::Close() {
     m_Writer.reset();
 }
 
-// The writer has not yet been handed this frame's changes, so ending it takes only earlier frames to the file.
+// Earlier frames' changes that the disk has not yet taken are dropped as well: a run that is refused writes nothing,
+// and does not wait for a failing disk either.
 void Store::Abandon() {
+    if (m_Writer) m_Writer->Abandon();
     m_Writer.reset();
 }
 

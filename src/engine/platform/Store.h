@@ -46,8 +46,8 @@ public:
     /// `NONE` while writes reach the disk. Otherwise why the latest one failed: nothing is dropped, and the writer
     /// keeps trying until one lands. It is brought up to date at each frame's end.
     StoreFault Fault() const { return m_Fault; }
-    /// For a run that must leave the file as it found it: drops what this frame changed, and writes nothing more.
-    /// Memory still changes, so that the run can end normally.
+    /// For a run that must leave the file as it found it: drops every change that the disk has not yet taken, and
+    /// writes nothing more. Memory still changes, so that the run can end normally.
     void Abandon();
 
 private:

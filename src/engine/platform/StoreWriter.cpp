@@ -72,6 +72,16 @@ void StoreWriter::Finish() {
     m_Thread.join();
 }
 
+void StoreWriter::Abandon() {
+    m_ThisFrame.clear();
+    {
+        const std::lock_guard lock(m_Mutex);
+        m_IsAbandoned = true;
+        m_Queued.clear();
+    }
+    Finish();
+}
+
 std::vector<std::string> StoreWriter::TakeFailures() {
     const std::lock_guard lock(m_Mutex);
     return std::exchange(m_Failures, {});
@@ -86,7 +96,7 @@ void StoreWriter::Run() {
     std::unique_lock lock(m_Mutex);
     while (true) {
         m_Wake.wait(lock, [this] { return m_GiveUp || !m_Queued.empty(); });
-        if (m_Queued.empty()) return;
+        if (m_Queued.empty() || m_IsAbandoned) return;
         const std::optional<Clock::time_point> giveUp = m_GiveUp;
         Changes changes = std::exchange(m_Queued, {});
 
@@ -96,6 +106,7 @@ void StoreWriter::Run() {
 
         const StoreFault before = std::exchange(m_Fault, failure ? failure->fault : StoreFault::NONE);
         if (!failure) continue;
+        if (m_IsAbandoned) return;
         m_Queued.merge(changes);
         if (m_GiveUp && Clock::now() >= *m_GiveUp) {
             m_Failures.push_back("The latest progress could not be saved: " + failure->reason);

@@ -27,6 +27,8 @@ public:
     void EndFrame();
     /// Keeps trying what is queued for a few seconds from now at most, and ends the thread.
     void Finish();
+    /// Drops what is queued and ends the thread at once; only an attempt already under way may still land.
+    void Abandon();
     std::vector<std::string> TakeFailures();
     /// Of the latest attempt.
     StoreFault Fault();
@@ -55,6 +57,7 @@ private:
     StoreFault m_Fault = StoreFault::NONE;
     /// Set when a quit asks for the last write.
     std::optional<Clock::time_point> m_GiveUp;
+    bool m_IsAbandoned = false;
     std::thread m_Thread;
 };
 

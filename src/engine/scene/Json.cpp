@@ -127,7 +127,8 @@ size_t WellFormedLength(std::string_view text, size_t at) {
     return code < SMALLEST_OF_LENGTH[length] || code > LAST_CHARACTER || isSurrogate ? 0 : length;
 }
 
-/// Follows the text's strings and the members of its outermost object, byte by byte, mending as it goes.
+/// Follows the text's strings and the members of its outermost object, byte by byte, mending as it goes. Within a
+/// member that is a list, it names the item as well: "mls[2]".
 class Utf8Mender {
 public:
     std::string Mend(std::string_view text, std::vector<std::string>& mendedMembers) {
@@ -154,8 +155,9 @@ public:
             m_IsInString = false;
             if (m_IsKey) m_Key.pop_back();
             if (m_IsKey) m_Member = m_Key;
-            const bool isNew = std::ranges::find(mendedMembers, m_Member) == mendedMembers.end();
-            if (m_IsDamaged && m_Depth >= 1 && isNew) mendedMembers.push_back(m_Member);
+            const std::string place = m_IsInList ? fmt::format("{}[{}]", m_Member, m_Item) : m_Member;
+            const bool isNew = std::ranges::find(mendedMembers, place) == mendedMembers.end();
+            if (m_IsDamaged && m_Depth >= 1 && isNew) mendedMembers.push_back(place);
         }
         return mended;
     }
@@ -171,15 +173,27 @@ private:
                 m_Key.clear();
                 break;
             case '{':
-            case '[': m_IsKeyNext = ++m_Depth == 1 && byte == '{'; break;
+            case '[':
+                m_IsKeyNext = ++m_Depth == 1 && byte == '{';
+                if (m_Depth == 2) m_IsInList = byte == '[';
+                if (m_Depth == 2) m_Item = 0;
+                break;
             case '}':
-            case ']': --m_Depth; break;
-            case ',': m_IsKeyNext = m_Depth == 1; break;
+            case ']':
+                if (m_Depth-- == 2) m_IsInList = false;
+                break;
+            case ',':
+                m_IsKeyNext = m_Depth == 1;
+                if (m_Depth == 2) ++m_Item;
+                break;
             default: break;
         }
     }
 
     int m_Depth = 0;
+    /// Within a list that is the value of a member of the outermost object, at its item `m_Item`.
+    bool m_IsInList = false;
+    size_t m_Item = 0;
     bool m_IsInString = false, m_IsEscaped = false, m_IsKey = false, m_IsKeyNext = false, m_IsDamaged = false;
     std::string m_Key, m_Member;
 };

@@ -74,16 +74,18 @@ void CharacterProfileData::AddEXP(int amount) {
 void CharacterProfileData::ApplyLevelUps() {
     m_TargetEXP = BarLength(lv);
     while (lv < TopLevel() && exp >= m_TargetEXP) {
-        ConsumeEXP(m_TargetEXP);
+        const int bar = m_TargetEXP;
         LevelUp();
+        ConsumeEXP(bar);
     }
     exp = std::min(exp, m_TargetEXP);
 }
 
 void CharacterProfileData::LevelUp() {
     if (lv >= TopLevel()) return;
+    // The next bar first: tables that lack its row stop the level-up before anything of it is done.
+    m_TargetEXP = BarLength(lv + 1);
     ++lv;
-    m_TargetEXP = BarLength(lv);
     ProfileManager::MyProfile()->AddSkillPoint(1);
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/text/NumberText.h"
 #include "data/heroes/SkillConfig.h"
 #include "engine/platform/Log.h"
@@ -134,8 +136,45 @@ std::shared_ptr<PlayerProfile> PlayerProfile::FromJsonString(const std::string& 
     return profile;
 }
 
-// One field at a time, so that a field which cannot be read costs only itself. Text mended for ill-formed UTF-8
-// would no longer be what the player had, so its field starts anew as well.
+namespace {
+
+/// The items of the list `key` in which ill-formed UTF-8 was mended.
+std::vector<size_t> MendedItems(const std::vector<std::string>& mended, const std::string& key) {
+    std::vector<size_t> items;
+    for (const std::string& place : mended) {
+        if (place.size() > key.size() + 2 && place.starts_with(key + '[')) {
+            items.push_back(std::stoul(place.substr(key.size() + 1)));
+        }
+    }
+    return items;
+}
+
+/// A list of records keeps each one that can be read, as if the others had never been saved; a list of plain values,
+/// whose places may carry meaning, cannot. False when the member is no list of records.
+bool ReadReadableRecords(const Json::Member& member, const std::vector<size_t>& mendedItems, PlayerProfile& profile) {
+    if (!member.value.IsArray()) return false;
+    const auto& items = member.value.Items();
+    if (!std::ranges::all_of(items, [](const Json& item) { return item.IsObject() || item.IsNull(); })) return false;
+    PlayerProfile probe;
+    Json readable = Json::MakeArray();
+    for (size_t i = 0; i < items.size(); ++i) {
+        try {
+            if (Contains(mendedItems, i)) throw DataError("ill-formed UTF-8");
+            FromJson(Json::MakeObject({{member.key, Json::MakeArray({items[i]})}}), probe, DataForm::SAVED);
+            readable.Push(items[i]);
+        } catch (const DataError& error) {
+            Log::Error("The saved profile's \"{}\" loses its item {}, which cannot be read: {}", member.key, i,
+                       error.what());
+        }
+    }
+    FromJson(Json::MakeObject({{member.key, std::move(readable)}}), profile, DataForm::SAVED);
+    return true;
+}
+
+}  // namespace
+
+// One field at a time, so that a field which cannot be read costs only itself, and an item of a list of records only
+// itself. Text mended for ill-formed UTF-8 would no longer be what the player had, so its field starts anew as well.
 std::shared_ptr<PlayerProfile> PlayerProfile::FromSavedText(const std::string& text) {
     std::vector<std::string> mended;
     Json json = Json::ParseMendingUtf8(text, mended);
@@ -144,13 +183,16 @@ std::shared_ptr<PlayerProfile> PlayerProfile::FromSavedText(const std::string& t
     const Json fresh = ToJson(*profile);
     for (Json::Member& member : json.Members()) {
         const std::string key = member.key;
+        const std::vector<size_t> mendedItems = MendedItems(mended, key);
         try {
             if (Contains(mended, key)) throw DataError("ill-formed UTF-8").Under(key);
-            FromJson(Json::MakeObject({std::move(member)}), *profile, DataForm::SAVED);
+            if (!mendedItems.empty()) throw DataError("ill-formed UTF-8").Under(key);
+            FromJson(Json::MakeObject({member}), *profile, DataForm::SAVED);
         } catch (const DataError& error) {
+            profile->m_WasRepaired = true;
+            if (!Contains(mended, key) && ReadReadableRecords(member, mendedItems, *profile)) continue;
             Log::Error("The saved profile's \"{}\" cannot be read and starts anew: {}", key, error.what());
             FromJson(Json::MakeObject({{key, fresh[key]}}), *profile, DataForm::SAVED);
-            profile->m_WasRepaired = true;
         }
     }
     return profile;

@@ -61,6 +61,8 @@ void Notifications::BeginFrame() {
 
 void Notifications::EndFrame() {
     if (!std::exchange(m_HasChanged, false)) return;
+    // A run that is refused at its start has scheduled nothing of its own, and keeps the last good run's schedule.
+    if (!Engine::Get<Device>().m_AbortReason.empty()) return;
     const std::string path = Engine::Get<Device>().DataPath("notifications.json");
     if (path.empty()) return;
 

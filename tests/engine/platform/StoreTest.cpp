@@ -248,5 +248,39 @@ TEST(StoreFaults, AQuitKeepsTryingForAFewSeconds) {
     }
 }
 
+// A run that must leave the file as it was also drops an earlier frame that a locked file has not yet taken.
+TEST(StoreFaults, AnAbandonedStoreWritesNothingMore) {
+    const TemporaryFolder folder;
+    const std::string path = folder / "store.sqlite";
+    {
+        Store store;
+        store.Open(path);
+        store.SetInt("before", 1);
+    }
+    const std::string before = Files::Read(path).value();
+
+    auto store = std::make_unique<Store>();
+    store->Open(path);
+    StoreLocker locker(path);
+    store->SetInt("earlier", 1);
+    store->EndFrame();
+    // The first attempt gives up on the lock; the writer then waits to try again.
+    while (store->Fault() == StoreFault::NONE) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        store->EndFrame();
+    }
+    store->SetInt("now", 1);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        locker.Release();
+    });
+    store->Abandon();
+    store.reset();
+    release.join();
+
+    EXPECT_EQ(Files::Read(path).value(), before);
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+}
+
 }  // namespace
 }  // namespace qv
