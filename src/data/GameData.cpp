@@ -1,8 +1,7 @@
 #include "data/GameData.h"
 
-#include <filesystem>
-
 #include "data/loading/Lookup.h"
+#include "data/loading/TableTexts.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Engine.h"
@@ -11,28 +10,16 @@ namespace qv {
 
 REGISTER_COMPONENT(GameData);
 
-namespace {
-
-std::vector<TextAsset> ReadTableAssets() {
-    std::vector<TextAsset> tables;
-    for (const char* folder : {"tables", "texts"}) {
-        for (const std::string& path : Assets::List(folder)) {
-            tables.push_back({std::filesystem::path(path).stem(), Assets::ReadText(path)});
-        }
-    }
-    return tables;
-}
-
-}  // namespace
-
 GameData::GameData() = default;
 GameData::~GameData() = default;
 
 void GameData::OnCreate() {
     if (!ClaimInstance()) return;
     try {
-        if (m_DataText.empty()) m_DataText = ReadTableAssets();
+        if (m_DataText.empty()) m_DataText = Engine::Get<TableTexts>().Take();
         LoadAll();
+        // The tables that are loaded again later are read from their texts then, as the first time without help.
+        for (TextAsset& asset : m_DataText) asset.parsed = nullptr;
     } catch (const std::exception& error) {
         // Without an instance, no profile can be loaded against half of the tables and then saved.
         m_Instance = nullptr;
