@@ -14,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Interface.h"
 #include "server/GameServer.h"
+#include "services/account/Credentials.h"
 
 namespace qv {
 namespace {
@@ -71,6 +72,8 @@ void App::ReadAhead() {
     readAhead([] { Engine::Get<TableTexts>(); });
     readAhead([] { Engine::Get<ModelLibrary>(); });
     readAhead([] { Engine::Get<Mixer>(); });
+    // The generator of random ids seeds itself when first asked, which the first frame would otherwise wait for.
+    readAhead([] { Credentials::RandomId(); });
 }
 
 App::~App() {
