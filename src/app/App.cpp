@@ -1,5 +1,8 @@
 #include "app/App.h"
 
+#include "data/loading/TableTexts.h"
+#include "engine/audio/Mixer.h"
+
 #include "engine/platform/Background.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
@@ -7,9 +10,11 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Store.h"
+#include "engine/render/models/ModelLibrary.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Interface.h"
 #include "server/GameServer.h"
+#include "services/account/Credentials.h"
 
 namespace qv {
 namespace {
@@ -52,6 +57,23 @@ App::App(const AppOptions& options)
     Engine::Get<Http>();
     Engine::Get<Background>();
     Engine::Get<Interface>();
+    ReadAhead();
+}
+
+void App::ReadAhead() {
+    // What the start-up scene reads from the disk is read here, before the first frame, which then waits for no file.
+    // Content that fails to read is left alone: whoever first needs it reads it again, and meets the error there.
+    const auto readAhead = [](auto read) {
+        try {
+            read();
+        } catch (const std::exception&) {
+        }
+    };
+    readAhead([] { Engine::Get<TableTexts>(); });
+    readAhead([] { Engine::Get<ModelLibrary>(); });
+    readAhead([] { Engine::Get<Mixer>(); });
+    // The generator of random ids seeds itself when first asked, which the first frame would otherwise wait for.
+    readAhead([] { Credentials::RandomId(); });
 }
 
 App::~App() {

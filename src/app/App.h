@@ -45,6 +45,8 @@ public:
     bool IsQuitRequested() const { return m_Engine.IsQuitRequested(); }
 
 private:
+    void ReadAhead();
+
     FolderLock m_Lock;
     LogFile m_LogFile;
     Engine m_Engine;

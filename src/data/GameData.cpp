@@ -5,6 +5,7 @@
 
 #include "data/equipment/EquipmentItemData.h"
 #include "data/loading/Lookup.h"
+#include "data/loading/TableTexts.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Assets.h"
@@ -15,16 +16,6 @@ namespace qv {
 REGISTER_COMPONENT(GameData);
 
 namespace {
-
-std::vector<TextAsset> ReadTableAssets() {
-    std::vector<TextAsset> tables;
-    for (const char* folder : {"tables", "texts"}) {
-        for (const std::string& path : Assets::List(folder)) {
-            tables.push_back({std::filesystem::path(path).stem(), Assets::ReadText(path)});
-        }
-    }
-    return tables;
-}
 
 template <class Table>
 std::vector<int> KeysOf(const Table& table) {
@@ -60,8 +51,10 @@ GameData::~GameData() = default;
 void GameData::OnCreate() {
     if (!ClaimInstance()) return;
     try {
-        if (m_DataText.empty()) m_DataText = ReadTableAssets();
+        if (m_DataText.empty()) m_DataText = Engine::Get<TableTexts>().Take();
         LoadAll();
+        // The tables that are loaded again later are read from their texts then, as the first time without help.
+        for (TextAsset& asset : m_DataText) asset.parsed = nullptr;
     } catch (const std::exception& error) {
         // Without an instance, no profile can be loaded against half of the tables and then saved.
         m_Instance = nullptr;

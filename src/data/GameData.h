@@ -40,10 +40,14 @@ namespace qv {
 class EquipmentItemData;
 enum class TutorialType;
 
+struct ParsedTable;
+
 /// One table as it lies in the assets.
 struct TextAsset {
     std::string name;
     std::string text;
+    /// The text already read as JSON, or null: the rows are then read from the text when the table is loaded.
+    std::shared_ptr<const ParsedTable> parsed;
 };
 
 /// The single owner of the game's configuration. It loads every table when it is created and then answers look-ups.

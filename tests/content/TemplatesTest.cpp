@@ -1,3 +1,4 @@
+#include "combat/heroes/equipment/EquipmentItem.h"
 #include "support/EngineTest.h"
 #include "ui/shell/UICanvas.h"
 
@@ -75,6 +76,25 @@ TEST(Content, EveryFieldOfAScreenThatNamesANodeOrATemplateIsFilledBySomeScreen) 
     for (const auto& [field, filled] : isFilled) {
         EXPECT_TRUE(filled || MAY_STAY_EMPTY.contains(field)) << field << " is filled by no screen";
         EXPECT_FALSE(filled && MAY_STAY_EMPTY.contains(field)) << field << " is filled now: take it off the list";
+    }
+}
+
+// The equipment registry reads each model's ids without building it; built, the model must say the same.
+TEST(Content, EveryEquipmentModelReadsTheSameIdsBuiltOrNot) {
+    Engine engine;
+    const std::vector<Template> models = Template::InFolder("templates/equipment");
+    ASSERT_GT(models.size(), 50);
+    for (const Template& model : models) {
+        SCOPED_TRACE(model.Name());
+        const Ref<EquipmentItem> built = model.Read<EquipmentItem>();
+        const std::unique_ptr<EquipmentItem> read = model.ReadFields<EquipmentItem>();
+        ASSERT_EQ(static_cast<bool>(built), static_cast<bool>(read));
+        if (!read) continue;
+        const EquipmentItem &readAlone = *read, &ofPrototype = *built;
+        EXPECT_EQ(typeid(readAlone), typeid(ofPrototype));
+        EXPECT_EQ(read->m_DeviceID, built->m_DeviceID);
+        EXPECT_EQ(read->m_EquipmentType, built->m_EquipmentType);
+        EXPECT_EQ(read->m_CharacterType, built->m_CharacterType);
     }
 }
 

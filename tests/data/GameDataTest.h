@@ -4,6 +4,7 @@
 
 #include "data/GameData.h"
 #include "data/equipment/OwnedEquipment.h"
+#include "data/loading/TableRow.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -20,13 +21,15 @@ protected:
         }
     }
 
-    /// Loads anew, in the place of any earlier load.
-    GameData& Load() {
+    /// Loads anew, in the place of any earlier load; `isReadAhead` hands over the tables already read as JSON.
+    GameData& Load(bool isReadAhead = false) {
         if (m_Node) m_Node->DestroyNow();
         m_Node = Node::Create("GameData");
         m_Node->SetActive(false);
         const Ref<GameData> data = m_Node->AddComponent<GameData>();
-        for (const auto& [name, text] : m_Tables) data->m_DataText.push_back({name, text});
+        for (const auto& [name, text] : m_Tables) {
+            data->m_DataText.push_back({name, text, isReadAhead ? ParsedTable::Of(text) : nullptr});
+        }
         m_Node->SetActive(true);
         return *data;
     }

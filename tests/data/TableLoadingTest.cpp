@@ -138,6 +138,54 @@ TEST_F(TableLoading, ARowThatCodeLooksUpByLevelIsReportedMissingAtLoad) {
     EXPECT_FALSE(m_Engine.IsQuitRequested());
 }
 
+TEST_F(TableLoading, TablesReadAheadLoadAndFailAsTheirTexts) {
+    const auto shipped = m_Tables;
+    const std::pair<const char*, const char*> cases[] = {
+        {"Character", R"([{"ID": 1, "HP": 5}, {"ID": 2, "HP": "x"}, {"ID": 3}])"}, {"Fuse", "{}"}, {"Wing", "[{"}};
+    for (const auto& [table, text] : cases) {
+        SCOPED_TRACE(table);
+        std::vector<std::string> outcomes[2];
+        for (bool isReadAhead : {false, true}) {
+            m_Tables = shipped;
+            m_Tables[table] = text;
+            ExpectedFaults faults;
+            const size_t complaintsBefore = Complaints().size();
+            const GameData& data = Load(isReadAhead);
+            std::vector<std::string>& outcome = outcomes[isReadAhead];
+            outcome = faults.lines;
+            const std::vector<std::string> complaints = Complaints();
+            outcome.insert(outcome.end(), complaints.begin() + complaintsBefore, complaints.end());
+            outcome.push_back(Engine::Get<Device>().m_AbortReason);
+            if (GameData::HasInstance()) {
+                outcome.push_back(std::to_string(data.GetCharacterDataConfig(1).baseHealthPoint));
+                outcome.push_back(std::to_string(data.GetLarz_AccessoryDataConfig().size()));
+            }
+            Engine::Get<Device>().m_AbortReason.clear();
+        }
+        EXPECT_EQ(outcomes[1], outcomes[0]);
+        EXPECT_THAT(outcomes[0], Contains(HasSubstr(table)));
+    }
+}
+
+// Given no texts, the game data takes those that the game read before its first frame, and a second instance reads
+// them anew.
+TEST_F(TableLoading, TablesReadBeforeTheFirstFrameLoadAsTheirTexts) {
+    const GameData& given = Load();
+    const int hp = given.GetCharacterDataConfig(1).baseHealthPoint;
+    const size_t wings = given.GetLarz_AccessoryDataConfig().size();
+    for (int copy = 0; copy < 2; ++copy) {
+        const Ref<Node> node = Node::Create("GameData");
+        node->SetActive(false);
+        const Ref<GameData> data = node->AddComponent<GameData>();
+        if (GameData::HasInstance()) GameData::Instance()->Self().DestroyNow();
+        node->SetActive(true);
+        ASSERT_TRUE(GameData::HasInstance());
+        EXPECT_EQ(data->GetCharacterDataConfig(1).baseHealthPoint, hp);
+        EXPECT_EQ(data->GetLarz_AccessoryDataConfig().size(), wings);
+        EXPECT_THAT(Complaints(), IsEmpty());
+    }
+}
+
 TEST_F(TableLoading, TheTowerTableIsOptionalAndASecondCopyNeverLoads) {
     m_Tables.erase("TowerRewardData");
     const GameData& data = Load();

@@ -53,10 +53,11 @@ private:
 /// other work on the machine does not stretch it.
 class StepLog {
 public:
-    /// The worst steps listed; the worst of play, where rooms are built, and the big inventory are listed whatever
-    /// they take.
+    /// The worst steps listed; the start-up, the worst of play, where rooms are built, and the big inventory are listed
+    /// whatever they take.
     static constexpr size_t SHOWN = 8;
     static constexpr std::string_view PLAYING = "playing ";
+    static constexpr std::string_view STARTING = "starting up";
 
     explicit StepLog(Harness& game) : m_Game(game) {}
 
@@ -84,7 +85,8 @@ public:
         for (size_t i = 1; i < m_Worst.size(); ++i) {
             const std::string& during = m_Worst[i].second;
             const bool isPlay = during.starts_with(PLAYING);
-            if (i < SHOWN || (isPlay && !isPlayShown) || during.ends_with(BigInventory())) {
+            if (i < SHOWN || (isPlay && !isPlayShown) || during.ends_with(BigInventory()) ||
+                during.starts_with(STARTING)) {
                 fmt::print("    then {:.1f} ms while {}\n", m_Worst[i].first * 1e3, during);
             }
             isPlayShown |= isPlay;
@@ -120,7 +122,7 @@ int MeasureSteps(const MeasureOptions& options) {
     game.Start();
     StepLog steps(game);
     steps.Watch();
-    steps.Begin("starting up (counted in the launch)");
+    steps.Begin(fmt::format("{} (counted in the launch)", StepLog::STARTING));
     WaitUntilSettled(game);
 
     steps.Begin("going to the main menu");

@@ -25,19 +25,41 @@ std::string DescribeRowError(const TextAsset& table, const TableRow& row, const 
     return fmt::format("table \"{}\", row {}: {}", table.name, row.Index(), error.what());
 }
 
+Json ParseRows(std::string_view text) {
+    Json rows = Json::Parse(text);
+    if (!rows.IsArray()) throw DataError("expected an array of rows");
+    return rows;
+}
+
 void ForEachRow(const TextAsset& table, const RowReader& read) {
-    Json rows;
+    Json parsedNow;
+    const Json* rows = &parsedNow;
     try {
-        rows = Json::Parse(table.text);
-        if (!rows.IsArray()) throw DataError("expected an array of rows");
+        if (!table.parsed) {
+            parsedNow = ParseRows(table.text);
+        } else if (table.parsed->failure) {
+            std::rethrow_exception(table.parsed->failure);
+        } else {
+            rows = table.parsed->rows.get();
+        }
     } catch (const DataError& error) {
         throw DataError(fmt::format("table \"{}\": {}", table.name, error.what()));
     }
     int index = 0;
-    for (const Json& cells : rows.Items()) read(TableRow(cells, index++));
+    for (const Json& cells : rows->Items()) read(TableRow(cells, index++));
 }
 
 }  // namespace
+
+std::shared_ptr<const ParsedTable> ParsedTable::Of(std::string_view text) {
+    auto parsed = std::make_shared<ParsedTable>();
+    try {
+        parsed->rows = std::make_shared<const Json>(ParseRows(text));
+    } catch (...) {
+        parsed->failure = std::current_exception();
+    }
+    return parsed;
+}
 
 int ParseIntCell(std::string_view text) {
     return Expect(ParseInt(text), text, "a whole number");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +54,14 @@ private:
 
     const Json& m_Cells;
     int m_Index;
+};
+
+/// A table's text read as JSON ahead of its loading, which meets what that reading threw as if it read the text itself.
+struct ParsedTable {
+    std::shared_ptr<const Json> rows;
+    std::exception_ptr failure;
+
+    static std::shared_ptr<const ParsedTable> Of(std::string_view text);
 };
 
 using RowReader = std::function<void(const TableRow&)>;

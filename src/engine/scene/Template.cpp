@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/detail/NodePlan.h"
 #include "engine/scene/detail/SceneGraph.h"
 #include "engine/scene/detail/TemplateBuilder.h"
 #include "engine/scene/detail/TemplateLibrary.h"
@@ -19,6 +21,13 @@ std::map<std::string_view, Shorthand::Expand>& Shorthands() {
     static std::map<std::string_view, Shorthand::Expand> shorthands;
     return shorthands;
 }
+
+/// Passes over references: a component read on its own has no nodes to link them to.
+class NoLinks final : public ReferenceLinker {
+public:
+    void LinkOne(const std::string&, void*, Binder) override {}
+    void LinkAll(const std::string&, void*, Binder) override {}
+};
 
 Ref<Node> Wake(Node& root, Ref<Node> parent) {
     const Ref<Node> instance = &root;
@@ -75,6 +84,25 @@ const Node& Template::Prototype() const {
     TemplateEntry& entry = Entry();
     if (!entry.prototype) entry.prototype = &TemplateBuilder::Build(entry);
     return *entry.prototype;
+}
+
+std::unique_ptr<Component> Template::ReadRootFields(bool (*isWanted)(const Component&)) const {
+    // The same plan and the same reading of fields as building the root, in the order of its components.
+    for (const ComponentPlan& plan : NodePlan::CachedOf(Entry()).components) {
+        if (!plan.type->make) continue;
+        std::unique_ptr<Component> component = plan.type->make();
+        if (!isWanted(*component)) continue;
+        try {
+            NoLinks links;
+            Fields fields(plan.fields, {DataForm::CONTENT, &links});
+            component->Describe(fields);
+            fields.RejectUnknown();
+        } catch (const DataError& error) {
+            throw plan.OriginOf(error.what()).Blame(error);
+        }
+        return component;
+    }
+    return nullptr;
 }
 
 void Codec<Template>::Read(const Json& json, Template& value, const DataContext&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,11 +52,21 @@ public:
         return Prototype().template GetComponent<T>();
     }
 
+    /// The root's first T, as Read finds it, but with only its own fields read: no node is built, its references stay
+    /// empty and OnBuild does not run. Null if the root has none. For plain values, such as an id, of many templates.
+    template <class T>
+    std::unique_ptr<T> ReadFields() const {
+        std::unique_ptr<Component> found =
+            ReadRootFields([](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; });
+        return std::unique_ptr<T>(static_cast<T*>(found.release()));
+    }
+
 private:
     friend class Scenes;
     friend class TemplateLibrary;
     explicit Template(TemplateEntry* entry) : m_Entry(entry) {}
     TemplateEntry& Entry() const;
+    std::unique_ptr<Component> ReadRootFields(bool (*isWanted)(const Component&)) const;
 
     TemplateEntry* m_Entry = nullptr;
 };

@@ -91,6 +91,29 @@ TEST_F(Templates, AnErrorNamesTheFileAndThePlace) {
     EXPECT_TRUE(Node::Roots().empty());
 }
 
+TEST_F(Templates, FieldsReadAloneAreTheRootsAsBuiltWithoutBuildingIt) {
+    Define("PlainLamp", R"({"params": {"watts": 40}, "Lamp": {"m_Watts": "$watts", "m_Bulb": "Bulb"},
+                            "children": {"Bulb": {}}})");
+    const Template street = Define("Street", R"({"extends": "PlainLamp", "watts": 90,
+        "StreetLamp": {"m_Fuel": "GAS", "m_Shards": "PlainLamp"}, "Lamp#spare": {"m_Watts": 5},
+        "children": {"Post": {"Lamp": {"m_Bulb": "Nothing"}}}})");
+    const Template post = Define("Post", R"({"children": {"Lamp": {"Lamp": {}}}})");
+
+    // The child whose reference could not be linked shows that nothing was built.
+    const std::unique_ptr<Lamp> lamp = street.ReadFields<Lamp>();
+    ASSERT_TRUE(dynamic_cast<StreetLamp*>(lamp.get()));
+    EXPECT_EQ(lamp->m_Watts, 90);
+    EXPECT_EQ(lamp->m_Fuel, Fuel::GAS);
+    EXPECT_EQ(lamp->m_Shards.Name(), "PlainLamp");
+    EXPECT_FALSE(lamp->m_Bulb);
+    EXPECT_THROW(street.Prototype(), DataError);
+    EXPECT_FALSE(post.ReadFields<Lamp>());
+
+    const Template flawed = Define("Flawed", R"({"Lamp": {"m_Wats": 3}})");
+    EXPECT_THAT([&] { flawed.ReadFields<Lamp>(); },
+                ThrowsMessage<DataError>(HasSubstr("Flawed: Lamp.m_Wats: unknown field")));
+}
+
 struct Ledger {
     int coins = 7;
     Fuel fuel = Fuel::GAS;

@@ -16,6 +16,13 @@ Template Lookup(const std::map<int, Template>& prefabs, int id) {
     return found == prefabs.end() ? Template() : found->second;
 }
 
+/// The id and kinds written on a model's root, read without building the model.
+std::unique_ptr<EquipmentItem> RequireItem(const Template& model) {
+    std::unique_ptr<EquipmentItem> item = model.ReadFields<EquipmentItem>();
+    if (!item) throw DataError(fmt::format("\"{}\" has no EquipmentItem on its root", model.Name()));
+    return item;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(EquipmentManager);
@@ -31,15 +38,18 @@ void EquipmentManager::Describe(Fields& fields) {
 
 void EquipmentManager::OnCreate() {
     if (!ClaimInstance()) return;
+    // Only the ids and kinds on the models' roots are wanted here, so no model is built until a hero wears it.
     for (const Template& prefab : m_WingPrefabs) {
-        if (const auto wing = prefab ? prefab.Read<Wing>() : nullptr) m_WingPrefabDic.emplace(wing->m_DeviceID, prefab);
+        if (const auto wing = prefab ? prefab.ReadFields<Wing>() : nullptr) {
+            m_WingPrefabDic.emplace(wing->m_DeviceID, prefab);
+        }
     }
     for (const Template& design : m_WeaponPrefabs) AddWeapon(design);
     AddOutfits();
 }
 
 void EquipmentManager::AddWeapon(Template design) {
-    const int id = design.Read<EquipmentItem>()->m_DeviceID;
+    const int id = RequireItem(design)->m_DeviceID;
     for (int rank = 1; rank <= EquipmentItemData::MAX_RANK; ++rank) {
         const std::string name = fmt::format("{}_{}", design.Name(), rank);
         // Templates outlive this registry, which is made anew when a backup is restored.
@@ -53,7 +63,7 @@ void EquipmentManager::AddOutfits() {
     for (const auto* prefabs : {&m_IngameLarzEquipmentPrefabs, &m_IngameHankEquipmentPrefabs,
                                 &m_IngameFenrirEquipmentPrefabs, &m_IngameAdaEquipmentPrefabs}) {
         for (const Template& prefab : *prefabs) {
-            const auto item = prefab.Read<EquipmentItem>();
+            const auto item = RequireItem(prefab);
             const auto map = OutfitMap(item->m_EquipmentType, item->m_CharacterType);
             if (map && !(this->*map).emplace(item->m_DeviceID, prefab).second) {
                 throw DataError(fmt::format("\"{}\" repeats the device id {}", prefab.Name(), item->m_DeviceID));

@@ -42,7 +42,7 @@ std::vector<std::string> SplitPath(std::string_view path) {
 }
 
 bool TemplateEntry::IsBase() const {
-    return LiesUnder(*this, {"base"});
+    return std::ranges::find(folders, "base") != folders.end();
 }
 
 TemplateLibrary::TemplateLibrary() {
