@@ -211,6 +211,8 @@ private:
     Vec3 m_LocalScale{1};
     mutable WorldTransform m_World;
     mutable bool m_IsWorldStale = true;
+    /// Some child may have a fresh world transform. While it is false, every child is stale and so is all below it.
+    mutable bool m_HasFreshChild = false;
     bool m_IsActiveSelf = true;
     bool m_IsActive = false;
     bool m_IsPersistent = false;

@@ -21,6 +21,7 @@ void Node::RefreshWorld() const {
         m_World.position = m_Parent->TransformPoint(m_LocalPosition);
         m_World.rotation = m_Parent->m_World.rotation * m_LocalRotation;
         m_World.scale = m_Parent->m_World.scale * m_LocalScale;
+        m_Parent->m_HasFreshChild = true;
     } else {
         m_World.position = m_LocalPosition;
         m_World.rotation = m_LocalRotation;
@@ -30,10 +31,13 @@ void Node::RefreshWorld() const {
     m_IsWorldStale = false;
 }
 
-// Everything under a stale node is stale already.
+// Everything under a stale node is stale already, and so are the children of a node none of whose children has been
+// brought up to date since: a shot that moves each step leaves its looks alone, unread and stale, until they are drawn.
 void Node::MarkWorldStale() {
     if (m_IsWorldStale) return;
     m_IsWorldStale = true;
+    if (!m_HasFreshChild) return;
+    m_HasFreshChild = false;
     for (Node* child : m_Children) child->MarkWorldStale();
 }
 

@@ -147,6 +147,57 @@ TEST_F(SceneModel, ChildrenFollowTheirParentAndKeepTheirPlaceWhenMoved) {
     EXPECT_LT(Distance(EulerAnglesOf(Euler(20, 250, 40)), {20, 250, 40}), 1e-3f);
 }
 
+// Moves skip children that nobody has read since the last one; whatever was read must still follow every later move.
+TEST_F(SceneModel, EveryNodeBelowAMovedOneFollowsWhetherOrNotItWasReadBetweenMoves) {
+    const Ref<Node> root = Make(R"({"children": {"Kid": {"position": [1, 0, 0], "children": {"Grandkid": {}}}}})");
+    const Ref<Node> kid = root->Child(0);
+    const Ref<Node> grandkid = kid->Child(0);
+    const Ref<Node> stranger = Node::Create("Stranger");
+    stranger->SetPosition({0, 0, 5});
+    EXPECT_EQ(grandkid->Position(), Vec3(1, 0, 0));
+    for (const float x : {2.f, 3.f}) {
+        root->SetPosition({x, 0, 0});
+        EXPECT_EQ(grandkid->Position(), Vec3(x + 1, 0, 0));
+    }
+    // Moved twice while unread, then read once between moves.
+    root->SetPosition({4, 0, 0});
+    root->SetPosition({5, 0, 0});
+    EXPECT_EQ(kid->Position(), Vec3(6, 0, 0));
+    const uint32_t version = grandkid->TransformVersion();
+    root->SetPosition({6, 0, 0});
+    EXPECT_EQ(grandkid->Position(), Vec3(7, 0, 0));
+    EXPECT_NE(grandkid->TransformVersion(), version);
+    // A fresh node put under another, and the new parent moved.
+    grandkid->SetParent(stranger);
+    EXPECT_EQ(grandkid->Position(), Vec3(7, 0, 0));
+    stranger->SetPosition({0, 0, 6});
+    EXPECT_EQ(grandkid->Position(), Vec3(7, 0, 1));
+    root->SetPosition({0, 0, 0});
+    EXPECT_EQ(grandkid->Position(), Vec3(7, 0, 1));
+    EXPECT_EQ(kid->Position(), Vec3(1, 0, 0));
+}
+
+TEST_F(SceneModel, HooksKeepTheirOrderAsOthersLeaveAndJoin) {
+    const auto make = [](const char* name) {
+        const Ref<Node> node = Make(R"({"Witness": {}})");
+        node->SetName(name);
+        return node;
+    };
+    const Ref<Node> first = make("A");
+    const Ref<Node> second = make("B");
+    make("C");
+    Step();
+    TakeDiary();
+    second->Destroy();
+    Step();
+    make("D");
+    first->SetActive(false);
+    first->SetActive(true);
+    TakeDiary();
+    Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("D start", "C update", "D update", "A update", "C late", "D late", "A late"));
+}
+
 TEST_F(SceneModel, FixedStepsAreDrawnAtAnEvenPace) {
     const Ref<Node> node = Make(R"({"Stepper": {}})");
     Step(3);

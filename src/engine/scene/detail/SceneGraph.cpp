@@ -21,6 +21,9 @@ constexpr HookInfo HOOKS[] = {
     {Component::LATE_UPDATE, &Component::OnLateUpdate, "the late update"},
 };
 
+/// How many places ahead a hook's components are fetched while one runs.
+constexpr size_t FETCH_AHEAD = 4;
+
 }  // namespace
 
 Node& SceneGraph::MakeDormant(std::string name, Node* parent) {
@@ -56,7 +59,9 @@ void SceneGraph::Enlist(Component& component) {
 void SceneGraph::Delist(Component& component) {
     for (int hook = 0; hook < Component::FRAME_HOOKS; ++hook) {
         const int slot = std::exchange(component.m_HookSlots[hook], -1);
-        if (slot >= 0) m_Hooked[hook][slot] = nullptr;
+        if (slot < 0) continue;
+        m_Hooked[hook][slot] = nullptr;
+        m_HasGaps[hook] = true;
     }
 }
 
@@ -74,16 +79,21 @@ void SceneGraph::RunStarts() {
 void SceneGraph::Run(FrameHook hook) {
     RunStarts();
     std::vector<Component*>& components = m_Hooked[hook];
-    int kept = 0;
-    for (Component* component : components) {
-        if (!component) continue;
-        component->m_HookSlots[hook] = kept;
-        components[kept++] = component;
+    if (std::exchange(m_HasGaps[hook], false)) {
+        int kept = 0;
+        for (Component* component : components) {
+            if (!component) continue;
+            component->m_HookSlots[hook] = kept;
+            components[kept++] = component;
+        }
+        components.resize(kept);
     }
-    components.resize(kept);
 
+    // The components lie all over the heap: asking for those a few places on lets their fetches overlap.
     const HookInfo& info = HOOKS[hook];
-    for (int i = 0; i < kept; ++i) {
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + FETCH_AHEAD < count) __builtin_prefetch(components[i + FETCH_AHEAD]);
         Component* component = components[i];
         if (component) Guarded(info.name, component, [&] { (component->*info.call)(); });
     }

@@ -46,6 +46,8 @@ private:
 
     /// Delisting leaves a null, so that a hook may do it while the list is walked.
     std::array<std::vector<Component*>, Component::FRAME_HOOKS> m_Hooked;
+    /// Whether a list holds such a null, to be closed up before it is walked again.
+    std::array<bool, Component::FRAME_HOOKS> m_HasGaps{};
     std::vector<Ref<Component>> m_Starting;
     std::vector<Doomed> m_Doomed;
     std::vector<std::unique_ptr<Object>> m_Destroyed;
