@@ -5,6 +5,7 @@
 #include "data/equipment/GearData.h"
 #include "drive/Battles.h"
 #include "drive/Harness.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Lift.h"
 #include "match/IngameManager.h"
 #include "profile/ProfileManager.h"
@@ -71,6 +72,14 @@ TEST(TutorialRoad, ANewPlayerFollowsThePointerFromTheFirstTapToTheStartOfLevelTw
     Harness game;
     game.Start();
     game.WaitForScene(SceneName::TITLE);
+    // Without an account nothing goes to the game server or comes back from it, so no copy of it may take the
+    // profile's place and send the player back through the title.
+    const std::shared_ptr<PlayerProfile> started = ProfileManager::MyProfile();
+    const auto expectTheSameProfile = [&game, &started](std::string_view when) {
+        EXPECT_EQ(ProfileManager::MyProfile().get(), started.get()) << "the profile was replaced " << when;
+        EXPECT_EQ(game.CountLogged("IRequest bytes.Length"), 0) << "the game server answered " << when;
+        EXPECT_EQ(game.CountLogged("LoadPlayerProfile"), 0) << when;
+    };
     game.Tap("TapToStart");
     game.WaitForScene(SceneName::CAMPAIGN);
     game.SetBot(true);
@@ -88,7 +97,10 @@ TEST(TutorialRoad, ANewPlayerFollowsThePointerFromTheFirstTapToTheStartOfLevelTw
     TapWhereThePointerIs(game, TutorialType::WinNext);
     game.WaitForScene(SceneName::MENU);
 
+    expectTheSameProfile("on the way to the menu");
     TapWhereThePointerIs(game, TutorialType::InventoryTab);
+    EXPECT_EQ(Engine::Get<Scenes>().ActiveName(), SceneName::MENU);
+    EXPECT_GE(ProfileManager::MyProfile()->lv, 1);
     TapWhereThePointerIs(game, TutorialType::InventoryPreEquip);
     TapWhereThePointerIs(game, TutorialType::InventoryEquip);
     TapWhereThePointerIs(game, TutorialType::InventoryPreUpgrade);
@@ -116,6 +128,7 @@ TEST(TutorialRoad, ANewPlayerFollowsThePointerFromTheFirstTapToTheStartOfLevelTw
     game.WaitUntil([] { return static_cast<bool>(IngameManager::Instance()); }, "the match");
     EXPECT_EQ(IngameManager::Instance()->GetCurrentLevel(), 2);
     EXPECT_EQ(ProfileManager::MyProfile()->GetUpgradeTime(), PopupItemDetails::FREE_UPGRADES);
+    expectTheSameProfile("in the menu");
 }
 
 // A step may come up for a control on a page of the menu that is not shown (its screen was opened from another

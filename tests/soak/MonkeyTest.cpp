@@ -5,7 +5,9 @@
 #include "drive/Battles.h"
 #include "drive/Harness.h"
 #include "match/IngameManager.h"
+#include "profile/ProfileManager.h"
 #include "profile/match/MatchData.h"
+#include "services/account/Credentials.h"
 #include "support/SeededProfiles.h"
 
 namespace qv {
@@ -18,13 +20,21 @@ class MonkeyOn : public testing::TestWithParam<std::string> {};
 // quorvane-soak runs the same for as long as is wanted.
 TEST_P(MonkeyOn, BreaksNothing) {
     Harness game;
-    if (GetParam() != "newcomer") SeedFixtureProfile(game, GetParam());
+    if (GetParam() == "signedin") {
+        // Each start backs the profile up and takes the server's copy in its place.
+        const std::string token(64, 'c');
+        game.WriteFile("account.json", fmt::format(R"({{"name": "Ilse Marr", "token": "{}"}})", token));
+        SeedFixtureProfile(game, "midgame", fmt::format(R"({{"fbid": "{}"}})", Credentials::AccountId(token)));
+    } else if (GetParam() != "newcomer") {
+        SeedFixtureProfile(game, GetParam());
+    }
     game.Start();
     Monkey monkey(game, 1);
     for (int action = 0; action < ACTIONS && !HasFailure(); ++action) monkey.Act();
+    if (GetParam() == "signedin") EXPECT_GT(game.CountLogged("have data on server, use server"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, MonkeyOn, testing::Values("newcomer", "midgame", "veteran"),
+INSTANTIATE_TEST_SUITE_P(, MonkeyOn, testing::Values("newcomer", "midgame", "veteran", "signedin"),
                          [](const auto& info) { return info.param; });
 
 // A match that cannot be paused, or whose record the profile does not hold, is one that no way of the game may lead to.
@@ -44,6 +54,28 @@ TEST(Monkey, NoticesAMatchThatCannotBePausedOrIsNotRecorded) {
     const Ref<IngameManager> match = IngameManager::Instance();
     match->m_MatchData = std::make_shared<MatchData>(*match->m_MatchData);
     EXPECT_THROW(monkey.Check(), std::runtime_error);
+}
+
+// A copy that takes the profile's place unasked must not take passed levels with it; the player's own choice of a new
+// account may.
+TEST(Monkey, NoticesPassedLevelsLostToAProfileThatThePlayerDidNotChoose) {
+    Harness game;
+    SeedFixtureProfile(game, "midgame");
+    game.Start();
+    GoToMainMenu(game);
+    Monkey monkey(game, 1);
+    monkey.Check();
+    const int passed = ProfileManager::MyProfile()->lv;
+    ASSERT_GT(passed, 1);
+
+    ASSERT_TRUE(ProfileManager::Instance()->LoadDataToPlayerProfile(R"({"lv": 1})"));
+    EXPECT_THROW(monkey.Check(), std::runtime_error);
+
+    ASSERT_TRUE(ProfileManager::Instance()->LoadDataToPlayerProfile(fmt::format(R"({{"lv": {}}})", passed)));
+    EXPECT_NO_THROW(monkey.Check());
+    ProfileManager::Instance()->ConfirmNewAccount();
+    EXPECT_NO_THROW(monkey.Check());
+    EXPECT_EQ(ProfileManager::MyProfile()->lv, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "match/IngameManager.h"
 #include "profile/ProfileManager.h"
+#include "services/account/SignInDialog.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
 
@@ -169,14 +170,18 @@ void Monkey::CheckBalances() const {
     }
 }
 
-// Only a profile put in its place (a server's copy, a new account) may have passed fewer levels.
+// A level once passed stays passed, also across a restart and a server's copy taking the profile's place. Only the
+// player's own choice of another account may go back: signing in to one, or a button of the account panel.
 void Monkey::CheckPassedLevel() {
     if (!ProfileManager::Instance()) return;
+    m_HasSignedIn |= !Node::FindAll<SignInDialog>().empty();
     const std::shared_ptr<PlayerProfile> profile = ProfileManager::MyProfile();
     if (profile.get() != m_Profile) {
+        const int choices = m_Game.CountLogged("Start Confirm");
+        const bool isChosen =
+            std::exchange(m_HasSignedIn, false) || std::exchange(m_AccountChoices, choices) != choices;
         m_Profile = profile.get();
-        m_PassedLevel = profile->lv;
-        return;
+        if (isChosen) m_PassedLevel = profile->lv;
     }
     if (profile->lv < m_PassedLevel) {
         throw std::runtime_error(fmt::format("the passed level went back from {} to {}", m_PassedLevel, profile->lv));

@@ -10,8 +10,8 @@ class Harness;
 class PlayerProfile;
 
 /// Taps, double-taps, drags, presses back, skips time, stalls a frame and restarts at random, also all through a scene
-/// change. It throws when a balance goes negative, a passed level is lost, a match runs that cannot be paused or will
-/// not be recorded, or a screen cannot be left; faults are in the log.
+/// change. It throws when a balance goes negative, a passed level is lost (unless the player chose another account), a
+/// match runs that cannot be paused or will not be recorded, or a screen cannot be left; faults are in the log.
 class Monkey {
 public:
     Monkey(Harness& game, uint64_t seed) : m_Game(game), m_Random(seed) {}
@@ -43,9 +43,12 @@ private:
     RandomStream m_Random;
     std::string m_Screen;
     int m_ActionsOnScreen = 0;
-    /// The profile seen last and the highest level it had passed: a level once passed stays passed.
+    /// The profile seen last and the highest level passed.
     const PlayerProfile* m_Profile = nullptr;
     int m_PassedLevel = 0;
+    /// What tells a profile that the player chose from one that took the place of theirs unasked.
+    bool m_HasSignedIn = false;
+    int m_AccountChoices = 0;
 };
 
 }  // namespace qv
