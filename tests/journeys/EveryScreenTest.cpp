@@ -284,12 +284,12 @@ TEST_P(EveryScreen, TheQuestPageAndTheRewardPanelsFitAndAreInReach) {
 }
 
 // The notice that progress cannot be saved lies over every scene for as long as saving fails: each reason fits, and
-// it hides no control and none of the match's figures.
+// neither the card nor the icon that it folds to hides a control or any of the match's figures.
 TEST_P(EveryScreen, TheSaveNoticeFitsAndHidesNoControl) {
     const Ref<Node> notice = Node::FindByName("SaveNotice");
     ASSERT_TRUE(notice);
     const Ref<Node> banner = notice->FindChild("Banner");
-    const std::vector<Ref<Node>> reasons = banner->FindChild("Reasons")->Children();
+    const std::vector<Ref<Node>> reasons = banner->FindChild("Card")->FindChild("Reasons")->Children();
     banner->SetActive(true);
     // Shown first in the language the game started in, the notice must follow the player's choice.
     SpeakTheLanguage();
@@ -299,9 +299,9 @@ TEST_P(EveryScreen, TheSaveNoticeFitsAndHidesNoControl) {
         ExpectPresentable(*banner);
     }
 
-    const auto expectUncovered = [&](const char* scene) {
-        m_Game.Wait(ENTRANCE_SECONDS);
-        const Vec4 area = WindowRectOf(*banner);
+    const Ref<Node> card = banner->FindChild("Card");
+    const auto expectUncoveredBy = [&](const char* scene, const Node& shown) {
+        const Vec4 area = WindowRectOf(shown);
         for (const InspectedNode& seen : m_Game.Ui()) {
             if (seen.node->IsWithin(*banner)) continue;
             // A tap anywhere on the title is still a tap around the notice.
@@ -309,9 +309,16 @@ TEST_P(EveryScreen, TheSaveNoticeFitsAndHidesNoControl) {
                                   seen.rect.y <= area.y && seen.rect.y + seen.rect.w >= area.y + area.w;
             const bool matters = (seen.button && seen.enabled && seen.reachable && !isAround) ||
                                  seen.path.find("PanelIngame/") != std::string::npos;
-            EXPECT_FALSE(matters && Overlap(area, seen.rect))
-                << scene << ": the notice at " << Text(area) << " hides " << seen.path << " at " << Text(seen.rect);
+            EXPECT_FALSE(matters && Overlap(area, seen.rect)) << scene << ": " << shown.Name() << " at " << Text(area)
+                                                              << " hides " << seen.path << " at " << Text(seen.rect);
         }
+    };
+    const auto expectUncovered = [&](const char* scene) {
+        m_Game.Wait(ENTRANCE_SECONDS);
+        expectUncoveredBy(scene, *banner);
+        card->SetActive(false);
+        expectUncoveredBy(scene, *banner->FindChild("Icon"));
+        card->SetActive(true);
     };
     expectUncovered("title");
     GoToMainMenu(m_Game);

@@ -7,14 +7,22 @@
 
 #include "drive/Battles.h"
 #include "drive/Harness.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "support/ChildProcess.h"
 #include "support/SmallDisk.h"
 #include "support/StoreLocker.h"
+#include "ui/shell/widgets/UISaveNotice.h"
 
 namespace qv {
 namespace {
+
+/// Whether the notice is up, folded or not. Its icon is a picture, which the driver does not list.
+bool IsNoticeShown() {
+    return Node::FindByName("SaveNotice")->FindChild("Banner/Icon")->IsActive();
+}
 
 struct Cause {
     const char* name;
@@ -80,14 +88,14 @@ TEST(SaveNotice, EachCauseIsToldInThePlayersLanguageAndNothingIsLost) {
         const InspectedNode title = game.WaitFor(cause.title);
         EXPECT_FALSE(title.overflow);
         // The title screen starts the first level at a tap anywhere, also on the notice, which stays over the next
-        // scene.
+        // scene (folded by then, or not).
         game.WaitUntil([&] { return game.Find("PanelStartMenu.m_PanelTapToStart")->reachable; }, "the title's taps");
         game.TapAt({title.rect.x + title.rect.z / 2, title.rect.y + title.rect.w / 2});
         game.WaitForScene("MainScene");
-        EXPECT_TRUE(game.IsShown(cause.title));
+        EXPECT_TRUE(IsNoticeShown());
 
         cause.set(disk, locker, false);
-        ASSERT_TRUE(PlayUntil(game, [&] { return !game.IsShown(cause.title); }));
+        ASSERT_TRUE(PlayUntil(game, [&] { return !IsNoticeShown(); }));
 
         // A second spell is told again, and a quit waits for its cause to go.
         begin();
@@ -103,8 +111,52 @@ TEST(SaveNotice, EachCauseIsToldInThePlayersLanguageAndNothingIsLost) {
         game.Start();
         WaitUntilSettled(game);
         EXPECT_EQ(ProfileManager::MyProfile()->GetGem(), gems + 8);
-        EXPECT_FALSE(game.IsShown(cause.title));
+        EXPECT_FALSE(IsNoticeShown());
     }
+}
+
+// In a fight the card would hide what comes down the upper play area for as long as saving fails, so once read it
+// folds to its icon; a new reason is worth reading, and so is a new spell.
+TEST(SaveNotice, TheCardFoldsToItsIconOnceReadAndUnfoldsForANewReason) {
+    if (const auto reason = WhyNoSmallDisk()) GTEST_SKIP() << *reason;
+    const Cause& full = CAUSES[0];
+    const Cause& held = CAUSES[2];
+    const std::string_view title = held.title;
+    const std::string_view noSpace = "The disk is full. Free some space; the game keeps trying.";
+    SmallDisk disk;
+    std::optional<StoreLocker> locker;
+    Harness game({.dataFolder = disk.Path(), .locale = "en_US"});
+    game.Start();
+    WaitUntilSettled(game);
+    const auto expectFolds = [&](std::string_view reason) {
+        ASSERT_TRUE(PlayUntil(game, [&] { return game.IsShown(reason); }));
+        EXPECT_TRUE(game.IsShown(title));
+        const double shown = Time::UnscaledNow();
+        game.WaitUntil([&] { return !game.IsShown(title) && !game.IsShown(reason); }, "the card to fold");
+        EXPECT_NEAR(Time::UnscaledNow() - shown, UISaveNotice::READ_SECONDS, 0.5);
+        EXPECT_TRUE(IsNoticeShown());
+        // Folded, it stays so while the cause stays.
+        game.Wait(UISaveNotice::READ_SECONDS);
+        EXPECT_TRUE(IsNoticeShown());
+        EXPECT_FALSE(game.IsShown(title));
+    };
+
+    full.set(disk, locker, true);
+    EarnGems(1);
+    expectFolds(noSpace);
+    // Another program takes the store as the disk gets room again.
+    held.set(disk, locker, true);
+    full.set(disk, locker, false);
+    expectFolds(held.reason);
+    held.set(disk, locker, false);
+    ASSERT_TRUE(PlayUntil(game, [&] { return !IsNoticeShown(); }));
+
+    full.set(disk, locker, true);
+    EarnGems(1);
+    ASSERT_TRUE(PlayUntil(game, [&] { return game.IsShown(noSpace); }));
+    EXPECT_TRUE(game.IsShown(title));
+    full.set(disk, locker, false);
+    ASSERT_TRUE(PlayUntil(game, [&] { return !IsNoticeShown(); }));
 }
 
 }  // namespace
