@@ -261,6 +261,9 @@ protected:
     void TrackPlayer();
     /// One frame's turn and straight step towards `m_TargetingPos`.
     void WalkStraight();
+    /// One frame of a wander: the strike of that weapon when it is ready and the hero in reach, otherwise a step along
+    /// the leg to `m_TargetingPos`, and a new leg on arrival.
+    void WalkLegOrStrike(int weapon);
     bool HasArrived(float within = ARRIVED) const { return GetDistanceToTarget(m_TargetingPos) <= within; }
     /// Counts the leg's time down. True on arrival, or once that has run out.
     bool IsLegOver(float within = ARRIVED);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "combat/enemies/Enemy.h"
+#include "combat/enemies/EnemyStates.h"
 #include "combat/enemies/attacks/EnemyAttackBehavior.h"
 #include "combat/heroes/Character.h"
 #include "core/utility/Utilss.h"
@@ -177,6 +178,13 @@ void Enemy::TrackPlayer() {
 void Enemy::WalkStraight() {
     RotateToward(m_TargetingPos);
     TransformMoveToTarget(m_TargetingPos, 1);
+}
+
+void Enemy::WalkLegOrStrike(int weapon) {
+    if (IsReadyAttack(weapon) && IsPlayerInRangeAttack(weapon)) return ChangeState<EnemyAttackState>();
+    TransformMoveToTarget(m_TargetingPos, 1);
+    RotateToward(m_TargetingPos);
+    if (HasArrived()) ChangeState<EnemyMoveRandomState>();
 }
 
 bool Enemy::IsLegOver(float within) {

@@ -37,11 +37,7 @@ void MiniBoss20::OnRandomMoveStart() {
 }
 
 void MiniBoss20::OnRandomMoveExecute() {
-    const int weapon = AttackID + FIRST_STRIKE_WEAPON;
-    if (IsReadyAttack(weapon) && IsPlayerInRangeAttack(weapon)) return ChangeState<EnemyAttackState>();
-    TransformMoveToTarget(m_TargetingPos, 1);
-    RotateToward(m_TargetingPos);
-    if (HasArrived()) ChangeState<EnemyMoveRandomState>();
+    WalkLegOrStrike(AttackID + FIRST_STRIKE_WEAPON);
 }
 
 void MiniBoss20::OnAttackStart() {

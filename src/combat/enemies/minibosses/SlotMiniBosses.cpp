@@ -51,10 +51,7 @@ void SlotMiniBoss::OnRandomMoveStart() {
 }
 
 void SlotMiniBoss::OnRandomMoveExecute() {
-    if (IsReadyAttack(AttackID) && IsPlayerInRangeAttack(AttackID)) return ChangeState<EnemyAttackState>();
-    TransformMoveToTarget(m_TargetingPos, 1);
-    RotateToward(m_TargetingPos);
-    if (HasArrived()) ChangeState<EnemyMoveRandomState>();
+    WalkLegOrStrike(AttackID);
 }
 
 void SlotMiniBoss::OnAttackStart() {
