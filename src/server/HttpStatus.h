@@ -1,6 +1,6 @@
 #pragma once
 
-/// The statuses that the server answers with.
+/// The statuses that the server answers with, and that the game looks for in its answers.
 namespace qv::HttpStatus {
 
 inline constexpr int OK = 200;

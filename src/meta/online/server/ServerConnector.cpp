@@ -10,6 +10,7 @@
 #include "engine/platform/Store.h"
 #include "engine/scene/Time.h"
 #include "profile/ProfileManager.h"
+#include "server/HttpStatus.h"
 #include "services/account/Account.h"
 
 namespace qv {
@@ -20,9 +21,6 @@ constexpr std::string_view ENDPOINT_PATH = "/api1/ozt/pack";
 constexpr double LONGEST_HOLD_SECONDS = 3600;
 /// For a refusal that says not when, or in a form the game does not read (a date, say).
 constexpr double UNSAID_HOLD_SECONDS = 60;
-/// The answers of a server that is too busy or too full for the request, and says when to try again.
-constexpr int TOO_MANY_REQUESTS = 429;
-constexpr int UNAVAILABLE = 503;
 
 std::string EndpointOf(std::string server) {
     while (server.ends_with('/')) server.pop_back();
@@ -99,7 +97,8 @@ bool ServerConnector::IsHoldingWrites() const {
 }
 
 void ServerConnector::NoteTryLater(const HttpResponse& response) {
-    if (response.status != TOO_MANY_REQUESTS && response.status != UNAVAILABLE) return;
+    // A server that is too busy or too full for the request, and says when to try again.
+    if (response.status != HttpStatus::TOO_MANY_REQUESTS && response.status != HttpStatus::UNAVAILABLE) return;
     const auto seconds = ParseInt(response.Header("retry-after"));
     if (seconds && *seconds <= 0) return;
     const double hold = seconds ? std::min<double>(*seconds, LONGEST_HOLD_SECONDS) : UNSAID_HOLD_SECONDS;
