@@ -45,7 +45,7 @@ void PlanAhead::QueueNamedIn(const NodePlan& plan) {
         // Most texts are paths of nodes or captions, and a name may fit two templates: such are no template here.
         TemplateEntry* named = nullptr;
         try {
-            named = library.MayFind(text) ? library.Find(text) : nullptr;
+            named = library.Find(text);
         } catch (const DataError&) {
         }
         if (named && !named->IsBase() && m_Seen.insert(named).second) m_Waiting.push_back(named);

@@ -76,9 +76,12 @@ TemplateEntry& TemplateLibrary::Add(TemplateEntry entry) {
 
 TemplateEntry* TemplateLibrary::Find(std::string_view name, const TemplateEntry* asking) {
     const size_t nameStart = name.rfind('/') + 1;
+    // Most names asked about bear no template at all; those cost no splitting of folders.
+    const auto [first, end] = m_ByName.equal_range(name.substr(nameStart));
+    if (first == end) return nullptr;
     const std::vector<std::string> folders = FoldersOf(name.substr(0, nameStart));
     std::vector<TemplateEntry*> found;
-    for (auto [each, end] = m_ByName.equal_range(name.substr(nameStart)); each != end; ++each) {
+    for (auto each = first; each != end; ++each) {
         if (LiesUnder(*each->second, folders)) found.push_back(each->second);
     }
     const auto preferOthers = [&found](const auto& isPassedOver) {
@@ -91,10 +94,6 @@ TemplateEntry* TemplateLibrary::Find(std::string_view name, const TemplateEntry*
         throw DataError(fmt::format("\"{}\" names a template in both {} and {}", name, found[0]->file, found[1]->file));
     }
     return found.empty() ? nullptr : found.front();
-}
-
-bool TemplateLibrary::MayFind(std::string_view name) const {
-    return m_ByName.contains(name.substr(name.rfind('/') + 1));
 }
 
 std::vector<Template> TemplateLibrary::InFolder(std::string_view folder) {

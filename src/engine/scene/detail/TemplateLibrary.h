@@ -33,8 +33,6 @@ public:
 
     /// `asking` is left out, so that a template may extend a namesake in another folder.
     TemplateEntry* Find(std::string_view name, const TemplateEntry* asking = nullptr);
-    /// Whether some template bears the last step of the name: a quick test before Find.
-    bool MayFind(std::string_view name) const;
     std::vector<Template> InFolder(std::string_view folder);
     TemplateEntry& Add(TemplateEntry entry);
 
