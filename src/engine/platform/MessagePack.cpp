@@ -70,19 +70,10 @@ private:
 };
 
 bool IsUtf8(std::string_view text) {
-    constexpr char32_t SMALLEST_OF_LENGTH[] = {0, 0, 0x80, 0x800, 0x10000};
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i++]);
-        const int length = std::countl_one(lead);
-        if (length == 0) continue;
-        if (length == 1 || length > 4 || i + length - 1 > text.size()) return false;
-        char32_t code = lead & (0x7f >> length);
-        for (int rest = 1; rest < length; ++rest) {
-            const auto next = static_cast<unsigned char>(text[i++]);
-            if (std::countl_one(next) != 1) return false;
-            code = code << 6 | (next & 0x3f);
-        }
-        if (code < SMALLEST_OF_LENGTH[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
+        const std::size_t length = WellFormedUtf8Length(text, i);
+        if (length == 0) return false;
+        i += length;
     }
     return true;
 }

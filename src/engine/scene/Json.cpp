@@ -108,25 +108,6 @@ void Append(std::string& out, const Json& json) {
     }
 }
 
-/// The length of the well-formed UTF-8 sequence that begins at `at`, or 0 when it is ill-formed.
-size_t WellFormedLength(std::string_view text, size_t at) {
-    constexpr char32_t SMALLEST_OF_LENGTH[] = {0, 0, 0x80, 0x800, 0x10000};
-    constexpr char32_t LAST_CHARACTER = 0x10FFFF;
-    constexpr char32_t FIRST_SURROGATE = 0xD800, LAST_SURROGATE = 0xDFFF;
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const int length = std::countl_one(lead);
-    if (length == 0) return 1;
-    if (length == 1 || length > 4 || at + length > text.size()) return 0;
-    char32_t code = lead & (0x7F >> length);
-    for (int tail = 1; tail < length; ++tail) {
-        const auto next = static_cast<unsigned char>(text[at + tail]);
-        if (std::countl_one(next) != 1) return 0;
-        code = code << 6 | (next & 0x3F);
-    }
-    const bool isSurrogate = code >= FIRST_SURROGATE && code <= LAST_SURROGATE;
-    return code < SMALLEST_OF_LENGTH[length] || code > LAST_CHARACTER || isSurrogate ? 0 : length;
-}
-
 /// Follows the text's strings and the members of its outermost object, byte by byte, mending as it goes. Within a
 /// member that is a list, it names the item as well: "mls[2]".
 class Utf8Mender {
@@ -142,7 +123,7 @@ public:
                 mended += text[i++];
                 continue;
             }
-            const size_t length = m_IsEscaped ? 1 : WellFormedLength(text, i);
+            const size_t length = m_IsEscaped ? 1 : WellFormedUtf8Length(text, i);
             const std::string_view piece = length == 0 ? REPLACEMENT : text.substr(i, length);
             m_IsDamaged |= length == 0;
             i += std::max<size_t>(length, 1);
@@ -262,6 +243,24 @@ Json Json::MakeObject(std::vector<Member> members) {
     Json json(Kind::OBJECT);
     json.m_Members = std::move(members);
     return json;
+}
+
+size_t WellFormedUtf8Length(std::string_view text, size_t at) {
+    constexpr char32_t SMALLEST_OF_LENGTH[] = {0, 0, 0x80, 0x800, 0x10000};
+    constexpr char32_t LAST_CHARACTER = 0x10FFFF;
+    constexpr char32_t FIRST_SURROGATE = 0xD800, LAST_SURROGATE = 0xDFFF;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int length = std::countl_one(lead);
+    if (length == 0) return 1;
+    if (length == 1 || length > 4 || at + length > text.size()) return 0;
+    char32_t code = lead & (0x7F >> length);
+    for (int tail = 1; tail < length; ++tail) {
+        const auto next = static_cast<unsigned char>(text[at + tail]);
+        if (std::countl_one(next) != 1) return 0;
+        code = code << 6 | (next & 0x3F);
+    }
+    const bool isSurrogate = code >= FIRST_SURROGATE && code <= LAST_SURROGATE;
+    return code < SMALLEST_OF_LENGTH[length] || code > LAST_CHARACTER || isSurrogate ? 0 : length;
 }
 
 Json Json::Parse(std::string_view text) {

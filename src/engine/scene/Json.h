@@ -122,4 +122,7 @@ struct Json::Member {
     bool operator==(const Member&) const = default;
 };
 
+/// The length of the well-formed UTF-8 sequence that begins at `at`, or 0 when it is ill-formed.
+size_t WellFormedUtf8Length(std::string_view text, size_t at);
+
 }  // namespace qv

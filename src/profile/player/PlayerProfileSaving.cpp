@@ -185,8 +185,7 @@ std::shared_ptr<PlayerProfile> PlayerProfile::FromSavedText(const std::string& t
         const std::string key = member.key;
         const std::vector<size_t> mendedItems = MendedItems(mended, key);
         try {
-            if (Contains(mended, key)) throw DataError("ill-formed UTF-8").Under(key);
-            if (!mendedItems.empty()) throw DataError("ill-formed UTF-8").Under(key);
+            if (Contains(mended, key) || !mendedItems.empty()) throw DataError("ill-formed UTF-8").Under(key);
             FromJson(Json::MakeObject({member}), *profile, DataForm::SAVED);
         } catch (const DataError& error) {
             profile->m_WasRepaired = true;
