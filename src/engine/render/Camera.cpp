@@ -106,6 +106,11 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     return Self().Position() + Self().Rotation() * Vec3(across, screen.z);
 }
 
+Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
+    const Vec4 area = Area();
+    return ScreenToWorldPoint({area.x + viewport.x * area.z, area.y + (1 - viewport.y) * area.w, viewport.z});
+}
+
 CameraRay Camera::ScreenPointToRay(Vec2 screen) const {
     const Vec3 origin = ScreenToWorldPoint({screen, m_Near});
     return {origin, Normalized(ScreenToWorldPoint({screen, m_Far}) - origin)};

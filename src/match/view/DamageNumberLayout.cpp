@@ -4,9 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -110,9 +108,7 @@ std::vector<Ref<Node>> DamageNumberLayout::Place(Node& number, Label& label, con
         taken.erase(taken.begin());
     }
 
-    const Vec4 area = Camera::ScreenArea(Engine::Get<Display>().Size());
-    const Vec2 pixel(area.x + place->x * area.z, area.y + (1 - place->y) * area.w);
-    number.SetPosition(camera.ScreenToWorldPoint({pixel, depth}) - Vec3(0, LABEL_LIFT, 0));
+    number.SetPosition(camera.ViewportToWorldPoint({*place, depth}) - Vec3(0, LABEL_LIFT, 0));
     m_Shown.push_back({&number, &label, now});
     return givingWay;
 }
