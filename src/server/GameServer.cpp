@@ -46,6 +46,10 @@ std::string AddressOf(MHD_Connection* connection) {
     return std::string(text) + "/64";
 }
 
+GameService::Answer TooLarge() {
+    return {HttpStatus::TOO_LARGE, "the request is too large"};
+}
+
 std::string HeaderOf(MHD_Connection* connection, const char* name) {
     const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
     return value ? value : "";
@@ -106,9 +110,7 @@ struct GameServer::Exchange {
             return GameService::Answer{HttpStatus::UNSUPPORTED_TYPE, "the body must be MessagePack"};
         }
         const std::string length = HeaderOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
-        if (!length.empty() && std::strtoull(length.c_str(), nullptr, 10) > MAX_REQUEST_BYTES) {
-            return GameService::Answer{HttpStatus::TOO_LARGE, "the request is too large"};
-        }
+        if (!length.empty() && std::strtoull(length.c_str(), nullptr, 10) > MAX_REQUEST_BYTES) return TooLarge();
         return std::nullopt;
     }
 
@@ -155,9 +157,21 @@ struct GameServer::Exchange {
                 return exchange->Send(connection, exchange->early ? *exchange->early : exchange->Answer(connection));
             }
 
-            // A chunked body names no length, so its size is only known as it comes.
-            if (exchange->body.size() + *count > MAX_REQUEST_BYTES) return MHD_NO;
+            // A chunked body names no length, so its size is only known as it comes. The library cannot answer in
+            // the middle of a body, so the rest of one that is too large is read and let go, and answered at its end
+            // as one that said its length would have been; one without end is cut off once it is late.
             GameServer& front = exchange->server;
+            if (exchange->early) {
+                *count = 0;
+                return MHD_YES;
+            }
+            if (exchange->body.size() + *count > MAX_REQUEST_BYTES) {
+                front.m_ArrivingBytes -= static_cast<std::int64_t>(exchange->body.size());
+                exchange->body = std::string();
+                exchange->early = TooLarge();
+                *count = 0;
+                return MHD_YES;
+            }
             if (front.m_ArrivingBytes.fetch_add(*count) + *count > front.m_Options.arrivingBytes) {
                 front.m_ArrivingBytes -= *count;
                 return MHD_NO;

@@ -258,8 +258,10 @@ TEST_F(GameServerTest, RefusesBadRequestsAndKeepsServing) {
             << testing::PrintToString(body.substr(0, 60));
     }
     EXPECT_EQ(Post("x", "", {{"Content-Type", "multipart/form-data; boundary=x"}}).status, 415);
-    EXPECT_FALSE(Post(Save(ANN, std::string(5 << 20, 'x')), ANN.token, {{"Transfer-Encoding", "chunked"}}).IsSuccess());
-    EXPECT_TRUE(BackupOf(ANN).IsNull());
+    // A body that does not say its length is refused as one that says too much, once it has come.
+    EXPECT_EQ(Post(Save(ANN, std::string(5 << 20, 'x')), ANN.token, {{"Transfer-Encoding", "chunked"}}).status, 413);
+    EXPECT_EQ(Post(Save(ANN, "chunked"), ANN.token, {{"Transfer-Encoding", "chunked"}}).status, 200);
+    EXPECT_EQ(BackupOf(ANN), Json("chunked"));
 }
 
 TEST_F(GameServerTest, KeepsAConnectionForTheNextRequest) {
