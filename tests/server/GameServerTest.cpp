@@ -422,9 +422,9 @@ TEST_F(GameServerTest, ARequestMustArriveAndBeAnsweredInItsTime) {
     for (int again = 0; again < 3; ++again) {
         for (const std::string& part : parts) {
             honest.Send(part);
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
         }
-        const std::string answer = honest.Receive(0.3);
+        const std::string answer = honest.Receive(0.2);
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << again << ": " << answer.substr(0, 40);
     }
 }
