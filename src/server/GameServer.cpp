@@ -24,6 +24,8 @@ constexpr std::size_t MAX_REQUEST_BYTES = 4 << 20;
 constexpr std::string_view BEARER = "Bearer ";
 /// Files that the process keeps open besides its connections: the database, its journal, the log.
 constexpr int FILES_BESIDES_CONNECTIONS = 64;
+/// How often the connections are looked over for requests that are late.
+constexpr auto LATE_CHECKS = std::chrono::milliseconds(250);
 
 /// Of an IPv6 sender, the network: one machine is given a whole /64 to choose its addresses from.
 std::string AddressOf(MHD_Connection* connection) {
@@ -42,6 +44,10 @@ std::string AddressOf(MHD_Connection* connection) {
     std::fill(std::begin(address.s6_addr) + 8, std::end(address.s6_addr), 0);
     inet_ntop(AF_INET6, &address, text, sizeof(text));
     return std::string(text) + "/64";
+}
+
+GameService::Answer TooLarge() {
+    return {HttpStatus::TOO_LARGE, "the request is too large"};
 }
 
 std::string HeaderOf(MHD_Connection* connection, const char* name) {
@@ -104,9 +110,7 @@ struct GameServer::Exchange {
             return GameService::Answer{HttpStatus::UNSUPPORTED_TYPE, "the body must be MessagePack"};
         }
         const std::string length = HeaderOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
-        if (!length.empty() && std::strtoull(length.c_str(), nullptr, 10) > MAX_REQUEST_BYTES) {
-            return GameService::Answer{HttpStatus::TOO_LARGE, "the request is too large"};
-        }
+        if (!length.empty() && std::strtoull(length.c_str(), nullptr, 10) > MAX_REQUEST_BYTES) return TooLarge();
         return std::nullopt;
     }
 
@@ -153,9 +157,21 @@ struct GameServer::Exchange {
                 return exchange->Send(connection, exchange->early ? *exchange->early : exchange->Answer(connection));
             }
 
-            // A chunked body names no length, so its size is only known as it comes.
-            if (exchange->body.size() + *count > MAX_REQUEST_BYTES) return MHD_NO;
+            // A chunked body names no length, so its size is only known as it comes. The library cannot answer in
+            // the middle of a body, so the rest of one that is too large is read and let go, and answered at its end
+            // as one that said its length would have been; one without end is cut off once it is late.
             GameServer& front = exchange->server;
+            if (exchange->early) {
+                *count = 0;
+                return MHD_YES;
+            }
+            if (exchange->body.size() + *count > MAX_REQUEST_BYTES) {
+                front.m_ArrivingBytes -= static_cast<std::int64_t>(exchange->body.size());
+                exchange->body = std::string();
+                exchange->early = TooLarge();
+                *count = 0;
+                return MHD_YES;
+            }
             if (front.m_ArrivingBytes.fetch_add(*count) + *count > front.m_Options.arrivingBytes) {
                 front.m_ArrivingBytes -= *count;
                 return MHD_NO;
@@ -172,7 +188,13 @@ struct GameServer::Exchange {
     static void NoteConnection(void* server, MHD_Connection* connection, void** sender,
                                MHD_ConnectionNotificationCode code);
 
-    static void End(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+    static void End(void* server, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
+        // The connection's next request has its own time.
+        const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+        if (auto* visitor = info ? static_cast<Visitor*>(info->socket_context) : nullptr) {
+            const std::lock_guard lock(static_cast<GameServer*>(server)->m_OpenMutex);
+            if (visitor->since) visitor->since = std::chrono::steady_clock::now();
+        }
         const auto* exchange = static_cast<Exchange*>(*state);
         if (!exchange) return;
         exchange->server.m_ArrivingBytes -= static_cast<std::int64_t>(exchange->body.size());
@@ -186,27 +208,49 @@ void GameServer::Exchange::NoteConnection(void* server, MHD_Connection* connecti
     auto& self = *static_cast<GameServer*>(server);
     // The library counts its own cap by whole addresses, which would let one IPv6 machine open them all.
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+        const auto* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        if (!socket) return;
         try {
-            auto address = std::make_unique<std::string>(AddressOf(connection));
+            std::string address = AddressOf(connection);
             const std::lock_guard lock(self.m_OpenMutex);
-            int& open = self.m_Open[*address];
+            int& open = self.m_Open[address];
             if (self.m_Options.connectionsPerAddress <= 0 || open < self.m_Options.connectionsPerAddress) {
                 ++open;
-                *sender = address.release();
+                const std::uint64_t serial = self.m_NextSerial++;
+                *sender = &self.m_Visitors
+                               .try_emplace(serial, Visitor{serial, std::move(address), socket->connect_fd,
+                                                            std::chrono::steady_clock::now()})
+                               .first->second;
                 return;
             }
         } catch (const std::exception&) {
         }
         // Its reading ends at once, and the library closes it as it would any that the sender closed.
-        const auto* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-        if (socket) shutdown(socket->connect_fd, SHUT_RDWR);
+        shutdown(socket->connect_fd, SHUT_RDWR);
         return;
     }
-    const std::unique_ptr<std::string> address(static_cast<std::string*>(std::exchange(*sender, nullptr)));
-    if (!address) return;
+    const auto* visitor = static_cast<const Visitor*>(std::exchange(*sender, nullptr));
+    if (!visitor) return;
     const std::lock_guard lock(self.m_OpenMutex);
-    if (const auto counted = self.m_Open.find(*address); counted != self.m_Open.end() && --counted->second <= 0) {
+    if (const auto counted = self.m_Open.find(visitor->address);
+        counted != self.m_Open.end() && --counted->second <= 0) {
         self.m_Open.erase(counted);
+    }
+    self.m_Visitors.erase(visitor->serial);
+}
+
+void GameServer::CutLateRequests(const std::stop_token& stop) {
+    const auto longest = std::chrono::seconds(m_Options.requestSeconds);
+    std::unique_lock lock(m_OpenMutex);
+    while (!m_Wakeup.wait_for(lock, stop, LATE_CHECKS, [&stop] { return stop.stop_requested(); })) {
+        const Moment now = std::chrono::steady_clock::now();
+        for (auto& [serial, visitor] : m_Visitors) {
+            if (!visitor.since || now - *visitor.since <= longest) continue;
+            // As for a connection beyond the cap: the library sees it end and closes it. Until the library says it
+            // has closed, which takes this lock, the socket is still this connection's.
+            shutdown(visitor.socket, SHUT_RDWR);
+            visitor.since.reset();
+        }
     }
 }
 
@@ -216,6 +260,10 @@ GameServer::GameServer(ServerOptions options)
 }
 
 GameServer::~GameServer() {
+    if (m_LateRequests.joinable()) {
+        m_LateRequests.request_stop();
+        m_LateRequests.join();
+    }
     MHD_stop_daemon(m_Daemon);
 }
 
@@ -234,7 +282,7 @@ void GameServer::Start() {
         {MHD_OPTION_CONNECTION_LIMIT, number(std::min(m_Options.connections, OpenableConnections())), nullptr},
         {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Exchange::NoteConnection), this},
         {MHD_OPTION_CONNECTION_TIMEOUT, number(m_Options.idleSeconds), nullptr},
-        {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Exchange::End), nullptr},
+        {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Exchange::End), this},
     };
     if (m_Options.threads > 1) {
         settings.push_back({MHD_OPTION_THREAD_POOL_SIZE, number(m_Options.threads), nullptr});
@@ -264,6 +312,9 @@ void GameServer::Start() {
                                              m_StartMessages.empty() ? "" : ": " + m_StartMessages));
     }
     if (m_Options.port == 0) m_Options.port = MHD_get_daemon_info(m_Daemon, MHD_DAEMON_INFO_BIND_PORT)->port;
+    if (m_Options.requestSeconds > 0) {
+        m_LateRequests = std::jthread([this](const std::stop_token& stop) { CutLateRequests(stop); });
+    }
 }
 
 std::string GameServer::Address() const {

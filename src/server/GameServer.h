@@ -1,10 +1,15 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdarg>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/platform/DateTime.h"
@@ -31,6 +36,11 @@ struct ServerOptions {
     int connections = 4096;
     /// A connection that sends nothing for this long is closed.
     int idleSeconds = 10;
+    /// A request must have arrived whole, headers and body, and its answer have left within this long of its
+    /// connection's opening or of the answer before it; the connection of one that has not is closed. The game gives
+    /// up on any request after 5 s and opens a connection for each, so this only cuts off those that send or read a
+    /// byte now and then to be kept. 0 for no limit.
+    int requestSeconds = 30;
     /// What the bodies still arriving on all connections may hold together: many slow senders of large bodies would
     /// otherwise fill the memory. A connection whose body would go beyond it is closed.
     std::int64_t arrivingBytes = std::int64_t{256} << 20;
@@ -56,7 +66,21 @@ public:
     struct Exchange;
 
 private:
+    using Moment = std::chrono::steady_clock::time_point;
+
+    /// One open connection, from the library's word that it opened to its word that it closed: until then its socket
+    /// is its own.
+    struct Visitor {
+        std::uint64_t serial;
+        std::string address;
+        int socket;
+        /// Since when its request under way has been on the way, in and out; none once it has been cut off.
+        std::optional<Moment> since;
+    };
+
     void Start();
+    /// Closes the connections whose requests take longer than they may, until it is told to stop.
+    void CutLateRequests(const std::stop_token& stop);
     static void KeepMessage(void* server, const char* format, va_list arguments);
 
     ServerOptions m_Options;
@@ -72,7 +96,12 @@ private:
     std::mutex m_OpenMutex;
     /// Open connections by sender; none for a sender with none.
     std::unordered_map<std::string, int> m_Open;
+    /// Open connections in the order they came, each by its serial number.
+    std::map<std::uint64_t, Visitor> m_Visitors;
+    std::uint64_t m_NextSerial = 0;
+    std::condition_variable_any m_Wakeup;
     MHD_Daemon* m_Daemon = nullptr;
+    std::jthread m_LateRequests;
 };
 
 }  // namespace qv

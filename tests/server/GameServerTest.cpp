@@ -258,8 +258,10 @@ TEST_F(GameServerTest, RefusesBadRequestsAndKeepsServing) {
             << testing::PrintToString(body.substr(0, 60));
     }
     EXPECT_EQ(Post("x", "", {{"Content-Type", "multipart/form-data; boundary=x"}}).status, 415);
-    EXPECT_FALSE(Post(Save(ANN, std::string(5 << 20, 'x')), ANN.token, {{"Transfer-Encoding", "chunked"}}).IsSuccess());
-    EXPECT_TRUE(BackupOf(ANN).IsNull());
+    // A body that does not say its length is refused as one that says too much, once it has come.
+    EXPECT_EQ(Post(Save(ANN, std::string(5 << 20, 'x')), ANN.token, {{"Transfer-Encoding", "chunked"}}).status, 413);
+    EXPECT_EQ(Post(Save(ANN, "chunked"), ANN.token, {{"Transfer-Encoding", "chunked"}}).status, 200);
+    EXPECT_EQ(BackupOf(ANN), Json("chunked"));
 }
 
 TEST_F(GameServerTest, KeepsAConnectionForTheNextRequest) {
@@ -377,6 +379,54 @@ TEST_F(GameServerTest, BodiesStillArrivingAreHeldToALimitInAll) {
                    std::to_string(part.size()) + "\r\n\r\n" + part);
         return again.Receive(5).starts_with("HTTP/1.1 400");
     }));
+}
+
+/// Sends a byte of `trickle` every fifth of a second, never idle for long, and answers after how many seconds the
+/// server closed the connection; `longest` when it had not by then.
+double SecondsUntilClosed(Connection& connection, std::string_view trickle, double longest) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (std::size_t byte = 0; seconds() < longest; ++byte) {
+        connection.Send(trickle.substr(byte % trickle.size(), 1));
+        connection.Receive(0.2);
+        if (connection.IsClosed()) return seconds();
+    }
+    return longest;
+}
+
+TEST_F(GameServerTest, ARequestMustArriveAndBeAnsweredInItsTime) {
+    const TemporaryFolder folder;
+    const GameServer server({.dataFolder = folder.Path(), .requestSeconds = 2});
+    const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
+    const std::string load = Load(ANN);
+    const std::string request = fmt::format(
+        "POST /api1/ozt/pack HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+        ANN.token, load.size(), load);
+
+    // However often it sends, a request whose headers or body never end is cut off in its time, not at once.
+    for (const char* start : {"POST /api1/ozt/pack HTTP/1.1\r\nX-Slow: ",
+                              "POST /api1/ozt/pack HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n"}) {
+        Connection slow("127.0.5.1", port);
+        slow.Send(start);
+        const double seconds = SecondsUntilClosed(slow, "abc", 8);
+        RecordProperty(std::string_view(start).ends_with("\r\n\r\n") ? "body" : "headers",
+                       fmt::format("{:.2f} s", seconds));
+        EXPECT_THAT(seconds, testing::AllOf(testing::Ge(1), testing::Lt(8))) << start;
+    }
+
+    // A slow sender that gets there in time is answered, and each request on a kept connection has a time of its own.
+    Connection honest("127.0.5.2", port);
+    const std::string parts[] = {request.substr(0, 40), request.substr(40, 100), request.substr(140)};
+    for (int again = 0; again < 3; ++again) {
+        for (const std::string& part : parts) {
+            honest.Send(part);
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        const std::string answer = honest.Receive(0.2);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << again << ": " << answer.substr(0, 40);
+    }
 }
 
 TEST_F(GameServerTest, AnAddressOverItsLimitsIsToldToTryLater) {

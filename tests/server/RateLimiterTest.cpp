@@ -38,6 +38,26 @@ TEST(RateLimiter, ForgetsOnlyTheKeysThatOweNothing) {
     EXPECT_EQ(limiter.SecondsToWait("owes", START + 1s), 59);
 }
 
+// Ever-new senders, such as the addresses of many IPv6 networks, fill no more than the table's bound, and cannot push
+// a sender that still owes turns out of it to start it afresh.
+TEST(RateLimiter, AFloodOfNewKeysStaysWithinTheBoundAndWipesOutNoDebt) {
+    RateLimiter limiter(1, 60s, 100);
+    limiter.Take("owes", START);
+    for (int stranger = 0; stranger < 10'000; ++stranger) {
+        const std::string key = std::to_string(stranger);
+        if (limiter.SecondsToWait(key, START + 1s) == 0) limiter.Take(key, START + 1s);
+    }
+    EXPECT_LE(limiter.Keys(), 100);
+    EXPECT_EQ(limiter.SecondsToWait("owes", START + 1s), 59);
+    // The strangers for whom there was no room share one key's turns.
+    EXPECT_GT(limiter.SecondsToWait("one more", START + 1s), 0);
+
+    // Paid off, each is forgotten, and a newcomer has its turn again.
+    EXPECT_EQ(limiter.SecondsToWait("owes", START + 1min), 0);
+    EXPECT_EQ(limiter.SecondsToWait("one more", START + 1h), 0);
+    EXPECT_EQ(limiter.Keys(), 0);
+}
+
 TEST(RateLimiter, AZeroCountLetsEveryoneGo) {
     RateLimiter limiter(0, 60s);
     for (int turn = 0; turn < 100; ++turn) limiter.Take("a", START);

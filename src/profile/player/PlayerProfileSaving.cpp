@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 
 #include "core/text/NumberText.h"
 #include "data/heroes/SkillConfig.h"
@@ -138,13 +139,16 @@ std::shared_ptr<PlayerProfile> PlayerProfile::FromJsonString(const std::string& 
 
 namespace {
 
-/// The items of the list `key` in which ill-formed UTF-8 was mended.
+/// The items of the list `key` in which ill-formed UTF-8 was mended. A key of the text may itself hold brackets, so
+/// only a place that is the key and a number in brackets names one of its items.
 std::vector<size_t> MendedItems(const std::vector<std::string>& mended, const std::string& key) {
     std::vector<size_t> items;
-    for (const std::string& place : mended) {
-        if (place.size() > key.size() + 2 && place.starts_with(key + '[')) {
-            items.push_back(std::stoul(place.substr(key.size() + 1)));
-        }
+    for (const std::string_view place : mended) {
+        if (!place.starts_with(key) || !place.substr(key.size()).starts_with('[') || !place.ends_with(']')) continue;
+        const std::string_view number = place.substr(key.size() + 1, place.size() - key.size() - 2);
+        size_t item = 0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), item);
+        if (error == std::errc() && end == number.data() + number.size()) items.push_back(item);
     }
     return items;
 }
