@@ -7,7 +7,9 @@
 #include "core/time/DateTimeManager.h"
 #include "drive/Harness.h"
 #include "engine/audio/Score.h"
+#include "engine/scene/Template.h"
 #include "support/ChildProcess.h"
+#include "support/SeededProfiles.h"
 
 namespace qv {
 namespace {
@@ -87,6 +89,55 @@ TEST(Driver, PressesAControlWhateverBlanksSurroundItsName) {
         const Json answer = RunCommand(game, press);
         EXPECT_EQ(answer["ok"], Json(true)) << press << ": " << answer.Dump();
     }
+}
+
+// A press that gives up says what keeps its control from a tap, not only what the screen shows by then.
+TEST(Driver, APressThatGivesUpSaysWhy) {
+    Harness game;
+    game.StartEmpty();
+    Template::FromJson("Fixture", Json::Parse(R"({"canvas": 0, "children": {
+        "Hidden": {"extends": "theme/MainButton", "active": false},
+        "Folded": {"active": false, "children": {"Inner": {"extends": "theme/MainButton"}}},
+        "Greyed": {"extends": "theme/MainButton", "rect": "top 520 156 0 100", "Button": {"m_IsInteractable": false}},
+        "Covered": {"extends": "theme/MainButton", "rect": "top 520 156 0 400"},
+        "Cover": {"rect": "top 600 200 0 380", "blocks": true},
+        "Away": {"extends": "theme/MainButton", "rect": "left 520 156 -400 0"},
+        "Plain": {"rect": "bottom 100 100 0 100"}}})"))
+        .Instantiate();
+    game.Step();
+    struct Case {
+        const char* query;
+        const char* why;
+    };
+    for (const auto& [query, why] : {
+             Case{"Hidden", "nothing shown is Hidden: Fixture/Hidden is inactive"},
+             Case{"Inner", "Fixture/Folded/Inner is under the inactive Fixture/Folded"},
+             Case{"Plain", "Fixture/Plain is neither a control nor a text"},
+             Case{"Nobody", "nothing is Nobody"},
+             Case{"Greyed", "Fixture/Greyed is disabled"},
+             Case{"Covered", "a tap on the centre of Fixture/Covered (270, 239) would press Fixture/Cover"},
+             Case{"Away", "the centre of Fixture/Away (-70, 480) is off the screen"},
+         }) {
+        try {
+            game.Tap(query);
+            ADD_FAILURE() << query << " was tapped";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string_view(error.what()).find(why), std::string_view::npos) << error.what();
+        }
+    }
+}
+
+// Past the first match the revive costs gems or a video, and its free button stays hidden: the press says so, though
+// by the time it gives up the countdown has lost the match.
+TEST(Driver, APressOnTheFreeReviveAfterTheFirstMatchSaysItIsHidden) {
+    Harness game;
+    SeedFixtureProfile(game, "veteran");
+    game.Start();
+    ASSERT_EQ(RunCommand(game, "open POPUP_REVIVE")["ok"], Json(true));
+    const Json answer = RunCommand(game, "press PopupRevive.m_ButtonFreeRevive");
+    EXPECT_EQ(answer["ok"], Json(false));
+    EXPECT_NE(answer["error"].AsString().find("MainCanvas/PopupRevive/Window/Free is inactive"), std::string::npos)
+        << answer["error"].AsString();
 }
 
 TEST(Driver, MovesTheDeviceClockAndTheTrustedClockTogether) {

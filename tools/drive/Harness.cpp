@@ -14,6 +14,9 @@
 #include "engine/platform/Store.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
 #include "server/GameServer.h"
 
 namespace qv {
@@ -41,6 +44,61 @@ bool Matches(const InspectedNode& node, std::string_view query) {
 
 bool CanBeTapped(const InspectedNode& node) {
     return node.enabled && node.reachable;
+}
+
+Vec2 CentreOf(const InspectedNode& node) {
+    return {node.rect.x + node.rect.z / 2, node.rect.y + node.rect.w / 2};
+}
+
+/// A node that is not shown can still be known by the end of its path or by a field that points at it.
+bool IsNamed(const Node& node, const std::vector<std::string>& names, std::string_view query) {
+    return std::ranges::find(names, query) != names.end() || ("/" + node.Path()).ends_with(fmt::format("/{}", query));
+}
+
+std::string WhatHides(const Node& node) {
+    for (const Node* above = &node; above; above = above->ParentPointer()) {
+        if (above->IsActiveSelf()) continue;
+        return above == &node ? "inactive" : fmt::format("under the inactive {}", above->Path());
+    }
+    if (node.GetComponent<Control>() || node.GetComponent<Label>()) return "out of sight, faded out or clipped away";
+    return "neither a control nor a text";
+}
+
+void EachNode(const Node& node, const std::function<void(const Node&)>& visit) {
+    visit(node);
+    for (const Node* child : node.ChildList()) EachNode(*child, visit);
+}
+
+/// Why no shown node answers to the query: what hides those that would.
+std::string WhyNotShown(std::string_view query) {
+    constexpr size_t MOST_LISTED = 4;
+    const auto names = Interface::FieldNames();
+    std::vector<std::string> hidden;
+    for (const Ref<Node>& root : Node::Roots()) {
+        EachNode(*root, [&](const Node& node) {
+            const auto named = names.find(&node);
+            if (!IsNamed(node, named == names.end() ? std::vector<std::string>{} : named->second, query)) return;
+            hidden.push_back(fmt::format("{} is {}", node.Path(), WhatHides(node)));
+        });
+    }
+    if (hidden.empty()) return fmt::format("nothing is {}", query);
+    const size_t more = hidden.size() > MOST_LISTED ? hidden.size() - MOST_LISTED : 0;
+    hidden.resize(hidden.size() - more);
+    return fmt::format("nothing shown is {}: {}{}", query, fmt::join(hidden, "; "),
+                       more ? fmt::format("; and {} more", more) : "");
+}
+
+/// Why the control that a query found cannot be tapped, as a tap on its centre would find out.
+std::string WhyNotTapped(const InspectedNode& found) {
+    if (!found.enabled) return fmt::format("{} is disabled", found.path);
+    const Vec2 centre = CentreOf(found);
+    const std::string where = fmt::format("the centre of {} ({}, {})", found.path, centre.x, centre.y);
+    const Vec2 point = Canvas::FromWindow(centre);
+    if (!Canvas::ScreenRect().Contains(point)) return where + " is off the screen";
+    const Ref<Node> hit = Engine::Get<Interface>().NodeAt(point);
+    const Node* pressed = hit ? PointerRouter::PressTarget(hit.Get()) : nullptr;
+    if (!pressed) return fmt::format("a tap on {} would press nothing", where);
+    return fmt::format("a tap on {} would press {}", where, pressed->Path());
 }
 
 }  // namespace
@@ -233,8 +291,12 @@ InspectedNode Harness::WaitFor(std::string_view query, double seconds) {
 
 void Harness::Tap(std::string_view query) {
     std::optional<InspectedNode> found;
-    WaitUntil([&] { return (found = Find(query)) && CanBeTapped(*found); }, fmt::format("a tap on {}", query));
-    TapAt({found->rect.x + found->rect.z / 2, found->rect.y + found->rect.w / 2});
+    if (!RunUntil([&] { return (found = Find(query)) && CanBeTapped(*found); })) {
+        const std::string why = found ? WhyNotTapped(*found) : WhyNotShown(query);
+        throw std::runtime_error(
+            fmt::format("waited {} s in vain for a tap on {}: {}\n{}", PATIENCE, query, why, DescribeScreen()));
+    }
+    TapAt(CentreOf(*found));
 }
 
 Picture Harness::Capture() {
