@@ -91,6 +91,34 @@ TEST(Driver, PressesAControlWhateverBlanksSurroundItsName) {
     }
 }
 
+// Tabs part words as spaces do, and neither they nor a script's carriage returns become a part of any argument.
+TEST(Driver, EveryCommandTakesItsWordsWhateverBlanksPartThem) {
+    Harness game;
+    game.Start();
+    for (const std::string& line : std::vector<std::string>{
+             "wait\t0.1",
+             "wait 0.1\t",
+             "skip 1 \r",
+             "tap 1\t2",
+             "bot on\t",
+             "bot\toff \r\r",
+             "key\tspace ",
+             "state\t",
+             "ui \r",
+             "open POPUP_REVIVE\t",
+             "press\tPopupRevive.m_ButtonFreeRevive\r",
+             "shot\t" + game.Folder() + "/shot.png \r",
+             "record 0.1\t" + game.Folder() + "/heard.wav\t",
+         }) {
+        const Json answer = RunCommand(game, line);
+        EXPECT_EQ(answer["ok"], Json(true)) << line << ": " << answer.Dump();
+    }
+    EXPECT_FALSE(game.ReadFile("shot.png").empty());
+    EXPECT_FALSE(game.ReadFile("heard.wav").empty());
+    EXPECT_EQ(RunCommand(game, "quit\t\r\r")["ok"], Json(true));
+    EXPECT_FALSE(game.IsRunning());
+}
+
 // A press that gives up says what keeps its control from a tap, not only what the screen shows by then.
 TEST(Driver, APressThatGivesUpSaysWhy) {
     Harness game;
