@@ -155,6 +155,23 @@ TEST(Driver, APressThatGivesUpSaysWhy) {
     }
 }
 
+// A button that leaps about is seen in one place and gone from it when the finger comes down or lifts.
+TEST(Driver, APressThatMissesItsMovingControlSaysSo) {
+    Harness game;
+    game.StartEmpty();
+    Template::FromJson("Fixture", Json::Parse(R"({"canvas": 0, "children": {
+        "Leaping": {"extends": "theme/MainButton", "flourish": "bob 300 period 0.1"}}})"))
+        .Instantiate();
+    game.Step();
+    try {
+        game.Tap("Leaping");
+        ADD_FAILURE() << "the press answered as though it had pressed the button";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string_view(error.what()).find("pressed nothing: the control moved"), std::string_view::npos)
+            << error.what();
+    }
+}
+
 // Past the first match the revive costs gems or a video, and its free button stays hidden: the press says so, though
 // by the time it gives up the countdown has lost the match.
 TEST(Driver, APressOnTheFreeReviveAfterTheFirstMatchSaysItIsHidden) {

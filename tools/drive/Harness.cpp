@@ -296,7 +296,18 @@ void Harness::Tap(std::string_view query) {
         throw std::runtime_error(
             fmt::format("waited {} s in vain for a tap on {}: {}\n{}", PATIENCE, query, why, DescribeScreen()));
     }
+    // The click may destroy the control, and with it the Ref.
+    const Node* wanted = found->node.Get();
     TapAt(CentreOf(*found));
+    // What moves or changes between the look and the finger's lifting may take the tap from the control.
+    const auto [clicked, alive] = Engine::Get<Interface>().LastClicked();
+    if (!found->button || clicked == wanted) return;
+    const std::string instead = !clicked ? "nothing" : alive ? alive->Path() : "a control that it destroyed";
+    const Vec2 centre = CentreOf(*found);
+    throw std::runtime_error(
+        fmt::format("the tap on the centre of {} ({}, {}) pressed {}: the control moved or changed "
+                    "under the finger\n{}",
+                    found->path, centre.x, centre.y, instead, DescribeScreen()));
 }
 
 Picture Harness::Capture() {
