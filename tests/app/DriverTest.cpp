@@ -126,7 +126,9 @@ TEST(Driver, APressThatGivesUpSaysWhy) {
     Template::FromJson("Fixture", Json::Parse(R"({"canvas": 0, "children": {
         "Hidden": {"extends": "theme/MainButton", "active": false},
         "Folded": {"active": false, "children": {"Inner": {"extends": "theme/MainButton"}}},
-        "Greyed": {"extends": "theme/MainButton", "rect": "top 520 156 0 100", "Button": {"m_IsInteractable": false}},
+        "Greyed": {"extends": "theme/MainButton", "rect": "top 520 156 0 100", "text": "Greyed out",
+                   "Button": {"m_IsInteractable": false}},
+        "Note": {"rect": "bottom 400 60 0 300", "text": "Just words"},
         "Covered": {"extends": "theme/MainButton", "rect": "top 520 156 0 400"},
         "Cover": {"rect": "top 600 200 0 380", "blocks": true},
         "Away": {"extends": "theme/MainButton", "rect": "left 520 156 -400 0"},
@@ -143,6 +145,8 @@ TEST(Driver, APressThatGivesUpSaysWhy) {
              Case{"Plain", "Fixture/Plain is neither a control nor a text"},
              Case{"Nobody", "nothing is Nobody"},
              Case{"Greyed", "Fixture/Greyed is disabled"},
+             Case{"Greyed out", "would press Fixture/Greyed, which is disabled"},
+             Case{"Just words", "a tap on the centre of Fixture/Note (270, 795) would press nothing"},
              Case{"Covered", "a tap on the centre of Fixture/Covered (270, 239) would press Fixture/Cover"},
              Case{"Away", "the centre of Fixture/Away (-70, 480) is off the screen"},
          }) {

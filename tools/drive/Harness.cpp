@@ -42,12 +42,27 @@ bool Matches(const InspectedNode& node, std::string_view query) {
            ("/" + node.path).ends_with(fmt::format("/{}", query));
 }
 
-bool CanBeTapped(const InspectedNode& node) {
-    return node.enabled && node.reachable;
-}
-
 Vec2 CentreOf(const InspectedNode& node) {
     return {node.rect.x + node.rect.z / 2, node.rect.y + node.rect.w / 2};
+}
+
+/// What a tap on the centre of a node that is shown would press, or null.
+const Node* PressedAtCentre(const InspectedNode& node) {
+    const Ref<Node> hit = Engine::Get<Interface>().NodeAt(Canvas::FromWindow(CentreOf(node)));
+    return hit ? PointerRouter::PressTarget(hit.Get()) : nullptr;
+}
+
+bool IsEnabledControl(const Node& node) {
+    const Ref<Control> control = node.GetComponent<Control>();
+    return control && control->IsInteractable() && control->IsEnabled();
+}
+
+/// A label is tapped for the control that a tap on it presses, which must be one that does something.
+bool CanBeTapped(const InspectedNode& node) {
+    if (node.button) return node.enabled && node.reachable;
+    if (!node.reachable) return false;
+    const Node* pressed = PressedAtCentre(node);
+    return pressed && IsEnabledControl(*pressed);
 }
 
 /// A node that is not shown can still be known by the end of its path or by a field that points at it.
@@ -95,10 +110,13 @@ std::string WhyNotTapped(const InspectedNode& found) {
     const std::string where = fmt::format("the centre of {} ({}, {})", found.path, centre.x, centre.y);
     const Vec2 point = Canvas::FromWindow(centre);
     if (!Canvas::ScreenRect().Contains(point)) return where + " is off the screen";
-    const Ref<Node> hit = Engine::Get<Interface>().NodeAt(point);
-    const Node* pressed = hit ? PointerRouter::PressTarget(hit.Get()) : nullptr;
+    const Node* pressed = PressedAtCentre(found);
     if (!pressed) return fmt::format("a tap on {} would press nothing", where);
-    return fmt::format("a tap on {} would press {}", where, pressed->Path());
+    if (found.button || !found.reachable || IsEnabledControl(*pressed)) {
+        return fmt::format("a tap on {} would press {}", where, pressed->Path());
+    }
+    const char* what = pressed->GetComponent<Control>() ? "disabled" : "no control";
+    return fmt::format("a tap on {} would press {}, which is {}", where, pressed->Path(), what);
 }
 
 }  // namespace
@@ -296,12 +314,12 @@ void Harness::Tap(std::string_view query) {
         throw std::runtime_error(
             fmt::format("waited {} s in vain for a tap on {}: {}\n{}", PATIENCE, query, why, DescribeScreen()));
     }
-    // The click may destroy the control, and with it the Ref.
-    const Node* wanted = found->node.Get();
+    // A label stands for the control under it. The click may destroy the control, and with it the Ref.
+    const Node* wanted = found->button ? found->node.Get() : PressedAtCentre(*found);
     TapAt(CentreOf(*found));
     // What moves or changes between the look and the finger's lifting may take the tap from the control.
     const auto [clicked, alive] = Engine::Get<Interface>().LastClicked();
-    if (!found->button || clicked == wanted) return;
+    if (clicked == wanted) return;
     const std::string instead = !clicked ? "nothing" : alive ? alive->Path() : "a control that it destroyed";
     const Vec2 centre = CentreOf(*found);
     throw std::runtime_error(
