@@ -37,9 +37,13 @@ std::int64_t FramesIn(double seconds) {
     return std::llround(seconds * Harness::FRAME_RATE);
 }
 
+/// By a field that points at the node, or by the end of its path.
+bool IsNamed(const std::string& path, const std::vector<std::string>& names, std::string_view query) {
+    return std::ranges::find(names, query) != names.end() || ("/" + path).ends_with(fmt::format("/{}", query));
+}
+
 bool Matches(const InspectedNode& node, std::string_view query) {
-    return node.text == query || std::ranges::find(node.names, query) != node.names.end() ||
-           ("/" + node.path).ends_with(fmt::format("/{}", query));
+    return node.text == query || IsNamed(node.path, node.names, query);
 }
 
 Vec2 CentreOf(const InspectedNode& node) {
@@ -65,11 +69,6 @@ bool CanBeTapped(const InspectedNode& node) {
     return pressed && IsEnabledControl(*pressed);
 }
 
-/// A node that is not shown can still be known by the end of its path or by a field that points at it.
-bool IsNamed(const Node& node, const std::vector<std::string>& names, std::string_view query) {
-    return std::ranges::find(names, query) != names.end() || ("/" + node.Path()).ends_with(fmt::format("/{}", query));
-}
-
 std::string WhatHides(const Node& node) {
     for (const Node* above = &node; above; above = above->ParentPointer()) {
         if (above->IsActiveSelf()) continue;
@@ -84,19 +83,21 @@ void EachNode(const Node& node, const std::function<void(const Node&)>& visit) {
     for (const Node* child : node.ChildList()) EachNode(*child, visit);
 }
 
-/// Why no shown node answers to the query: what hides those that would.
+/// Why no shown node answers to the query: what hides those that would. A node that is not shown is known by its
+/// name alone, as its text is not read.
 std::string WhyNotShown(std::string_view query) {
     constexpr size_t MOST_LISTED = 4;
     const auto names = Interface::FieldNames();
+    const std::vector<std::string> unnamed;
     std::vector<std::string> hidden;
     for (const Ref<Node>& root : Node::Roots()) {
         EachNode(*root, [&](const Node& node) {
             const auto named = names.find(&node);
-            if (!IsNamed(node, named == names.end() ? std::vector<std::string>{} : named->second, query)) return;
+            if (!IsNamed(node.Path(), named == names.end() ? unnamed : named->second, query)) return;
             hidden.push_back(fmt::format("{} is {}", node.Path(), WhatHides(node)));
         });
     }
-    if (hidden.empty()) return fmt::format("nothing is {}", query);
+    if (hidden.empty()) return fmt::format("nothing is {}, and nothing shown reads so", query);
     const size_t more = hidden.size() > MOST_LISTED ? hidden.size() - MOST_LISTED : 0;
     hidden.resize(hidden.size() - more);
     return fmt::format("nothing shown is {}: {}{}", query, fmt::join(hidden, "; "),
@@ -320,7 +321,7 @@ void Harness::Tap(std::string_view query) {
     // What moves or changes between the look and the finger's lifting may take the tap from the control.
     const auto [clicked, alive] = Engine::Get<Interface>().LastClicked();
     if (clicked == wanted) return;
-    const std::string instead = !clicked ? "nothing" : alive ? alive->Path() : "a control that it destroyed";
+    const std::string instead = !clicked ? "nothing" : alive ? alive->Path() : "a control that is gone";
     const Vec2 centre = CentreOf(*found);
     throw std::runtime_error(
         fmt::format("the tap on the centre of {} ({}, {}) pressed {}: the control moved or changed "

@@ -52,6 +52,7 @@ public:
     static std::unordered_map<const Node*, std::vector<std::string>> FieldNames();
     /// The topmost node that catches the pointer at a point in canvas units.
     Ref<Node> NodeAt(Vec2 point) const;
+    /// As `PointerRouter::LastClicked`.
     std::pair<const Node*, Ref<Node>> LastClicked() const { return m_Router.LastClicked(); }
 
 private:
