@@ -7,7 +7,9 @@
 #include "core/time/DateTimeManager.h"
 #include "drive/Harness.h"
 #include "engine/audio/Score.h"
+#include "engine/scene/Template.h"
 #include "support/ChildProcess.h"
+#include "support/SeededProfiles.h"
 
 namespace qv {
 namespace {
@@ -87,6 +89,104 @@ TEST(Driver, PressesAControlWhateverBlanksSurroundItsName) {
         const Json answer = RunCommand(game, press);
         EXPECT_EQ(answer["ok"], Json(true)) << press << ": " << answer.Dump();
     }
+}
+
+// Tabs part words as spaces do, and neither they nor a script's carriage returns become a part of any argument.
+TEST(Driver, EveryCommandTakesItsWordsWhateverBlanksPartThem) {
+    Harness game;
+    game.Start();
+    for (const std::string& line : std::vector<std::string>{
+             "wait\t0.1",
+             "wait 0.1\t",
+             "skip 1 \r",
+             "tap 1\t2",
+             "bot on\t",
+             "bot\toff \r\r",
+             "key\tspace ",
+             "state\t",
+             "ui \r",
+             "open POPUP_REVIVE\t",
+             "press\tPopupRevive.m_ButtonFreeRevive\r",
+             "shot\t" + game.Folder() + "/shot.png \r",
+             "record 0.1\t" + game.Folder() + "/heard.wav\t",
+         }) {
+        const Json answer = RunCommand(game, line);
+        EXPECT_EQ(answer["ok"], Json(true)) << line << ": " << answer.Dump();
+    }
+    EXPECT_FALSE(game.ReadFile("shot.png").empty());
+    EXPECT_FALSE(game.ReadFile("heard.wav").empty());
+    EXPECT_EQ(RunCommand(game, "quit\t\r\r")["ok"], Json(true));
+    EXPECT_FALSE(game.IsRunning());
+}
+
+// A press that gives up says what keeps its control from a tap, not only what the screen shows by then.
+TEST(Driver, APressThatGivesUpSaysWhy) {
+    Harness game;
+    game.StartEmpty();
+    Template::FromJson("Fixture", Json::Parse(R"({"canvas": 0, "children": {
+        "Hidden": {"extends": "theme/MainButton", "active": false},
+        "Folded": {"active": false, "children": {"Inner": {"extends": "theme/MainButton"}}},
+        "Greyed": {"extends": "theme/MainButton", "rect": "top 520 156 0 100", "text": "Greyed out",
+                   "Button": {"m_IsInteractable": false}},
+        "Note": {"rect": "bottom 400 60 0 300", "text": "Just words"},
+        "Covered": {"extends": "theme/MainButton", "rect": "top 520 156 0 400"},
+        "Cover": {"rect": "top 600 200 0 380", "blocks": true},
+        "Away": {"extends": "theme/MainButton", "rect": "left 520 156 -400 0"},
+        "Plain": {"rect": "bottom 100 100 0 100"}}})"))
+        .Instantiate();
+    game.Step();
+    struct Case {
+        const char* query;
+        const char* why;
+    };
+    for (const auto& [query, why] : {
+             Case{"Hidden", "nothing shown is Hidden: Fixture/Hidden is inactive"},
+             Case{"Inner", "Fixture/Folded/Inner is under the inactive Fixture/Folded"},
+             Case{"Plain", "Fixture/Plain is neither a control nor a text"},
+             Case{"Nobody", "nothing is Nobody"},
+             Case{"Greyed", "Fixture/Greyed is disabled"},
+             Case{"Greyed out", "would press Fixture/Greyed, which is disabled"},
+             Case{"Just words", "a tap on the centre of Fixture/Note (270, 795) would press nothing"},
+             Case{"Covered", "a tap on the centre of Fixture/Covered (270, 239) would press Fixture/Cover"},
+             Case{"Away", "the centre of Fixture/Away (-70, 480) is off the screen"},
+         }) {
+        try {
+            game.Tap(query);
+            ADD_FAILURE() << query << " was tapped";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string_view(error.what()).find(why), std::string_view::npos) << error.what();
+        }
+    }
+}
+
+// A button that leaps about is seen in one place and gone from it when the finger comes down or lifts.
+TEST(Driver, APressThatMissesItsMovingControlSaysSo) {
+    Harness game;
+    game.StartEmpty();
+    Template::FromJson("Fixture", Json::Parse(R"({"canvas": 0, "children": {
+        "Leaping": {"extends": "theme/MainButton", "flourish": "bob 300 period 0.1"}}})"))
+        .Instantiate();
+    game.Step();
+    try {
+        game.Tap("Leaping");
+        ADD_FAILURE() << "the press answered as though it had pressed the button";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string_view(error.what()).find("pressed nothing: the control moved"), std::string_view::npos)
+            << error.what();
+    }
+}
+
+// Past the first match the revive costs gems or a video, and its free button stays hidden: the press says so, though
+// by the time it gives up the countdown has lost the match.
+TEST(Driver, APressOnTheFreeReviveAfterTheFirstMatchSaysItIsHidden) {
+    Harness game;
+    SeedFixtureProfile(game, "veteran");
+    game.Start();
+    ASSERT_EQ(RunCommand(game, "open POPUP_REVIVE")["ok"], Json(true));
+    const Json answer = RunCommand(game, "press PopupRevive.m_ButtonFreeRevive");
+    EXPECT_EQ(answer["ok"], Json(false));
+    EXPECT_NE(answer["error"].AsString().find("MainCanvas/PopupRevive/Window/Free is inactive"), std::string::npos)
+        << answer["error"].AsString();
 }
 
 TEST(Driver, MovesTheDeviceClockAndTheTrustedClockTogether) {

@@ -51,11 +51,8 @@ void RunTap(Harness& game, CommandArguments& arguments, Json&) {
 
 /// A query may be a text with blanks inside, but the blanks around it are the writer's, not the control's.
 std::string Query(CommandArguments& arguments) {
-    constexpr std::string_view BLANKS = " \t";
-    const std::string rest = arguments.Rest();
-    const size_t first = rest.find_first_not_of(BLANKS);
-    if (first == std::string::npos) throw std::invalid_argument("a query is missing");
-    return rest.substr(first, rest.find_last_not_of(BLANKS) - first + 1);
+    if (arguments.IsEmpty()) throw std::invalid_argument("a query is missing");
+    return arguments.Rest();
 }
 
 void RunPress(Harness& game, CommandArguments& arguments, Json&) {
@@ -72,7 +69,7 @@ void RunKey(Harness& game, CommandArguments& arguments, Json&) {
 }
 
 void RunType(Harness& game, CommandArguments& arguments, Json&) {
-    game.Type(arguments.Rest());
+    game.Type(arguments.Text());
 }
 
 void RunStick(Harness& game, CommandArguments& arguments, Json&) {
@@ -164,8 +161,8 @@ const std::map<std::string, Command> COMMANDS{
 
 std::string CommandArguments::Word() {
     if (IsEmpty()) throw std::invalid_argument("a word is missing");
-    m_Text.remove_prefix(m_Text.find_first_not_of(' '));
-    const std::string word(m_Text.substr(0, m_Text.find(' ')));
+    m_Text.remove_prefix(m_Text.find_first_not_of(BLANKS));
+    const std::string word(m_Text.substr(0, m_Text.find_first_of(BLANKS)));
     m_Text.remove_prefix(std::min(word.size() + 1, m_Text.size()));
     return word;
 }
@@ -177,6 +174,13 @@ double CommandArguments::Number() {
 }
 
 std::string CommandArguments::Rest() {
+    if (IsEmpty()) throw std::invalid_argument("a word is missing");
+    const std::string_view rest = std::exchange(m_Text, {});
+    const size_t first = rest.find_first_not_of(BLANKS);
+    return std::string(rest.substr(first, rest.find_last_not_of(BLANKS) - first + 1));
+}
+
+std::string CommandArguments::Text() {
     if (m_Text.empty()) throw std::invalid_argument("a word is missing");
     return std::string(std::exchange(m_Text, {}));
 }
@@ -186,7 +190,8 @@ void CommandArguments::End() const {
 }
 
 Json RunCommand(Harness& game, std::string_view line) {
-    if (line.ends_with('\r')) line.remove_suffix(1);
+    // A script written with carriage returns before its line ends types none of them.
+    while (line.ends_with('\r')) line.remove_suffix(1);
     Json answer = Json::MakeObject({{"ok", true}, {"log", Json::MakeArray()}});
     try {
         CommandArguments arguments(line);

@@ -14,6 +14,9 @@
 #include "engine/platform/Store.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
 #include "server/GameServer.h"
 
 namespace qv {
@@ -34,13 +37,87 @@ std::int64_t FramesIn(double seconds) {
     return std::llround(seconds * Harness::FRAME_RATE);
 }
 
-bool Matches(const InspectedNode& node, std::string_view query) {
-    return node.text == query || std::ranges::find(node.names, query) != node.names.end() ||
-           ("/" + node.path).ends_with(fmt::format("/{}", query));
+/// By a field that points at the node, or by the end of its path.
+bool IsNamed(const std::string& path, const std::vector<std::string>& names, std::string_view query) {
+    return std::ranges::find(names, query) != names.end() || ("/" + path).ends_with(fmt::format("/{}", query));
 }
 
+bool Matches(const InspectedNode& node, std::string_view query) {
+    return node.text == query || IsNamed(node.path, node.names, query);
+}
+
+Vec2 CentreOf(const InspectedNode& node) {
+    return {node.rect.x + node.rect.z / 2, node.rect.y + node.rect.w / 2};
+}
+
+/// What a tap on the centre of a node that is shown would press, or null.
+const Node* PressedAtCentre(const InspectedNode& node) {
+    const Ref<Node> hit = Engine::Get<Interface>().NodeAt(Canvas::FromWindow(CentreOf(node)));
+    return hit ? PointerRouter::PressTarget(hit.Get()) : nullptr;
+}
+
+bool IsEnabledControl(const Node& node) {
+    const Ref<Control> control = node.GetComponent<Control>();
+    return control && control->IsInteractable() && control->IsEnabled();
+}
+
+/// A label is tapped for the control that a tap on it presses, which must be one that does something.
 bool CanBeTapped(const InspectedNode& node) {
-    return node.enabled && node.reachable;
+    if (node.button) return node.enabled && node.reachable;
+    if (!node.reachable) return false;
+    const Node* pressed = PressedAtCentre(node);
+    return pressed && IsEnabledControl(*pressed);
+}
+
+std::string WhatHides(const Node& node) {
+    for (const Node* above = &node; above; above = above->ParentPointer()) {
+        if (above->IsActiveSelf()) continue;
+        return above == &node ? "inactive" : fmt::format("under the inactive {}", above->Path());
+    }
+    if (node.GetComponent<Control>() || node.GetComponent<Label>()) return "out of sight, faded out or clipped away";
+    return "neither a control nor a text";
+}
+
+void EachNode(const Node& node, const std::function<void(const Node&)>& visit) {
+    visit(node);
+    for (const Node* child : node.ChildList()) EachNode(*child, visit);
+}
+
+/// Why no shown node answers to the query: what hides those that would. A node that is not shown is known by its
+/// name alone, as its text is not read.
+std::string WhyNotShown(std::string_view query) {
+    constexpr size_t MOST_LISTED = 4;
+    const auto names = Interface::FieldNames();
+    const std::vector<std::string> unnamed;
+    std::vector<std::string> hidden;
+    for (const Ref<Node>& root : Node::Roots()) {
+        EachNode(*root, [&](const Node& node) {
+            const auto named = names.find(&node);
+            if (!IsNamed(node.Path(), named == names.end() ? unnamed : named->second, query)) return;
+            hidden.push_back(fmt::format("{} is {}", node.Path(), WhatHides(node)));
+        });
+    }
+    if (hidden.empty()) return fmt::format("nothing is {}, and nothing shown reads so", query);
+    const size_t more = hidden.size() > MOST_LISTED ? hidden.size() - MOST_LISTED : 0;
+    hidden.resize(hidden.size() - more);
+    return fmt::format("nothing shown is {}: {}{}", query, fmt::join(hidden, "; "),
+                       more ? fmt::format("; and {} more", more) : "");
+}
+
+/// Why the control that a query found cannot be tapped, as a tap on its centre would find out.
+std::string WhyNotTapped(const InspectedNode& found) {
+    if (!found.enabled) return fmt::format("{} is disabled", found.path);
+    const Vec2 centre = CentreOf(found);
+    const std::string where = fmt::format("the centre of {} ({}, {})", found.path, centre.x, centre.y);
+    const Vec2 point = Canvas::FromWindow(centre);
+    if (!Canvas::ScreenRect().Contains(point)) return where + " is off the screen";
+    const Node* pressed = PressedAtCentre(found);
+    if (!pressed) return fmt::format("a tap on {} would press nothing", where);
+    if (found.button || !found.reachable || IsEnabledControl(*pressed)) {
+        return fmt::format("a tap on {} would press {}", where, pressed->Path());
+    }
+    const char* what = pressed->GetComponent<Control>() ? "disabled" : "no control";
+    return fmt::format("a tap on {} would press {}, which is {}", where, pressed->Path(), what);
 }
 
 }  // namespace
@@ -233,8 +310,23 @@ InspectedNode Harness::WaitFor(std::string_view query, double seconds) {
 
 void Harness::Tap(std::string_view query) {
     std::optional<InspectedNode> found;
-    WaitUntil([&] { return (found = Find(query)) && CanBeTapped(*found); }, fmt::format("a tap on {}", query));
-    TapAt({found->rect.x + found->rect.z / 2, found->rect.y + found->rect.w / 2});
+    if (!RunUntil([&] { return (found = Find(query)) && CanBeTapped(*found); })) {
+        const std::string why = found ? WhyNotTapped(*found) : WhyNotShown(query);
+        throw std::runtime_error(
+            fmt::format("waited {} s in vain for a tap on {}: {}\n{}", PATIENCE, query, why, DescribeScreen()));
+    }
+    // A label stands for the control under it. The click may destroy the control, and with it the Ref.
+    const Node* wanted = found->button ? found->node.Get() : PressedAtCentre(*found);
+    TapAt(CentreOf(*found));
+    // What moves or changes between the look and the finger's lifting may take the tap from the control.
+    const auto [clicked, alive] = Engine::Get<Interface>().LastClicked();
+    if (clicked == wanted) return;
+    const std::string instead = !clicked ? "nothing" : alive ? alive->Path() : "a control that is gone";
+    const Vec2 centre = CentreOf(*found);
+    throw std::runtime_error(
+        fmt::format("the tap on the centre of {} ({}, {}) pressed {}: the control moved or changed "
+                    "under the finger\n{}",
+                    found->path, centre.x, centre.y, instead, DescribeScreen()));
 }
 
 Picture Harness::Capture() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Engine.h"
@@ -47,8 +48,12 @@ public:
 
     /// In drawing order.
     std::vector<InspectedNode> Inspect();
+    /// For every node, shown or not, that a component field points at: those fields, as "Class.m_Field".
+    static std::unordered_map<const Node*, std::vector<std::string>> FieldNames();
     /// The topmost node that catches the pointer at a point in canvas units.
     Ref<Node> NodeAt(Vec2 point) const;
+    /// As `PointerRouter::LastClicked`.
+    std::pair<const Node*, Ref<Node>> LastClicked() const { return m_Router.LastClicked(); }
 
 private:
     friend class Canvas;

@@ -10,23 +10,6 @@ namespace {
 
 constexpr float FAINTEST_VISIBLE = 0.01f;
 
-using FieldNames = std::unordered_map<const Node*, std::vector<std::string>>;
-
-FieldNames GatherFieldNames() {
-    FieldNames names;
-    for (const Ref<Node>& root : Node::Roots()) {
-        for (const Ref<Component>& owner : root->GetComponentsInChildren<Component>(true)) {
-            Fields fields([&](std::string_view field, const Object& target) {
-                const auto* component = dynamic_cast<const Component*>(&target);
-                const Node* node = component ? &component->Self() : dynamic_cast<const Node*>(&target);
-                names[node].push_back(owner->ClassName() + "." + std::string(field));
-            });
-            owner->Describe(fields);
-        }
-    }
-    return names;
-}
-
 bool IsReadable(const Label& label) {
     return label.IsEnabled() && !label.Text().empty() && label.Alpha() >= FAINTEST_VISIBLE;
 }
@@ -49,6 +32,21 @@ bool IsReachable(const std::vector<ShownNode>& shown, const ShownNode& entry, bo
 
 }  // namespace
 
+std::unordered_map<const Node*, std::vector<std::string>> Interface::FieldNames() {
+    std::unordered_map<const Node*, std::vector<std::string>> names;
+    for (const Ref<Node>& root : Node::Roots()) {
+        for (const Ref<Component>& owner : root->GetComponentsInChildren<Component>(true)) {
+            Fields fields([&](std::string_view field, const Object& target) {
+                const auto* component = dynamic_cast<const Component*>(&target);
+                const Node* node = component ? &component->Self() : dynamic_cast<const Node*>(&target);
+                names[node].push_back(owner->ClassName() + "." + std::string(field));
+            });
+            owner->Describe(fields);
+        }
+    }
+    return names;
+}
+
 void InspectedNode::Describe(Fields& fields) {
     fields("path", path);
     fields("names", names);
@@ -62,7 +60,7 @@ void InspectedNode::Describe(Fields& fields) {
 
 std::vector<InspectedNode> Interface::Inspect() {
     LateUpdate();
-    FieldNames names = GatherFieldNames();
+    auto names = FieldNames();
     const std::vector<ShownNode> shown = CollectScreen();
     std::vector<InspectedNode> inspected;
     for (const ShownNode& entry : shown) {

@@ -55,6 +55,8 @@ void PointerRouter::Press(Node* hit, Vec2 point) {
     m_Pointer = {point, {0, 0}, point};
     m_Hit = hit;
     m_Pressed = PressTarget(hit);
+    m_LastClicked = nullptr;
+    m_Clicked = nullptr;
     m_Dragged = nullptr;
     for (Ref<Node> node = hit; node; node = node ? node->Parent() : nullptr) {
         Deliver(node, &PointerHandler::OnPointerTouch, m_Pointer);
@@ -87,6 +89,8 @@ void PointerRouter::Release(Node* hit, Vec2 point) {
     const Ref<Node> under = PressTarget(hit);
     Move(point);
     const Ref<Node> clicked = !m_Dragged && under == m_Pressed ? m_Pressed : nullptr;
+    m_LastClicked = clicked.Get();
+    m_Clicked = clicked;
     m_Hit = nullptr;
     EndPress();
     Deliver(clicked, &PointerHandler::OnPointerClick, m_Pointer);

@@ -19,6 +19,9 @@ public:
     void Move(Vec2 point);
     void Release(Node* hit, Vec2 point);
     static void TurnWheel(Node* hit, Vec2 notches);
+    /// The node that the last tap clicked, since the finger came down: null while none has. The pointer tells it from
+    /// other nodes also once its click has destroyed it, and is to be followed only through the Ref.
+    std::pair<const Node*, Ref<Node>> LastClicked() const { return {m_LastClicked, m_Clicked}; }
 
 private:
     void BeginDrag();
@@ -28,6 +31,8 @@ private:
     Ref<Node> m_Hit;
     Ref<Node> m_Pressed;
     Ref<Node> m_Dragged;
+    const Node* m_LastClicked = nullptr;
+    Ref<Node> m_Clicked;
 };
 
 }  // namespace qv
