@@ -5,6 +5,7 @@
 #include "combat/heroes/effects/EffectTextDamaged.h"
 #include "core/camera/CameraFollower.h"
 #include "engine/render/Camera.h"
+#include "engine/render/models/Model.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/world/Collider.h"
@@ -33,6 +34,27 @@ void AddBodyOf(const Enemy& boss, std::vector<Vec3>& points) {
     if (boss.m_HealthBarPos) points.push_back(boss.m_HealthBarPos->Position());
 }
 
+/// The ends of the boss as it is drawn now, its limbs, wings and tail wherever its clips have put them: the points of
+/// its models that lie farthest left, right, down and up on the picture.
+void AddDrawnBodyOf(const Enemy& boss, const Mat4& toClip, std::vector<Vec3>& points) {
+    std::array<std::pair<float, Vec3>, 4> ends;
+    ends.fill({-1e9f, Vec3(0)});
+    for (const auto& model : boss.m_MeshRenderers) {
+        if (!model) continue;
+        for (const Vec3& point : model->PosedPoints()) {
+            const Vec4 clip = toClip * Vec4(point, 1);
+            if (clip.w <= 0) continue;
+            const Vec2 seen = Vec2(clip) / clip.w;
+            const std::array<float, 4> reach{-seen.x, seen.x, -seen.y, seen.y};
+            for (size_t end = 0; end < ends.size(); ++end) {
+                if (reach[end] > ends[end].first) ends[end] = {reach[end], point};
+            }
+        }
+    }
+    if (ends[0].first == -1e9f) return;
+    for (const auto& end : ends) points.push_back(end.second);
+}
+
 }  // namespace
 
 Rect IngameManager::PlayArea() const {
@@ -46,10 +68,16 @@ Rect IngameManager::PlayArea() const {
 void IngameManager::KeepTheBossesInView() {
     if (!m_CameraFollower) return;
     std::vector<Vec3>& points = m_CameraFollower->m_KeepInView;
+    std::vector<Vec3>& drawn = m_CameraFollower->m_KeepInViewIfRoom;
     points.clear();
+    drawn.clear();
+    const auto lens = IngameEntityManager::Instance()->MainCamera();
     for (const auto& entity : IngameEntityManager::Instance()->GetAllEnemyByType(IngameType::ENEMY)) {
         const auto enemy = entity.As<Enemy>();
-        if (enemy && enemy->m_EnemyType == EnemyType::BOSS && !enemy->IsDead()) AddBodyOf(*enemy, points);
+        if (!enemy || enemy->m_EnemyType != EnemyType::BOSS || enemy->IsDead()) continue;
+        AddBodyOf(*enemy, points);
+        // A long tail or a spread of legs may not fit beside a far hero, where the body still does.
+        if (lens) AddDrawnBodyOf(*enemy, lens->WorldToClip(), drawn);
     }
     if (points.empty()) return;
     std::erase_if(m_BossWarnings, [](const Ref<Node>& warning) { return !warning || !warning->IsActive(); });

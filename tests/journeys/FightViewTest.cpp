@@ -8,6 +8,7 @@
 #include "drive/Battles.h"
 #include "drive/Harness.h"
 #include "engine/render/Camera.h"
+#include "engine/render/models/Model.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
@@ -86,23 +87,25 @@ struct BossFight {
 
 class BossInView : public testing::TestWithParam<std::tuple<BossFight, glm::ivec2>> {};
 
-// The bot fights the boss while the camera is watched: the boss's feet, the top of its body and the marks of its
-// blows stay inside the play area. The camera eases after them, so a leap may leave it behind for a moment.
+// The bot fights the boss while the camera is watched: the boss's feet, the top of its body, the whole of it as it is
+// drawn (legs, wings and tail wherever its clips put them) and the marks of its blows stay inside the play area.
 TEST_P(BossInView, TheCameraKeepsTheBossAndItsWarningsInThePlayArea) {
     const auto& [boss, size] = GetParam();
     Fight fight(size, boss.battle);
-    // A little room for the ease of the camera after a quick move, as a share of the picture.
+    // A little room for the camera, which moves in fixed steps, as a share of the picture.
     constexpr float LAG = 0.02f;
     constexpr int LOOK_EVERY = 15;
     int frame = 0, looks = 0, outside = 0;
+    bool isOutside = false;
     std::string firstOutside;
     const auto look = [&](Vec3 point, const char* what) {
         const Rect area = IngameManager::Instance()->PlayArea().Grown(Vec2(LAG));
-        if (area.Contains(Fight::OnPicture(point))) return;
-        if (outside++ == 0) {
+        if (isOutside || area.Contains(Fight::OnPicture(point))) return;
+        isOutside = true;
+        if (outside == 0) {
             std::ostringstream text;
             text << what << " at (" << point.x << ", " << point.y << ", " << point.z << ") is seen at ("
-                 << Fight::OnPicture(point).x << ", " << Fight::OnPicture(point).y << ")";
+                 << Fight::OnPicture(point).x << ", " << Fight::OnPicture(point).y << ") in look " << looks;
             firstOutside = text.str();
         }
     };
@@ -112,14 +115,20 @@ TEST_P(BossInView, TheCameraKeepsTheBossAndItsWarningsInThePlayArea) {
         const auto bosses = Fight::LivingBosses();
         if (bosses.empty()) return;
         ++looks;
+        isOutside = false;
         for (const auto& enemy : bosses) {
             look(enemy->Position(), "the boss's feet");
             if (const auto body = enemy->m_Collider) {
                 const Vec3 center = enemy->Self().TransformPoint(body->Center());
                 look(center + Vec3(0, body->Size().y * enemy->Self().WorldScale().y / 2, 0), "the top of the boss");
             }
+            for (const auto& model : enemy->m_MeshRenderers) {
+                if (!model) continue;
+                for (const Vec3& point : model->PosedPoints()) look(point, "the drawn boss");
+            }
         }
         for (const auto& warning : Node::FindAll<BossWarning>()) look(warning->Position(), "a warning");
+        outside += isOutside;
     };
     fight.m_Game.SetBot(true);
     (void)fight.m_Game.RunUntil(
@@ -135,6 +144,7 @@ std::vector<BossFight> BossFights() {
         {{.mode = GameMode::CAMPAIGN, .number = 5}, "Level5"},  {{.mode = GameMode::BOSS, .number = 0}, "Sporecap"},
         {{.mode = GameMode::BOSS, .number = 5}, "SubjectZero"}, {{.mode = GameMode::BOSS, .number = 6}, "Cindertoad"},
         {{.mode = GameMode::BOSS, .number = 11}, "Pyrrhax"},    {{.mode = GameMode::BOSS, .number = 17}, "DuneTyrant"},
+        {{.mode = GameMode::BOSS, .number = 9}, "Ashwing"},     {{.mode = GameMode::BOSS, .number = 22}, "RimeWraith"},
         {{.mode = GameMode::BOSS, .number = 23}, "VorekPrime"},
     };
 }
