@@ -1,7 +1,7 @@
 // What the player sees of the fight: where the camera looks while a boss is in the room, and where the damage numbers
 // stand.
 #include "combat/enemies/Enemy.h"
-#include "combat/enemies/bosses/BossWarning.h"
+#include "combat/enemies/WarningMark.h"
 #include "combat/heroes/effects/EffectTextDamaged.h"
 #include "core/camera/CameraFollower.h"
 #include "engine/render/Camera.h"
@@ -18,6 +18,9 @@ namespace {
 
 /// How far inside the play area the camera keeps a boss, as a share of the picture, so that it is never on the edge.
 constexpr float BOSS_MARGIN = 0.03f;
+/// The marks of shells and falling fire within this many metres of the hero show him where not to step; those
+/// farther off, such as a rain of fire across the whole arena, do not pull the camera away.
+constexpr float MARK_REACH = 4;
 
 /// The floor under a boss, either side of it, and the top of it, so that the whole of it stays in view.
 void AddBodyOf(const Enemy& boss, std::vector<Vec3>& points) {
@@ -80,9 +83,15 @@ void IngameManager::KeepTheBossesInView() {
         if (lens) AddDrawnBodyOf(*enemy, lens->WorldToClip(), drawn);
     }
     if (points.empty()) return;
-    std::erase_if(m_BossWarnings, [](const Ref<Node>& warning) { return !warning || !warning->IsActive(); });
-    for (const auto& warning : m_BossWarnings) {
-        for (const Vec3& edge : warning->GetComponent<BossWarning>()->Edges()) points.push_back(edge);
+    std::erase_if(m_WarningMarks, [](const Ref<Node>& mark) { return !mark || !mark->IsActive(); });
+    const Vec3 hero = m_CameraFollower->target ? m_CameraFollower->target->Position() : Vec3(0);
+    for (const auto& node : m_WarningMarks) {
+        const auto mark = node->GetComponent<WarningMark>();
+        if (!mark) continue;
+        const auto edges = mark->Edges();
+        const float radius = std::max(Distance(edges[0], edges[1]), Distance(edges[2], edges[3])) / 2;
+        const bool isNear = Distance(WithY(node->Position(), 0), WithY(hero, 0)) - radius <= MARK_REACH;
+        if (isNear || mark->IsFramedAnywhere()) points.insert(points.end(), edges.begin(), edges.end());
     }
     m_CameraFollower->m_ClearArea = PlayArea().Grown(Vec2(-BOSS_MARGIN));
 }

@@ -3,7 +3,9 @@
 #include <sstream>
 
 #include "combat/enemies/Enemy.h"
+#include "combat/enemies/WarningMark.h"
 #include "combat/enemies/bosses/BossWarning.h"
+#include "combat/heroes/Character.h"
 #include "combat/heroes/effects/EffectTextDamaged.h"
 #include "drive/Battles.h"
 #include "drive/Harness.h"
@@ -88,14 +90,16 @@ struct BossFight {
 class BossInView : public testing::TestWithParam<std::tuple<BossFight, glm::ivec2>> {};
 
 // The bot fights the boss while the camera is watched: the boss's feet, the top of its body, the whole of it as it is
-// drawn (legs, wings and tail wherever its clips put them) and the marks of its blows stay inside the play area.
+// drawn (legs, wings and tail wherever its clips put them) and the marks of its blows stay inside the play area, as do
+// the marks of shells and falling fire beside the hero.
 TEST_P(BossInView, TheCameraKeepsTheBossAndItsWarningsInThePlayArea) {
     const auto& [boss, size] = GetParam();
     Fight fight(size, boss.battle);
     // A little room for the camera, which moves in fixed steps, as a share of the picture.
     constexpr float LAG = 0.02f;
     constexpr int LOOK_EVERY = 15;
-    int frame = 0, looks = 0, outside = 0;
+    constexpr float BESIDE_THE_HERO = 3;
+    int frame = 0, looks = 0, outside = 0, marksOutside = 0;
     bool isOutside = false;
     std::string firstOutside;
     const auto look = [&](Vec3 point, const char* what) {
@@ -129,6 +133,13 @@ TEST_P(BossInView, TheCameraKeepsTheBossAndItsWarningsInThePlayArea) {
         }
         for (const auto& warning : Node::FindAll<BossWarning>()) look(warning->Position(), "a warning");
         outside += isOutside;
+        // Where a shell or fire will fall beside the hero, the player must see it, however far off the boss is.
+        const Vec3 hero = match->CurrentCharacter()->Position();
+        for (const auto& mark : Node::FindAll<WarningMark>()) {
+            const Vec3 at = mark->Position();
+            if (Distance(WithY(at, 0), WithY(hero, 0)) > BESIDE_THE_HERO) continue;
+            marksOutside += !IngameManager::Instance()->PlayArea().Grown(Vec2(LAG)).Contains(Fight::OnPicture(at));
+        }
     };
     fight.m_Game.SetBot(true);
     (void)fight.m_Game.RunUntil(
@@ -137,15 +148,17 @@ TEST_P(BossInView, TheCameraKeepsTheBossAndItsWarningsInThePlayArea) {
     fight.m_Game.m_BeforeFrame = nullptr;
     ASSERT_GT(looks, 20) << "the boss was hardly met";
     EXPECT_LE(outside, looks / 20) << "of " << looks << " looks; first " << firstOutside;
+    // A mark may show for a step before the camera has moved to it.
+    EXPECT_LE(marksOutside, 1) << "marks beside the hero were out of sight";
 }
 
 std::vector<BossFight> BossFights() {
     return {
         {{.mode = GameMode::CAMPAIGN, .number = 5}, "Level5"},  {{.mode = GameMode::BOSS, .number = 0}, "Sporecap"},
         {{.mode = GameMode::BOSS, .number = 5}, "SubjectZero"}, {{.mode = GameMode::BOSS, .number = 6}, "Cindertoad"},
-        {{.mode = GameMode::BOSS, .number = 11}, "Pyrrhax"},    {{.mode = GameMode::BOSS, .number = 17}, "DuneTyrant"},
-        {{.mode = GameMode::BOSS, .number = 9}, "Ashwing"},     {{.mode = GameMode::BOSS, .number = 22}, "RimeWraith"},
-        {{.mode = GameMode::BOSS, .number = 23}, "VorekPrime"},
+        {{.mode = GameMode::BOSS, .number = 8}, "Caldera"},     {{.mode = GameMode::BOSS, .number = 11}, "Pyrrhax"},
+        {{.mode = GameMode::BOSS, .number = 17}, "DuneTyrant"}, {{.mode = GameMode::BOSS, .number = 9}, "Ashwing"},
+        {{.mode = GameMode::BOSS, .number = 22}, "RimeWraith"}, {{.mode = GameMode::BOSS, .number = 23}, "VorekPrime"},
     };
 }
 
