@@ -168,6 +168,36 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossInView,
                              return std::string(std::get<0>(info.param).name) + "_" + SizeName(std::get<1>(info.param));
                          });
 
+// The toad leaps on to the hero, and the pillars of its arena cut his line of fire as he runs: for a moment each time
+// his sights lose it. The boss bar stays up through those moments instead of blinking out for a frame or two.
+TEST(BossBar, StaysUpWhileTheHeroLosesTheBossForAMoment) {
+    Fight fight({540, 960}, {.mode = GameMode::BOSS, .number = 6});
+    const auto panel = GUIManager::Instance()->GetPanelIngame();
+    ASSERT_TRUE(panel);
+    const auto bar = panel->Self().FindDescendant("TargetBars")->FindChild("Boss");
+    ASSERT_TRUE(bar);
+    constexpr int BLINK_FRAMES = 3;
+    int frames = 0, hiddenFor = 0, blinks = 0;
+    fight.m_Game.m_BeforeFrame = [&] {
+        const auto match = IngameManager::Instance();
+        if (!match || match->IsEndStage || Fight::LivingBosses().empty()) return;
+        ++frames;
+        if (!bar->IsActive()) {
+            ++hiddenFor;
+            return;
+        }
+        blinks += hiddenFor > 0 && hiddenFor <= BLINK_FRAMES && frames > hiddenFor + 1;
+        hiddenFor = 0;
+    };
+    fight.m_Game.SetBot(true);
+    (void)fight.m_Game.RunUntil(
+        [&] { return frames >= 3000 || (frames > 0 && Fight::LivingBosses().empty()) || !IngameManager::Instance(); },
+        300);
+    fight.m_Game.m_BeforeFrame = nullptr;
+    ASSERT_GT(frames, 600) << "the boss was hardly met";
+    EXPECT_EQ(blinks, 0) << "in " << frames << " frames";
+}
+
 /// Where a damage number's label is on the picture, and half its size there.
 Rect BoxOf(const EffectTextDamaged& number) {
     const Ref<Label> label = number.m_TextDamage;
