@@ -1,5 +1,7 @@
 // What the player sees of the fight: where the camera looks while a boss is in the room, and where the damage numbers
 // stand.
+#include <limits>
+
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/WarningMark.h"
 #include "combat/heroes/effects/EffectTextDamaged.h"
@@ -41,20 +43,22 @@ void AddBodyOf(const Enemy& boss, std::vector<Vec3>& points) {
 /// its models that lie farthest left, right, down and up on the picture.
 void AddDrawnBodyOf(const Enemy& boss, const Mat4& toClip, std::vector<Vec3>& points) {
     std::array<std::pair<float, Vec3>, 4> ends;
-    ends.fill({-1e9f, Vec3(0)});
+    ends.fill({-std::numeric_limits<float>::infinity(), Vec3(0)});
+    bool isDrawn = false;
     for (const auto& model : boss.m_MeshRenderers) {
         if (!model) continue;
         for (const Vec3& point : model->PosedPoints()) {
             const Vec4 clip = toClip * Vec4(point, 1);
             if (clip.w <= 0) continue;
             const Vec2 seen = Vec2(clip) / clip.w;
+            isDrawn = true;
             const std::array<float, 4> reach{-seen.x, seen.x, -seen.y, seen.y};
             for (size_t end = 0; end < ends.size(); ++end) {
                 if (reach[end] > ends[end].first) ends[end] = {reach[end], point};
             }
         }
     }
-    if (ends[0].first == -1e9f) return;
+    if (!isDrawn) return;
     for (const auto& end : ends) points.push_back(end.second);
 }
 
