@@ -134,10 +134,11 @@ TEST_P(BossInView, TheCameraKeepsTheBossAndItsWarningsInThePlayArea) {
         for (const auto& warning : Node::FindAll<BossWarning>()) look(warning->Position(), "a warning");
         outside += isOutside;
         // Where a shell or fire will fall beside the hero, the player must see it, however far off the boss is.
-        const Vec3 hero = match->CurrentCharacter()->Position();
+        const auto hero = match->CurrentCharacter();
+        if (!hero) return;
         for (const auto& mark : Node::FindAll<WarningMark>()) {
             const Vec3 at = mark->Position();
-            if (Distance(WithY(at, 0), WithY(hero, 0)) > BESIDE_THE_HERO) continue;
+            if (Distance(WithY(at, 0), WithY(hero->Position(), 0)) > BESIDE_THE_HERO) continue;
             marksOutside += !IngameManager::Instance()->PlayArea().Grown(Vec2(LAG)).Contains(Fight::OnPicture(at));
         }
     };
@@ -178,6 +179,8 @@ TEST(BossBar, StaysUpWhileTheHeroLosesTheBossForAMoment) {
     ASSERT_TRUE(bar);
     constexpr int BLINK_FRAMES = 3;
     int frames = 0, hiddenFor = 0, blinks = 0;
+    // Before the hero first has the boss in his sights, the bar is rightly hidden.
+    bool isShown = false;
     fight.m_Game.m_BeforeFrame = [&] {
         const auto match = IngameManager::Instance();
         if (!match || match->IsEndStage || Fight::LivingBosses().empty()) return;
@@ -186,7 +189,8 @@ TEST(BossBar, StaysUpWhileTheHeroLosesTheBossForAMoment) {
             ++hiddenFor;
             return;
         }
-        blinks += hiddenFor > 0 && hiddenFor <= BLINK_FRAMES && frames > hiddenFor + 1;
+        blinks += isShown && hiddenFor > 0 && hiddenFor <= BLINK_FRAMES;
+        isShown = true;
         hiddenFor = 0;
     };
     fight.m_Game.SetBot(true);
