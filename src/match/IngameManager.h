@@ -205,8 +205,9 @@ public:
     float m_MapMinX = 0;
     float m_MapMaxX = 0;
 
-    /// The marks of bosses' blows now on the floor, which the camera keeps in view. They come and go by themselves.
-    std::vector<Ref<Node>> m_BossWarnings;
+    /// The marks of enemies' blows now on the floor, which the camera keeps in view in a boss's room. They come and go
+    /// by themselves.
+    std::vector<Ref<Node>> m_WarningMarks;
 
 private:
     /// Empty when the match runs without one.

@@ -13,6 +13,25 @@ namespace {
 
 using Cameras = CoreTest;
 
+/// The battle camera after `target`, inside a room `halfWidth` either side of the middle, framing inside the
+/// middle of its picture.
+struct FramingCamera {
+    FramingCamera(Ref<Node> target, float halfWidth)
+        : follower(Template::Require("BattleCamera").Make<CameraFollower>()),
+          lens(follower->Self().GetComponentInChildren<Camera>()) {
+        follower->target = target;
+        follower->minX = -halfWidth, follower->maxX = halfWidth;
+        follower->minZ = -40, follower->maxZ = 40;
+        follower->m_ClearArea = {{0.05f, 0.25f}, {0.95f, 0.75f}};
+    }
+    bool IsClear(Vec3 point, float slack = 0.001f) const {
+        return follower->m_ClearArea.Grown(Vec2(slack)).Contains(Vec2(lens->WorldToViewportPoint(point)));
+    }
+
+    Ref<CameraFollower> follower;
+    Ref<Camera> lens;
+};
+
 TEST_F(Cameras, FollowInsideTheRoomAndShake) {
     const auto follower = Template::Require("BattleCamera").Make<CameraFollower>();
     const float height = follower->Position().y;
@@ -35,16 +54,9 @@ TEST_F(Cameras, FollowInsideTheRoomAndShake) {
 // back when they lie too far apart for that, keeps the target when even that is not enough, and comes down to its own
 // height once there is nothing more.
 TEST_F(Cameras, FrameWhatTheyAreToKeepInViewAndDrawBackOnlyAsFarAsNeeded) {
-    const auto follower = Template::Require("BattleCamera").Make<CameraFollower>();
-    const auto lens = follower->Self().GetComponentInChildren<Camera>();
+    const FramingCamera camera(Make(R"({"position": [0, 0, -6]})"), 3);
+    const auto& follower = camera.follower;
     const float height = follower->Position().y;
-    follower->target = Make(R"({"position": [0, 0, -6]})");
-    follower->minX = -3, follower->maxX = 3;
-    follower->minZ = -40, follower->maxZ = 40;
-    follower->m_ClearArea = {{0.05f, 0.25f}, {0.95f, 0.75f}};
-    const auto isClear = [&](Vec3 point) {
-        return follower->m_ClearArea.Grown(Vec2(0.001f)).Contains(Vec2(lens->WorldToViewportPoint(point)));
-    };
     struct Case {
         Vec3 kept;
         bool drawsBack;
@@ -55,13 +67,54 @@ TEST_F(Cameras, FrameWhatTheyAreToKeepInViewAndDrawBackOnlyAsFarAsNeeded) {
          {Case{{-4, 0, 6}, false, true}, Case{{5, 0, 14}, true, true}, Case{{4, 0, 60}, true, false}}) {
         follower->m_KeepInView = {kept};
         Run(4);
-        EXPECT_EQ(isClear(kept), fits) << kept.z;
-        EXPECT_TRUE(isClear(follower->target->Position())) << kept.z;
+        EXPECT_EQ(camera.IsClear(kept), fits) << kept.z;
+        EXPECT_TRUE(camera.IsClear(follower->target->Position())) << kept.z;
         EXPECT_EQ(follower->Position().y > height + 0.5f, drawsBack) << kept.z;
     }
     follower->m_KeepInView.clear();
     Run(4);
     EXPECT_LT(Distance(follower->Position(), Vec3(0, height, -6 - follower->CamZOffeset)), 0.001f);
+}
+
+// What is kept only if there is room (a boss's spread legs) gives way before what must be kept (its body), which in
+// turn gives way to the target.
+TEST_F(Cameras, GiveUpWhatIsKeptIfThereIsRoomFirst) {
+    const FramingCamera camera(Make(R"({"position": [0, 0, -6]})"), 3);
+    const auto& follower = camera.follower;
+    struct Case {
+        Vec3 kept, ifRoom;
+        bool isKept, hasRoom;
+    };
+    for (const auto& [kept, ifRoom, isKept, hasRoom] :
+         {Case{{2, 0, 4}, {-4, 0, 6}, true, true}, Case{{0, 0, 12}, {0, 0, -30}, true, false}}) {
+        follower->m_KeepInView = {kept};
+        follower->m_KeepInViewIfRoom = {ifRoom};
+        Run(4);
+        EXPECT_EQ(camera.IsClear(kept), isKept) << kept.z << " " << ifRoom.z;
+        EXPECT_EQ(camera.IsClear(ifRoom), hasRoom) << kept.z << " " << ifRoom.z;
+        EXPECT_TRUE(camera.IsClear(follower->target->Position())) << kept.z << " " << ifRoom.z;
+    }
+}
+
+// A boss that keeps pace with the hero across the room stays in the clear part of the picture all the way: the
+// camera is not left behind by its easing.
+TEST_F(Cameras, KeepUpWithWhatTheyKeepInView) {
+    const Ref<Node> hero = Make(R"({"position": [-8, 0, -2]})");
+    const FramingCamera camera(hero, 20);
+    const auto& follower = camera.follower;
+    // The boss stands too far right for the plain view, so the camera frames it right at the edge.
+    const Vec3 apart(7, 0, 6);
+    follower->m_KeepInView = {hero->Position() + apart};
+    Run(3);
+    int steps = 0, outside = 0;
+    for (; steps < 120; ++steps) {
+        hero->SetPosition(hero->Position() + Vec3(FRAME * 6, 0, 0));
+        follower->m_KeepInView = {hero->Position() + apart};
+        Step();
+        // The camera moves in fixed steps, the boss here in frames.
+        outside += !camera.IsClear(follower->m_KeepInView.front(), 0.02f);
+    }
+    EXPECT_EQ(outside, 0) << "of " << steps << " steps";
 }
 
 TEST_F(Cameras, GlideRoundTheViewpoints) {

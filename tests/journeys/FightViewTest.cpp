@@ -3,11 +3,14 @@
 #include <sstream>
 
 #include "combat/enemies/Enemy.h"
+#include "combat/enemies/WarningMark.h"
 #include "combat/enemies/bosses/BossWarning.h"
+#include "combat/heroes/Character.h"
 #include "combat/heroes/effects/EffectTextDamaged.h"
 #include "drive/Battles.h"
 #include "drive/Harness.h"
 #include "engine/render/Camera.h"
+#include "engine/render/models/Model.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
@@ -86,23 +89,27 @@ struct BossFight {
 
 class BossInView : public testing::TestWithParam<std::tuple<BossFight, glm::ivec2>> {};
 
-// The bot fights the boss while the camera is watched: the boss's feet, the top of its body and the marks of its
-// blows stay inside the play area. The camera eases after them, so a leap may leave it behind for a moment.
+// The bot fights the boss while the camera is watched: the boss's feet, the top of its body, the whole of it as it is
+// drawn (legs, wings and tail wherever its clips put them) and the marks of its blows stay inside the play area, as do
+// the marks of shells and falling fire beside the hero.
 TEST_P(BossInView, TheCameraKeepsTheBossAndItsWarningsInThePlayArea) {
     const auto& [boss, size] = GetParam();
     Fight fight(size, boss.battle);
-    // A little room for the ease of the camera after a quick move, as a share of the picture.
+    // A little room for the camera, which moves in fixed steps, as a share of the picture.
     constexpr float LAG = 0.02f;
     constexpr int LOOK_EVERY = 15;
-    int frame = 0, looks = 0, outside = 0;
+    constexpr float BESIDE_THE_HERO = 3;
+    int frame = 0, looks = 0, outside = 0, marksOutside = 0;
+    bool isOutside = false;
     std::string firstOutside;
     const auto look = [&](Vec3 point, const char* what) {
         const Rect area = IngameManager::Instance()->PlayArea().Grown(Vec2(LAG));
-        if (area.Contains(Fight::OnPicture(point))) return;
-        if (outside++ == 0) {
+        if (isOutside || area.Contains(Fight::OnPicture(point))) return;
+        isOutside = true;
+        if (outside == 0) {
             std::ostringstream text;
             text << what << " at (" << point.x << ", " << point.y << ", " << point.z << ") is seen at ("
-                 << Fight::OnPicture(point).x << ", " << Fight::OnPicture(point).y << ")";
+                 << Fight::OnPicture(point).x << ", " << Fight::OnPicture(point).y << ") in look " << looks;
             firstOutside = text.str();
         }
     };
@@ -112,14 +119,28 @@ TEST_P(BossInView, TheCameraKeepsTheBossAndItsWarningsInThePlayArea) {
         const auto bosses = Fight::LivingBosses();
         if (bosses.empty()) return;
         ++looks;
+        isOutside = false;
         for (const auto& enemy : bosses) {
             look(enemy->Position(), "the boss's feet");
             if (const auto body = enemy->m_Collider) {
                 const Vec3 center = enemy->Self().TransformPoint(body->Center());
                 look(center + Vec3(0, body->Size().y * enemy->Self().WorldScale().y / 2, 0), "the top of the boss");
             }
+            for (const auto& model : enemy->m_MeshRenderers) {
+                if (!model) continue;
+                for (const Vec3& point : model->PosedPoints()) look(point, "the drawn boss");
+            }
         }
         for (const auto& warning : Node::FindAll<BossWarning>()) look(warning->Position(), "a warning");
+        outside += isOutside;
+        // Where a shell or fire will fall beside the hero, the player must see it, however far off the boss is.
+        const auto hero = match->CurrentCharacter();
+        if (!hero) return;
+        for (const auto& mark : Node::FindAll<WarningMark>()) {
+            const Vec3 at = mark->Position();
+            if (Distance(WithY(at, 0), WithY(hero->Position(), 0)) > BESIDE_THE_HERO) continue;
+            marksOutside += !IngameManager::Instance()->PlayArea().Grown(Vec2(LAG)).Contains(Fight::OnPicture(at));
+        }
     };
     fight.m_Game.SetBot(true);
     (void)fight.m_Game.RunUntil(
@@ -128,14 +149,17 @@ TEST_P(BossInView, TheCameraKeepsTheBossAndItsWarningsInThePlayArea) {
     fight.m_Game.m_BeforeFrame = nullptr;
     ASSERT_GT(looks, 20) << "the boss was hardly met";
     EXPECT_LE(outside, looks / 20) << "of " << looks << " looks; first " << firstOutside;
+    // A mark may show for a step before the camera has moved to it.
+    EXPECT_LE(marksOutside, 1) << "marks beside the hero were out of sight";
 }
 
 std::vector<BossFight> BossFights() {
     return {
         {{.mode = GameMode::CAMPAIGN, .number = 5}, "Level5"},  {{.mode = GameMode::BOSS, .number = 0}, "Sporecap"},
         {{.mode = GameMode::BOSS, .number = 5}, "SubjectZero"}, {{.mode = GameMode::BOSS, .number = 6}, "Cindertoad"},
-        {{.mode = GameMode::BOSS, .number = 11}, "Pyrrhax"},    {{.mode = GameMode::BOSS, .number = 17}, "DuneTyrant"},
-        {{.mode = GameMode::BOSS, .number = 23}, "VorekPrime"},
+        {{.mode = GameMode::BOSS, .number = 8}, "Caldera"},     {{.mode = GameMode::BOSS, .number = 11}, "Pyrrhax"},
+        {{.mode = GameMode::BOSS, .number = 17}, "DuneTyrant"}, {{.mode = GameMode::BOSS, .number = 9}, "Ashwing"},
+        {{.mode = GameMode::BOSS, .number = 22}, "RimeWraith"}, {{.mode = GameMode::BOSS, .number = 23}, "VorekPrime"},
     };
 }
 
@@ -144,6 +168,39 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossInView,
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + SizeName(std::get<1>(info.param));
                          });
+
+// The toad leaps on to the hero, and the pillars of its arena cut his line of fire as he runs: for a moment each time
+// his sights lose it. The boss bar stays up through those moments instead of blinking out for a frame or two.
+TEST(BossBar, StaysUpWhileTheHeroLosesTheBossForAMoment) {
+    Fight fight({540, 960}, {.mode = GameMode::BOSS, .number = 6});
+    const auto panel = GUIManager::Instance()->GetPanelIngame();
+    ASSERT_TRUE(panel);
+    const auto bar = panel->Self().FindDescendant("TargetBars")->FindChild("Boss");
+    ASSERT_TRUE(bar);
+    constexpr int BLINK_FRAMES = 3;
+    int frames = 0, hiddenFor = 0, blinks = 0;
+    // Before the hero first has the boss in his sights, the bar is rightly hidden.
+    bool isShown = false;
+    fight.m_Game.m_BeforeFrame = [&] {
+        const auto match = IngameManager::Instance();
+        if (!match || match->IsEndStage || Fight::LivingBosses().empty()) return;
+        ++frames;
+        if (!bar->IsActive()) {
+            ++hiddenFor;
+            return;
+        }
+        blinks += isShown && hiddenFor > 0 && hiddenFor <= BLINK_FRAMES;
+        isShown = true;
+        hiddenFor = 0;
+    };
+    fight.m_Game.SetBot(true);
+    (void)fight.m_Game.RunUntil(
+        [&] { return frames >= 3000 || (frames > 0 && Fight::LivingBosses().empty()) || !IngameManager::Instance(); },
+        300);
+    fight.m_Game.m_BeforeFrame = nullptr;
+    ASSERT_GT(frames, 600) << "the boss was hardly met";
+    EXPECT_EQ(blinks, 0) << "in " << frames << " frames";
+}
 
 /// Where a damage number's label is on the picture, and half its size there.
 Rect BoxOf(const EffectTextDamaged& number) {

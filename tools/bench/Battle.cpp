@@ -18,6 +18,7 @@
 #include "engine/world/ContactFinder.h"
 #include "engine/world/Physics.h"
 #include "match/IngameManager.h"
+#include "match/entities/IngameEntityManager.h"
 #include "match/rooms/Room.h"
 
 namespace qv {
@@ -126,7 +127,28 @@ void BattleFrame(benchmark::State& state) {
     }
 }
 
+/// Ten seconds, a frame at a time and undrawn, of the Dune Tyrant's fight with the bot playing: the camera frames the
+/// largest boss model, as posed, and the marks of its blows with the hero in every frame.
+void BossFrame(benchmark::State& state) {
+    Harness game;
+    game.Start();
+    WaitUntilSettled(game);
+    StartBattle(game, {.mode = GameMode::BOSS, .number = 17});
+    game.SetBot(true);
+    game.WaitUntil(
+        [] {
+            return std::ranges::any_of(IngameEntityManager::Instance()->GetAllEnemyByType(IngameType::ENEMY),
+                                       [](const auto& entity) {
+                                           const auto enemy = entity.template As<Enemy>();
+                                           return enemy && enemy->m_EnemyType == EnemyType::BOSS && !enemy->IsDead();
+                                       });
+        },
+        "the boss");
+    for (auto frame : state) game.Step();
+}
+
 BENCHMARK(Battle)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BossFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

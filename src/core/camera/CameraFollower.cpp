@@ -1,6 +1,8 @@
 #include "core/camera/CameraFollower.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -12,6 +14,8 @@ namespace {
 constexpr float SEARCH_REACH = 25;
 constexpr int SEARCH_STEPS = 24;
 constexpr float DRAW_BACK_STEP = 0.05f;
+/// How fast the rig may be carried to keep a boss and the hero in view, in metres a second.
+constexpr float CARRY_SPEED = 12;
 
 // A room shorter than the view has its bounds crossed, which std::clamp does not allow.
 float Within(float value, float min, float max) {
@@ -30,9 +34,12 @@ float Crossing(Function falling, float value, float s) {
     return (low + high) / 2;
 }
 
+/// Beyond any room.
+constexpr float FAR_AWAY = 1e9f;
+
 /// The lowest and the highest value that keeps each of the points in: empty when they cross.
 struct Span {
-    float low = -1e9f, high = 1e9f;
+    float low = -FAR_AWAY, high = FAR_AWAY;
 
     bool IsOpen() const { return low <= high; }
     void Keep(const Span& other) {
@@ -41,6 +48,13 @@ struct Span {
     }
     float Nearest(float wanted) const { return IsOpen() ? Within(wanted, low, high) : (low + high) / 2; }
 };
+
+/// The value nearest `wanted` within the first span, then, as far as that allows, within the second, and so on.
+template <size_t N>
+float NearestKeeping(const std::array<Span, N>& spans, float wanted) {
+    for (auto span = spans.rbegin(); span != spans.rend(); ++span) wanted = span->Nearest(wanted);
+    return wanted;
+}
 
 }  // namespace
 
@@ -64,25 +78,39 @@ void CameraFollower::OnCreate() {
 
 void CameraFollower::OnFixedUpdate() {
     if (!target) return;
-    Self().SetPosition(Lerp(Position(), Goal(), Time::Delta() * helpCameraFollowFaster));
+    Rect keeping;
+    const Vec3 goal = Goal(&keeping);
+    Vec3 next = Lerp(Position(), goal, Time::Delta() * helpCameraFollowFaster);
+    // Easing after a boss or a hero on the move would stay a little behind them, and so let them out of the picture:
+    // the rig is carried as far as keeps them in, only not faster than a pan can be followed.
+    const Vec3 inside(Within(next.x, keeping.min.x, keeping.max.x), next.y,
+                      Within(next.z, keeping.min.y, keeping.max.y));
+    Self().SetPosition(MoveTowards(next, inside, CARRY_SPEED * Time::Delta()));
 }
 
 void CameraFollower::JumpToGoal() {
     m_KeepInView.clear();
+    m_KeepInViewIfRoom.clear();
     if (target) Self().SetPosition(Goal());
 }
 
-Vec3 CameraFollower::ViewportPoint(Vec3 point, Vec3 rig) const {
-    return m_Lens->WorldToViewportPoint(point - (rig - Position()));
-}
-
-Vec3 CameraFollower::Goal() const {
+Vec3 CameraFollower::Goal(Rect* keeping) const {
     const Vec3 followed = target->Position();
     const Vec3 plain(Within(followed.x, minX, maxX), m_Height, Within(followed.z - CamZOffeset, minZ, maxZ));
-    if (m_KeepInView.empty() || !m_Lens) return plain;
+    if (keeping) *keeping = {Vec2(-FAR_AWAY), Vec2(FAR_AWAY)};
+    if ((m_KeepInView.empty() && m_KeepInViewIfRoom.empty()) || !m_Lens) return plain;
 
-    std::vector<Vec3> points = m_KeepInView;
-    points.push_back(followed);
+    // The target, what is to be seen with it, and what is seen if there is room: the later ones give way first, so
+    // that the player never loses the hero.
+    const std::array<std::span<const Vec3>, 3> tiers{std::span(&followed, 1), std::span(m_KeepInView),
+                                                     std::span(m_KeepInViewIfRoom)};
+    // Where a point falls on the picture from the rig placed at `rig`: the lens moves with the rig, and only by it.
+    const Mat4 toClip = m_Lens->WorldToClip();
+    const Vec3 here = Position();
+    const auto seen = [&](const Vec3& point, const Vec3& rig) {
+        const Vec4 clip = toClip * Vec4(point - (rig - here), 1);
+        return clip.w == 0 ? Vec2(0.5f) : Vec2(clip) / clip.w * 0.5f + 0.5f;
+    };
     // The camera keeps its slope: drawing back moves it up and back from the spot in view by the same share.
     const float plainLook = plain.z + CamZOffeset;
     const auto rig = [&](float x, float look, float drawBack) {
@@ -90,28 +118,52 @@ Vec3 CameraFollower::Goal() const {
     };
     // Moving the camera on along z or x carries a point back down or across the picture.
     const auto spanAlong = [&](const Vec3& point, float drawBack) {
-        const auto up = [&](float look) { return ViewportPoint(point, rig(plain.x, look, drawBack)).y; };
+        const auto up = [&](float look) { return seen(point, rig(plain.x, look, drawBack)).y; };
         return Span{Crossing(up, m_ClearArea.max.y, plainLook), Crossing(up, m_ClearArea.min.y, plainLook)};
     };
     const auto spanAcross = [&](const Vec3& point, float look, float drawBack) {
-        const auto right = [&](float x) { return ViewportPoint(point, rig(x, look, drawBack)).x; };
+        const auto right = [&](float x) { return seen(point, rig(x, look, drawBack)).x; };
         return Span{Crossing(right, m_ClearArea.max.x, plain.x), Crossing(right, m_ClearArea.min.x, plain.x)};
     };
-    Vec3 goal = plain;
+    // At one distance: the place that keeps in as many tiers as it can, and how many.
+    struct Framing {
+        Vec3 goal;
+        size_t kept = 0;
+        Rect keeping;
+    };
+    const auto frameAt = [&](float drawBack) {
+        std::array<Span, tiers.size()> along, across;
+        Span all;
+        for (size_t tier = 0; tier < tiers.size(); ++tier) {
+            for (const Vec3& point : tiers[tier]) all.Keep(spanAlong(point, drawBack));
+            along[tier] = all;
+        }
+        const float look = NearestKeeping(along, plainLook);
+        all = {};
+        for (size_t tier = 0; tier < tiers.size(); ++tier) {
+            for (const Vec3& point : tiers[tier]) all.Keep(spanAcross(point, look, drawBack));
+            across[tier] = all;
+        }
+        Framing framing{rig(NearestKeeping(across, plain.x), look, drawBack)};
+        while (framing.kept < tiers.size() && along[framing.kept].IsOpen() && across[framing.kept].IsOpen())
+            ++framing.kept;
+        // The target alone always fits.
+        const size_t last = std::max<size_t>(framing.kept, 1) - 1;
+        const Vec3 low = rig(across[last].low, along[last].low, drawBack);
+        const Vec3 high = rig(across[last].high, along[last].high, drawBack);
+        framing.keeping = {{low.x, low.z}, {high.x, high.z}};
+        return framing;
+    };
+    // The nearest distance that keeps the most; when nothing beyond the target fits, the farthest, which shows most.
+    Framing best, farthest;
     for (float drawBack = 1; drawBack <= m_MaxDrawBack + DRAW_BACK_STEP / 2; drawBack += DRAW_BACK_STEP) {
-        const bool isFarthest = drawBack + DRAW_BACK_STEP > m_MaxDrawBack + DRAW_BACK_STEP / 2;
-        Span along;
-        for (const Vec3& point : points) along.Keep(spanAlong(point, drawBack));
-        if (!along.IsOpen() && !isFarthest) continue;
-        // When not everything fits even drawn back, the target still does: the player never loses the hero.
-        const float look = spanAlong(followed, drawBack).Nearest(along.Nearest(plainLook));
-        Span across;
-        for (const Vec3& point : points) across.Keep(spanAcross(point, look, drawBack));
-        if (!across.IsOpen() && !isFarthest) continue;
-        goal = rig(spanAcross(followed, look, drawBack).Nearest(across.Nearest(plain.x)), look, drawBack);
-        break;
+        farthest = frameAt(drawBack);
+        if (farthest.kept == tiers.size()) break;
+        if (farthest.kept > best.kept) best = farthest;
     }
-    return goal;
+    const Framing& chosen = farthest.kept == tiers.size() || best.kept <= 1 ? farthest : best;
+    if (keeping) *keeping = chosen.keeping;
+    return chosen.goal;
 }
 
 }  // namespace qv

@@ -22,6 +22,9 @@ public:
     float minZ = 0, maxZ = 0;
     /// Points that the picture keeps inside m_ClearArea as well as the target. Whoever fills it refreshes it.
     std::vector<Vec3> m_KeepInView;
+    /// Points that it keeps there too while there is room for them, such as the ends of a boss's limbs, which give
+    /// way before m_KeepInView does.
+    std::vector<Vec3> m_KeepInViewIfRoom;
     /// The part of the picture that the interface leaves clear, from 0 to 1 across it, from its bottom left.
     Rect m_ClearArea{{0, 0}, {1, 1}};
     /// The farthest that the camera draws back, as a multiple of its distance from the spot in view.
@@ -37,9 +40,9 @@ public:
     Ref<Node> Transform() const { return GetNode(); }
 
 private:
-    Vec3 Goal() const;
-    /// Where `point` falls on the picture from the rig placed at `rig`.
-    Vec3 ViewportPoint(Vec3 point, Vec3 rig) const;
+    /// Where the rig is bound. `keeping`, when given, is set to the places of the rig (its x and z) from which all that
+    /// the goal keeps in view stays there, which is everywhere while there is nothing more than the target to follow.
+    Vec3 Goal(Rect* keeping = nullptr) const;
 
     /// The height that the scene gave the rig.
     float m_Height = 0;

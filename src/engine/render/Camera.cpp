@@ -85,6 +85,10 @@ View Camera::DrawView() const {
     return view;
 }
 
+Mat4 Camera::WorldToClip() const {
+    return GameplayView().ViewProjection();
+}
+
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     const View view = GameplayView();
     const Vec4 clip = view.ViewProjection() * Vec4(world, 1);

@@ -37,6 +37,8 @@ public:
     CameraRay ScreenPointToRay(Vec2 screen) const;
     /// As WorldToScreenPoint, but from 0 to 1 across the picture, and from its bottom left.
     Vec3 WorldToViewportPoint(Vec3 world) const;
+    /// Takes world points to the picture's clip space, for whoever places many points on the picture at once.
+    Mat4 WorldToClip() const;
     /// As ScreenToWorldPoint, but from 0 to 1 across the picture, and from its bottom left.
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
     /// Whether any of an axis-aligned box is in view.

@@ -107,6 +107,24 @@ TEST_F(Models, JointsAreNodesThatTemplatesCanHangThingsOn) {
     EXPECT_LT(Distance(node->FindDescendant("Torch")->Position(), Vec3(-1, 0.5f, 0) * 2.0f * 1.5f), 1e-4f);
 }
 
+// The corners of a model as its clips pose it: a moved arm takes its shapes along, a halo of light is no part of the
+// body, and a hidden model has none.
+TEST_F(Models, StandWhereTheirJointsArePosed) {
+    const Ref<Node> node = Make(R"({"model": "test_reach", "position": [10, 0, 0]})");
+    const Ref<Model> model = node->GetComponent<Model>();
+    const auto reach = [&] {
+        MeshBounds box;
+        for (const Vec3& point : model->PosedPoints()) box.Include(point);
+        return box;
+    };
+    EXPECT_LT(Distance(reach().high, Vec3(11.1f, 1.1f, 0.5f)), 1e-4f);
+    model->Joint("armR")->Translate({0, 0, 2});
+    EXPECT_LT(Distance(reach().high, Vec3(11.1f, 1.1f, 2.1f)), 1e-4f);
+    EXPECT_LT(Distance(reach().low, Vec3(9.5f, 0, -0.5f)), 1e-4f);
+    node->SetActive(false);
+    EXPECT_TRUE(model->PosedPoints().empty());
+}
+
 TEST_F(Models, WornShapesFollowAndFlashWithTheirWearer) {
     const Ref<Node> node = Make(R"({"model": "test_figure", "children": {"Glove": {"model": "test_glove"}}})");
     const Ref<Model> wearer = node->GetComponent<Model>();

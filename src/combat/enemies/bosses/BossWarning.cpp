@@ -1,11 +1,9 @@
 #include "combat/enemies/bosses/BossWarning.h"
 
 #include "core/pools/PrefabManager.h"
-#include "engine/render/effects/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "engine/world/Physics.h"
-#include "match/IngameManager.h"
 
 namespace qv {
 namespace {
@@ -47,23 +45,6 @@ Ref<BossWarning> BossWarning::ShowLane(Vec3 from, Vec3 to, float width, float se
     if (along != Vec3(0)) warning->Self().SetForward(along);
     warning->Self().SetLocalScale({width, 1, Length(along)});
     return warning;
-}
-
-// The match keeps the marks on show in view.
-void BossWarning::OnEnable() {
-    if (const auto match = IngameManager::Instance()) match->m_BossWarnings.push_back(GetNode());
-}
-
-void BossWarning::OnDisable() {
-    if (const auto match = IngameManager::Instance()) std::erase(match->m_BossWarnings, GetNode());
-}
-
-std::array<Vec3, 4> BossWarning::Edges() const {
-    // The mark's sprite spans its size across its node's x and z, which the scale stretches.
-    const auto sprite = GetComponent<SpriteRenderer>();
-    const Vec2 half = (sprite ? sprite->m_Size : Vec2(1)) / 2.f;
-    return {Self().TransformPoint({half.x, 0, 0}), Self().TransformPoint({-half.x, 0, 0}),
-            Self().TransformPoint({0, 0, half.y}), Self().TransformPoint({0, 0, -half.y})};
 }
 
 void BossWarning::OnUpdate() {

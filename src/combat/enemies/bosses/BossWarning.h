@@ -1,14 +1,12 @@
 #pragma once
 
-#include <array>
-
-#include "engine/scene/Component.h"
+#include "combat/enemies/WarningMark.h"
 
 namespace qv {
 
 /// A mark on the floor that shows, for a while, where a boss's blow will land: a disc for a leap, a lane for a
 /// dash. It is only a look, and goes back to its pool when its time is up.
-class BossWarning final : public Component {
+class BossWarning final : public WarningMark {
 public:
     static constexpr const char* CIRCLE = "BossWarningCircle";
     static constexpr const char* LANE = "BossWarningLane";
@@ -18,12 +16,10 @@ public:
     /// The lane ends at the first wall or pool between the two points.
     static Ref<BossWarning> ShowLane(Vec3 from, Vec3 to, float width, float seconds);
 
-    void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate() override;
     void Hide();
-    /// The farthest points of the mark on the floor, either way along and across it.
-    std::array<Vec3, 4> Edges() const;
+    /// The boss itself comes down or dashes there, so the camera keeps the mark with it.
+    bool IsFramedAnywhere() const override { return true; }
 
     float m_TimeLeft = 0;
 

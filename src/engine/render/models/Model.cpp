@@ -113,6 +113,25 @@ MeshBounds Model::Bounds() {
     return Meshes(false).bounds.Transformed(glm::scale(Self().WorldMatrix(), Vec3(m_Data->ScaleAt(m_Rank))));
 }
 
+std::vector<Vec3> Model::PosedPoints() {
+    std::vector<Vec3> points;
+    if (!m_Data || !Self().IsActive()) return points;
+    const ModelMeshes& meshes = Meshes(false);
+    Wearer();
+    for (int joint = 0; joint < std::ssize(meshes.joints); ++joint) {
+        Mat4 fromModel;
+        const Node* node = NodeFor(joint, fromModel);
+        if (!node) continue;
+        const Mat4 matrix = node->WorldMatrix() * fromModel;
+        for (const Mesh* mesh : {&meshes.joints[joint].solid, &meshes.joints[joint].blended}) {
+            for (const MeshVertex& vertex : mesh->vertices) {
+                if (!vertex.IsAdditive()) points.push_back(Vec3(matrix * Vec4(vertex.position, 1)));
+            }
+        }
+    }
+    return points;
+}
+
 Model* Model::Wearer() {
     if (!m_Data->isWorn) return nullptr;
     if (m_Wearer && Self().IsWithin(m_Wearer->Self())) return m_Wearer.Get();

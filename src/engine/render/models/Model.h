@@ -31,6 +31,9 @@ public:
     Ref<Node> Joint(std::string_view name) const;
     /// The box round the model at rest, in world space.
     MeshBounds Bounds();
+    /// The corners of its shapes where its clips have posed them now, in world space. What only adds light does not
+    /// count. None while it shows nothing.
+    std::vector<Vec3> PosedPoints();
 
     /// Multiplies the size of the blob shadow; 0 for none.
     float m_ShadowScale = 1;

@@ -2,11 +2,18 @@
 
 #include "combat/enemies/bosses/Boss.h"
 #include "combat/heroes/Character.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "match/IngameManager.h"
 
 namespace qv {
+namespace {
+
+/// How long the boss bar stays up after the hero's sights lose the boss, in seconds.
+constexpr float BOSS_BAR_HOLD = 0.25f;
+
+}  // namespace
 
 REGISTER_COMPONENT(InGameHealthBarManager);
 
@@ -22,7 +29,12 @@ void InGameHealthBarManager::OnUpdate() {
     const Ref<Character> hero = IngameManager::Instance()->CurrentCharacter();
     if (!hero) return;
     const Ref<Node> target = hero->m_TargetedDestructibleObject;
-    m_Boss = target ? target->GetComponent<Boss>() : nullptr;
+    const Ref<Boss> targetedBoss = target ? target->GetComponent<Boss>() : nullptr;
+    // A boss that leaps over the hero, or passes behind a pillar as he runs, leaves his sights for a frame or two: its
+    // bar stays up through that rather than blink.
+    m_BossUnseenTime = targetedBoss ? 0 : m_BossUnseenTime + Time::Delta();
+    const bool isHeld = !target && m_Boss && !m_Boss->IsDead() && m_BossUnseenTime < BOSS_BAR_HOLD;
+    if (!isHeld) m_Boss = targetedBoss;
     m_InGameObject = target && !m_Boss ? target->GetComponent<IngameObject>() : nullptr;
 
     m_IGOHealthBarPanel->SetActive(static_cast<bool>(m_InGameObject));

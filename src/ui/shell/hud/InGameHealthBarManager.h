@@ -27,6 +27,8 @@ private:
     Ref<IngameObject> m_InGameObject;
     HealthBarInfor m_InGameObjectHealthBarInfor;
     Ref<Boss> m_Boss;
+    /// How long the hero has not had a boss in his sights.
+    float m_BossUnseenTime = 0;
     BossHealthBarInfor m_InGameObjectBossHealthBarInfor;
     Ref<Node> m_BossHealthBarPanel;
     Ref<Node> m_BossImageBar;
