@@ -7,6 +7,7 @@
 #include "engine/platform/Background.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Input.h"
@@ -252,6 +253,26 @@ void Harness::TapAt(Vec2 point) {
     Step();
     Engine::Get<Input>().ReleasePointer(point);
     Step();
+}
+
+void Harness::PressAt(Vec2 point) {
+    Engine::Get<Input>().PressPointer(point);
+}
+
+void Harness::MovePointerTo(Vec2 point) {
+    Engine::Get<Input>().MovePointer(point);
+}
+
+void Harness::ReleaseAt(Vec2 point) {
+    Engine::Get<Input>().ReleasePointer(point);
+}
+
+void Harness::LoseFocus() {
+    Engine::Get<Input>().ReleaseAll();
+}
+
+void Harness::Resize(glm::ivec2 size) {
+    Engine::Get<Display>().SetSize(size);
 }
 
 void Harness::Drag(Vec2 from, Vec2 to) {

@@ -82,6 +82,15 @@ public:
 
     // Input, through the path that the window's takes. Points are window pixels from the top left.
     void TapAt(Vec2 point);
+    /// A finger going down, moving or lifting, with no frame: what a real mouse gives between two frames, where several
+    /// such events may pile up behind a slow one.
+    void PressAt(Vec2 point);
+    void MovePointerTo(Vec2 point);
+    void ReleaseAt(Vec2 point);
+    /// What the window's losing focus does: whatever is held lets go where it is.
+    void LoseFocus();
+    /// The window takes this size from the next frame on, in pixels.
+    void Resize(glm::ivec2 size);
     void Drag(Vec2 from, Vec2 to);
     void PressKey(const std::string& name);
     void Type(std::string_view text);

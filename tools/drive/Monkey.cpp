@@ -22,6 +22,13 @@ constexpr double LONGEST_STALL = 3;
 /// A change of scene takes a little over a second; a tap that starts none is given up after this many frames.
 constexpr int FRAMES_TO_START_A_CHANGE = 30;
 constexpr int MOST_FRAMES_OF_A_CHANGE = 600;
+/// A slow frame can gather this many clicks of a quick hand.
+constexpr int MOST_CLICKS_IN_A_FRAME = 4;
+/// A press held this long is still a tap to the player, who may let go elsewhere.
+constexpr int LONGEST_PRESS_FRAMES = 90;
+constexpr int MOST_MINIMISED_FRAMES = 600;
+/// The window's sizes: the usual portrait one first, then others that a player's dragging gives.
+constexpr glm::ivec2 WINDOW_SIZES[] = {{540, 960}, {1080, 1920}, {960, 540}, {400, 960}, {720, 1280}, {600, 700}};
 
 bool CanBeTapped(const InspectedNode& node) {
     return node.button && node.enabled && node.reachable;
@@ -46,6 +53,9 @@ void Monkey::Act() {
         {4, &Monkey::Restart},
         {10, &Monkey::Stall},
         {40, &Monkey::TapThroughChange},
+        {60, &Monkey::Burst},
+        {60, &Monkey::HoldPress},
+        {4, &Monkey::Resize},
     };
     int total = 0;
     for (const Habit& habit : HABITS) total += habit.weight;
@@ -109,9 +119,47 @@ void Monkey::Play() {
     m_Game.SetBot(false);
 }
 
+// A minimised window runs no frame, but the clocks go on.
 void Monkey::Minimise() {
     m_Game.SetMinimised(true);
+    m_Game.Step(m_Random.Range(0, MOST_MINIMISED_FRAMES));
     m_Game.SetMinimised(false);
+}
+
+// Behind a slow frame, a quick hand's clicks all arrive in the next one, each with its press and its release.
+void Monkey::Burst() {
+    const int clicks = m_Random.Range(1, MOST_CLICKS_IN_A_FRAME + 1);
+    for (int click = 0; click < clicks; ++click) {
+        const Vec2 point = m_Random.Range(0, 2) == 0 ? AnyControl() : AnyPoint();
+        m_Game.PressAt(point);
+        m_Game.ReleaseAt(point);
+    }
+    if (m_Random.Range(0, 2) == 0) return m_Game.Step();
+    Stall();
+}
+
+// A press held over frames, in which the finger may drift or wander off to another control, the window may lose focus
+// or a frame may be slow; it ends where the finger is then.
+void Monkey::HoldPress() {
+    Vec2 point = AnyControl();
+    m_Game.PressAt(point);
+    const int frames = m_Random.Range(1, LONGEST_PRESS_FRAMES + 1);
+    for (int frame = 0; frame < frames && m_Game.IsRunning(); ++frame) {
+        switch (m_Random.Range(0, 12)) {
+            case 0: point = AnyControl(); break;
+            case 1: point += Vec2{m_Random.Range(-4.f, 4.f), m_Random.Range(-4.f, 4.f)}; break;
+            case 2: m_Game.LoseFocus(); break;
+            case 3: Stall(); continue;
+            default: break;
+        }
+        m_Game.MovePointerTo(point);
+        m_Game.Step();
+    }
+    if (m_Game.IsRunning()) m_Game.ReleaseAt(point);
+}
+
+void Monkey::Resize() {
+    m_Game.Resize(WINDOW_SIZES[m_Random.Range(0, static_cast<int>(std::size(WINDOW_SIZES)))]);
 }
 
 void Monkey::SkipTime() {
@@ -139,11 +187,13 @@ void Monkey::TapThroughChange() {
     }
     for (int frame = 0; frame < MOST_FRAMES_OF_A_CHANGE && m_Game.IsRunning(); ++frame) {
         const bool wasChanging = isChanging();
-        switch (m_Random.Range(0, 6)) {
+        switch (m_Random.Range(0, 8)) {
             case 0: m_Game.PressKey("Escape"); break;
             case 1: Stall(); break;
             case 2: DoubleTap(); break;
             case 3: m_Game.Step(); break;
+            case 4: Burst(); break;
+            case 5: HoldPress(); break;
             default: Tap(); break;
         }
         if (!wasChanging && !isChanging()) return;

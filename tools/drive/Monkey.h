@@ -10,8 +10,10 @@ class Harness;
 class PlayerProfile;
 
 /// Taps, double-taps, drags, presses back, skips time, stalls a frame and restarts at random, also all through a scene
-/// change. It throws when a balance goes negative, a passed level is lost (unless the player chose another account), a
-/// match runs that cannot be paused or will not be recorded, or a screen cannot be left; faults are in the log.
+/// change, and uses the pointer as a real mouse on a real window does: clicks piled up in one frame, presses held
+/// over frames, focus lost, the window resized or minimised for a while. It throws when a balance goes negative, a
+/// passed level is lost (unless the player chose another account), a match runs that cannot be paused or will not be
+/// recorded, or a screen cannot be left; faults are in the log.
 class Monkey {
 public:
     Monkey(Harness& game, uint64_t seed) : m_Game(game), m_Random(seed) {}
@@ -30,6 +32,9 @@ private:
     void Type();
     void Play();
     void Minimise();
+    void Burst();
+    void HoldPress();
+    void Resize();
     void SkipTime();
     void Restart();
     void Stall();

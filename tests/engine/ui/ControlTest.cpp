@@ -72,6 +72,27 @@ TEST_F(Controls, AListenerMayDestroyItsOwnScreen) {
     EXPECT_EQ(m_Clicks, 0);
 }
 
+// Behind a slow frame a mouse's clicks all arrive in the next one: each reaches what is under it, in turn, and a press
+// carried off its control before it lifts clicks nothing.
+TEST_F(Controls, ClicksPiledUpInOneFrameEachReachTheControlUnderThem) {
+    Build(R"("A": {"extends": "theme/MainButton", "rect": "200 100 -300 0"},
+             "B": {"extends": "theme/MainButton", "rect": "200 100 300 0"})");
+    std::string clicks;
+    Get<Button>("A")->m_OnClick.Add(m_Canvas, [&] { clicks += "A"; });
+    Get<Button>("B")->m_OnClick.Add(m_Canvas, [&] { clicks += "B"; });
+    const Vec2 a = Canvas::ToWindow(Get<RectTransform>("A")->WorldRect().Center());
+    const Vec2 b = Canvas::ToWindow(Get<RectTransform>("B")->WorldRect().Center());
+    for (const Vec2& point : {a, b, a}) {
+        Player().PressPointer(point);
+        Player().ReleasePointer(point);
+    }
+    Player().PressPointer(b);
+    Player().MovePointer(a);
+    Player().ReleasePointer(a);
+    Frames(1);
+    EXPECT_EQ(clicks, "ABA");
+}
+
 TEST_F(Controls, ALiftedCellIsReachedThroughAnOverlayAndOutsideItsList) {
     BuildList(18, R"(, "Dim": {"extends": "theme/Dim"})");
     CountClicks("Cell1");
