@@ -89,7 +89,7 @@ TEST_F(InventoryTab, ALockedHunterWearsItsBaseOutfitUntilTheFreeUnlock) {
     EXPECT_FALSE(IsShown("PanelInventory.m_ButtonUnlockGold"));
     EXPECT_FALSE(IsShown("PanelInventory.m_SkillNotify"));
     EXPECT_FALSE(IsEnabled("PanelInventory.m_ButtonUnlockFree"));
-    EXPECT_EQ(m_Game.TextOf("PanelInventory.m_TextRequiredLevelFree"), "Pass level 10 to unlock this mode.");
+    EXPECT_EQ(m_Game.TextOf("PanelInventory.m_TextRequiredLevelFree"), "Pass level 10 to unlock.");
     const CharacterBaseEquipment& base = data->GetCharacterBaseEquipment(CharacterType::HANK);
     const BigNumber attack = data->GetCharacterDataConfig(CharacterType::HANK).GetAttack(1) +
                              BigNumber(data->GetWeaponConfigData(base.weapon)->GetBaseAttackDamage(1));
