@@ -8,6 +8,7 @@
 #include "drive/Openers.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -29,18 +30,31 @@ constexpr double UNLOCK_CHECK_SECONDS = 0.6;
 constexpr std::string_view NO_TEXT = ": no text ";
 /// Shorter runs of letters are marks ("Lv", "HP") rather than words.
 constexpr size_t SHORTEST_WORD = 3;
+/// The sprite of the mark on a corner that calls for a look.
+constexpr std::string_view BADGE = "badge";
 
 /// In window pixels, as the driver tells them.
 bool Overlap(const Vec4& a, const Vec4& b) {
     return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
 }
 
+/// Whether the round mark drawn in the first rectangle reaches into the second; the rim of the mark and the outline
+/// of the letters may touch.
+bool DiscMeets(const Vec4& square, const Vec4& rect) {
+    constexpr float RIM = 0.85f;
+    const Vec2 centre{square.x + square.z / 2, square.y + square.w / 2};
+    const Vec2 nearest = glm::clamp(centre, Vec2(rect.x, rect.y), Vec2(rect.x + rect.z, rect.y + rect.w));
+    return glm::distance(centre, nearest) < RIM * std::min(square.z, square.w) / 2;
+}
+
 std::string Text(const Vec4& rect) {
     return fmt::format("{} {} {}x{}", rect.x, rect.y, rect.z, rect.w);
 }
 
-Vec4 WindowRectOf(const Node& node) {
-    const Rect bounds = node.GetComponent<RectTransform>()->WorldRect();
+/// Of the node's own rectangle, or of a part of it given in the node's own space.
+Vec4 WindowRectOf(const Node& node, std::optional<Rect> part = {}) {
+    const Ref<RectTransform> transform = node.GetComponent<RectTransform>();
+    const Rect bounds = part ? Project(node.WorldMatrix(), *part) : transform->WorldRect();
     const Vec2 corner = Canvas::ToWindow(bounds.At({0, 1}));
     return {corner, Canvas::ToWindow(bounds.At({1, 0})) - corner};
 }
@@ -174,8 +188,32 @@ protected:
             EXPECT_TRUE(seen.reachable || !mustBeInReach) << seen.path << " is out of reach";
         }
         EXPECT_GT(shown, 0) << screen.Name() << " shows nothing";
+        ExpectBadgesCoverNoText(screen);
         for (const Ref<UIGameText>& caption : screen.GetComponentsInChildren<UIGameText>()) {
             EXPECT_NE(caption->GetComponent<Label>()->Text(), "") << caption->Self().Path() << " is blank";
+        }
+    }
+
+    /// A badge sits on the corner of what it marks, and must leave the words around it readable. What scrolls may
+    /// pass under the badge of a bar that stays.
+    void ExpectBadgesCoverNoText(const Node& screen) {
+        const std::vector<InspectedNode> seen = m_Game.Ui();
+        for (const InspectedNode& mark : seen) {
+            const Ref<Node> badge = mark.node->Parent();
+            const Ref<Image> plate = badge ? badge->GetComponent<Image>() : Ref<Image>();
+            if (!plate || plate->Sprite() != BADGE || !mark.node->IsWithin(screen) || !mark.reachable) continue;
+            const Vec4 area = WindowRectOf(*badge);
+            const bool scrolls = static_cast<bool>(badge->GetComponentInParent<ScrollView>());
+            for (const InspectedNode& words : seen) {
+                const Ref<Label> label = words.node->GetComponent<Label>();
+                if (!label || words.text.empty() || !words.reachable || !words.node->IsWithin(screen) ||
+                    words.node->IsWithin(*badge) ||
+                    static_cast<bool>(words.node->GetComponentInParent<ScrollView>()) != scrolls)
+                    continue;
+                const Vec4 text = WindowRectOf(*words.node, label->TextArea());
+                EXPECT_FALSE(DiscMeets(area, text))
+                    << badge->Path() << " covers " << words.path << " \"" << words.text << '"';
+            }
         }
     }
 

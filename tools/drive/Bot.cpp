@@ -15,6 +15,8 @@
 #include "match/rooms/BaseMap.h"
 #include "match/rooms/Room.h"
 #include "match/rooms/RoomFixtures.h"
+#include "ui/shell/GUIManager.h"
+#include "ui/shell/UIID.h"
 
 namespace qv {
 namespace {
@@ -35,6 +37,7 @@ constexpr float SPAWN_POINT_DISTANCE = 4;
 constexpr float BOOSTER_DETOUR = 7;
 constexpr float CRAMPED_COST = 0.6f;
 constexpr float HABIT = 0.15f;
+constexpr std::string_view FIRST_DRONE = "First/Choose";
 
 struct ThreatKind {
     const char* layer;
@@ -120,6 +123,13 @@ Vec2 Bot::Steer() {
     m_Tilt = Choose(*hero);
     m_LookedFrom = Flat(hero->Position());
     return m_Tilt;
+}
+
+std::optional<std::string_view> Bot::Answer() const {
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    const Ref<UICanvas> top = gui ? gui->GetCurrentPopup() : Ref<UICanvas>();
+    if (!top || top->ID() != UIID::POPUP_SELECT_DRONE || top->IsFadingOut()) return {};
+    return FIRST_DRONE;
 }
 
 void Bot::Look(const Character& hero, float sinceLastLook) {

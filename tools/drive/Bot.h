@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Math.h"
@@ -18,6 +19,8 @@ class Bot {
 public:
     /// The stick's tilt for this frame.
     Vec2 Steer();
+    /// What it taps, as a query, while the match waits on a choice: the first drone that a pod offers.
+    std::optional<std::string_view> Answer() const;
 
 private:
     struct Threat {

@@ -191,7 +191,7 @@ void Harness::Step(int frames) {
         Engine::Get<Clock>().Advance(SecondsAtFrame(m_Frames + 1) - SecondsAtFrame(m_Frames));
         ++m_Frames;
         if (app.IsPaused()) continue;
-        if (m_Bot) HoldStick(m_Bot->Steer());
+        if (m_Bot) PlayBot();
         if (m_BeforeFrame) m_BeforeFrame();
         app.Step(1.0f / FRAME_RATE);
     }
@@ -205,7 +205,7 @@ void Harness::StepLong(double seconds) {
     // The frames that follow keep to their own times: this one only pushes the clocks on.
     Engine::Get<Clock>().Advance(seconds);
     if (app.IsPaused()) return;
-    if (m_Bot) HoldStick(m_Bot->Steer());
+    if (m_Bot) PlayBot();
     if (m_BeforeFrame) m_BeforeFrame();
     app.Step(static_cast<float>(seconds));
     const std::string& abortReason = Engine::Get<Device>().m_AbortReason;
@@ -304,6 +304,22 @@ void Harness::Type(std::string_view text) {
 void Harness::SetBot(bool isOn) {
     m_Bot = isOn ? std::make_unique<Bot>() : nullptr;
     if (!isOn && m_App) HoldStick({});
+    if (!isOn && m_BotPress) Engine::Get<Input>().ReleasePointer(*std::exchange(m_BotPress, {}));
+}
+
+void Harness::PlayBot() {
+    HoldStick(m_Bot->Steer());
+    Input& input = Engine::Get<Input>();
+    if (m_BotPress) {
+        input.ReleasePointer(*std::exchange(m_BotPress, {}));
+        return;
+    }
+    const std::optional<std::string_view> answer = m_Bot->Answer();
+    if (!answer) return;
+    const std::optional<InspectedNode> control = Find(*answer);
+    if (!control || !CanBeTapped(*control)) return;
+    m_BotPress = Vec2(control->rect.x + control->rect.z / 2, control->rect.y + control->rect.w / 2);
+    input.PressPointer(*m_BotPress);
 }
 
 void Harness::HoldStick(Vec2 tilt) {

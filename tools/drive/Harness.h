@@ -123,6 +123,8 @@ public:
 
 private:
     App& Running() const;
+    /// The bot's stick, and its taps: a press in one frame, the release in the next.
+    void PlayBot();
     void AwaitOutsideWork();
     std::string DescribeScreen() const;
 
@@ -134,6 +136,7 @@ private:
     std::unique_ptr<Window> m_Context;
     std::unique_ptr<App> m_App;
     std::unique_ptr<Bot> m_Bot;
+    std::optional<Vec2> m_BotPress;
     std::int64_t m_Frames = 0;
 };
 

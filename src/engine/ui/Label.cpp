@@ -114,4 +114,12 @@ Vec2 Label::EndOfText() const {
     return PlacedIn(RectTransform::LocalRectOf(Self())).placed.end;
 }
 
+// Each line is aligned on its own, and the widest one spans the whole extent.
+Rect Label::TextArea() const {
+    const Rect box = RectTransform::LocalRectOf(Self());
+    const Vec2 extent = PlacedIn(box).placed.extent;
+    const Vec2 min = box.min + (box.Size() - extent) * m_Alignment;
+    return {min, min + extent};
+}
+
 }  // namespace qv

@@ -36,6 +36,8 @@ public:
     bool LacksGlyph() const;
     /// Where a caret belongs, in the node's own space.
     Vec2 EndOfText() const;
+    /// The part of the node's own space that the text covers.
+    Rect TextArea() const;
 
 private:
     struct Setting;

@@ -192,6 +192,36 @@ TEST_F(Drones, TheChoiceEquipsTheDroneTakenAndClosesEvenWhenTheHeroHasNoRoom) {
     }
 }
 
+// Keys and a gamepad's stick steer past a popup: while the choice is open the hero must not walk on to the gate.
+TEST_F(Drones, TheMatchWaitsForTheChoice) {
+    Begin();
+    const auto gui = GUIManager::Instance();
+    const auto popup = gui->GetUICanvasByID<PopupSelectDrone>(UIID::POPUP_SELECT_DRONE);
+    const Vec3 start = Hero()->Self().Position();
+    ArenaMatch::Match()->ShowDronePickupPopup();
+    m_Game.HoldStick({0, 1});
+    m_Game.Wait(1);
+    EXPECT_EQ(Hero()->Self().Position(), start);
+
+    m_Game.Tap("First/Choose");
+    m_Game.WaitUntil([&] { return gui->GetCurrentPopup() != popup; }, "the choice to close");
+    m_Game.Wait(0.5);
+    EXPECT_GT(Hero()->Self().Position().z, start.z + 0.5f);
+    m_Game.HoldStick({0, 0});
+}
+
+// The bot plays whole levels, so it must answer the choice that holds the match.
+TEST_F(Drones, TheBotTakesTheFirstDroneOffered) {
+    Begin();
+    const auto popup = GUIManager::Instance()->GetUICanvasByID<PopupSelectDrone>(UIID::POPUP_SELECT_DRONE);
+    popup->Setup(FIRST_DRONE, LAST_DRONE);
+    GUIManager::Instance()->ShowUIPopup(popup, true);
+    m_Game.SetBot(true);
+    m_Game.WaitUntil([&] { return !Hero()->GetUsingDrones().empty(); }, "the bot's choice");
+    EXPECT_EQ(Hero()->GetUsingDrones().back()->m_DroneID, FIRST_DRONE);
+    m_Game.SetBot(false);
+}
+
 TEST_F(Drones, APodOffersTheChoiceOnceTheRoomIsClearAndOnlyOnce) {
     Begin();
     const auto gui = GUIManager::Instance();

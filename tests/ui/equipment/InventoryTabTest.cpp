@@ -89,7 +89,7 @@ TEST_F(InventoryTab, ALockedHunterWearsItsBaseOutfitUntilTheFreeUnlock) {
     EXPECT_FALSE(IsShown("PanelInventory.m_ButtonUnlockGold"));
     EXPECT_FALSE(IsShown("PanelInventory.m_SkillNotify"));
     EXPECT_FALSE(IsEnabled("PanelInventory.m_ButtonUnlockFree"));
-    EXPECT_EQ(m_Game.TextOf("PanelInventory.m_TextRequiredLevelFree"), "Pass level 10 to unlock this mode.");
+    EXPECT_EQ(m_Game.TextOf("PanelInventory.m_TextRequiredLevelFree"), "Pass level 10 to unlock.");
     const CharacterBaseEquipment& base = data->GetCharacterBaseEquipment(CharacterType::HANK);
     const BigNumber attack = data->GetCharacterDataConfig(CharacterType::HANK).GetAttack(1) +
                              BigNumber(data->GetWeaponConfigData(base.weapon)->GetBaseAttackDamage(1));
@@ -107,6 +107,22 @@ TEST_F(InventoryTab, ALockedHunterWearsItsBaseOutfitUntilTheFreeUnlock) {
     m_Game.Restart();
     WaitUntilSettled(m_Game);
     EXPECT_TRUE(Profile()->IsUnlockCharacter(CharacterType::HANK));
+}
+
+// The lock covers the page's tools, so a hunter not yet owned shows none of them as if they could be tapped.
+TEST_F(InventoryTab, ALockedHunterShowsNoToolsUnderItsLock) {
+    constexpr std::string_view TOOLS[] = {"PanelInventory.m_ButtonChangeCharacter", "PanelInventory.m_ButtonSkillTree",
+                                          "PanelInventory.m_ButtonStats", "PanelInventory.m_ButtonAllItem"};
+    Enter();
+    // The page slides in from the side: the change-hero button, at its far edge, arrives last.
+    m_Game.WaitFor("PanelInventory.m_ButtonChangeCharacter");
+    for (const auto [hero, isOwned] : {std::pair{CharacterType::HANK, false}, {CharacterType::LARZ, true}}) {
+        SCOPED_TRACE(EnumName(hero));
+        Page()->Setup(hero);
+        m_Game.Wait(0.1);
+        ASSERT_EQ(IsShown("PanelInventory.m_ButtonUnlockFree"), !isOwned);
+        for (const std::string_view tool : TOOLS) EXPECT_EQ(IsShown(tool), isOwned) << tool;
+    }
 }
 
 TEST_F(InventoryTab, GoldUnlocksWhenTheLevelAndTheBalanceAreThere) {

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "match/IngameManager.h"
 #include "match/player/Player.h"
+#include "ui/shell/GameManager.h"
 
 namespace qv {
 namespace {
@@ -25,6 +26,19 @@ void PopupSelectDrone::Describe(Fields& fields) {
 void PopupSelectDrone::OnCreate() {
     m_ID = UIID::POPUP_SELECT_DRONE;
     Init(false);
+}
+
+// Keys and a gamepad's stick still steer under a popup: left running, the hero could walk on to the next room.
+void PopupSelectDrone::OnStartOpen() {
+    UICanvas::OnStartOpen();
+    GameManager::PauseGame();
+    if (const auto match = IngameManager::Instance()) match->Pause();
+}
+
+void PopupSelectDrone::OnClose() {
+    UICanvas::OnClose();
+    GameManager::ResumeGame();
+    if (const auto match = IngameManager::Instance()) match->Resume();
 }
 
 void PopupSelectDrone::Setup(int droneID_1, int droneID_2) {

@@ -123,7 +123,7 @@ void PanelInventory::ListenToEvents() {
 
 void PanelInventory::OnUpdate() {
     if (tabState != TabState::Active) return;
-    Show(m_ButtonSkillTree, Profile().lv > SKILL_TREE_AFTER_LEVEL);
+    Show(m_ButtonSkillTree, Profile().lv > SKILL_TREE_AFTER_LEVEL && m_CharacterProfile);
     if (m_CharacterProfile) {
         Show(m_SkillNotify, Profile().IsSkillPointAvailable());
         return;
@@ -146,7 +146,10 @@ void PanelInventory::Setup(CharacterType hero) {
     PlayerProfile& profile = Profile();
     m_CharacterType = hero;
     m_UnlockCondition = data->GetUnlockCharacterCondition(hero);
-    Show(m_PanelLock, !profile.IsUnlockCharacter(hero));
+    const bool isOwned = profile.IsUnlockCharacter(hero);
+    Show(m_PanelLock, !isOwned);
+    // The lock covers the page's tools; drawn under it they would look as if a tap could reach them.
+    for (const Ref<Button>& tool : {m_ButtonChangeCharacter, m_ButtonStats, m_ButtonAllItem}) Show(tool, isOwned);
     m_TextCharacterName->SetText(GameData::GetCharacterName(hero));
     m_CharacterProfile = profile.GetCharacterProfile(hero);
     m_CharacterDataConfig = data->GetCharacterDataConfig(hero);
