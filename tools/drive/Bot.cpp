@@ -29,15 +29,15 @@ constexpr int FORESIGHT_STEPS = 12;
 /// With no progress for this long, it goes nearer to enemies and leaves what it cannot pick up.
 constexpr float PATIENCE = 5;
 constexpr float ARRIVED = 0.35f;
+/// How much shorter another way round must be before it turns from the corner that it makes for. The surface's routes
+/// are not quite the shortest, and from two spots a stride apart they may go round an obstacle on opposite sides.
+constexpr float NEW_WAY_GAIN = 1;
 /// A move between two looks that is longer was not walked.
 constexpr float LONGEST_STRIDE = 3;
 constexpr float SPAWN_POINT_DISTANCE = 4;
 constexpr float BOOSTER_DETOUR = 7;
 constexpr float CRAMPED_COST = 0.6f;
 constexpr float HABIT = 0.15f;
-/// How much shorter another way round must be before it turns from the corner that it makes for. The surface's routes
-/// are not quite the shortest, and from two spots a stride apart they may go round an obstacle on opposite sides.
-constexpr float NEW_WAY_GAIN = 1;
 
 struct ThreatKind {
     const char* layer;
