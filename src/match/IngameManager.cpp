@@ -16,6 +16,7 @@
 #include "core/pools/PrefabManager.h"
 #include "core/utility/DeveloperKeys.h"
 #include "data/GameData.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/Time.h"
 #include "match/NextStage.h"
 #include "match/levels/LevelConfig.h"
@@ -213,7 +214,9 @@ Ref<Node> IngameManager::PutEffect(const std::string& name, Vec3 position) {
 void IngameManager::PutHitStatusEffect(BigNumber damage, DamageType damageType, Vec3 position) {
     const bool isMiss = damage == 0;
     if (isMiss && damageType != DamageType::NORMAL) return;
-    const Vec3 scatter{Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)};
+    // Only a hit in view shows a number, so its place must not come from gameplay's sequence.
+    RandomStream& looks = RenderWorld::LookRandom();
+    const Vec3 scatter{looks.Range(-1.f, 1.f), looks.Range(-1.f, 1.f), looks.Range(-1.f, 1.f)};
     const auto node = PutEffect("Effect_TextDamaged", position + scatter);
     if (!node) return;
     const auto text = node->GetComponent<EffectTextDamaged>();

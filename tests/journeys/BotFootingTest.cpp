@@ -1,5 +1,5 @@
 // The bot's footing in tight spots: it finds its way past pillars and fences to the gate, from wherever it starts and
-// however fast the hero runs.
+// however fast the hero runs, and keeps to one way round what can be passed on either side.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -33,8 +33,15 @@ constexpr int SPOTS_ROUND_EACH = 24;
 constexpr float HERO_GAP = 0.43f;
 constexpr double PATIENCE = 15;
 
+/// The rows of spots just below each fence's high walls, where the walkable surface ends: from the middle of one, the
+/// surface's routes round the left and the right end of the fence are about as long.
+constexpr float BELOW_FENCE_ROWS[] = {2.79f, -3.46f};
+constexpr float FENCE_HALF_WIDTH = 1.875f;
+
 class BotFooting : public testing::Test {
 protected:
+    explicit BotFooting(const char* fixture = "tight-corners") : m_Game({.assets = FixturesFolder() / fixture}) {}
+
     /// Whether the bot takes the hero through the open gate, from that spot and at that speed.
     bool ReachesTheGate(Vec2 spot, float speed) {
         if (m_Matches++ > 0) m_Game.Begin();
@@ -50,8 +57,21 @@ protected:
         return isThrough;
     }
 
-    ArenaMatch m_Game{{.assets = FixturesFolder() / "tight-corners"}};
+    /// Where it was held, if it did not get through.
+    std::string Report(Vec2 spot, float speed) {
+        if (ReachesTheGate(spot, speed)) return "";
+        const Vec3 at = ArenaMatch::Hero()->Position();
+        return fmt::format("at speed {} from ({:.2f}, {:.2f}), held at ({:.2f}, {:.2f})", speed, spot.x, spot.y, at.x,
+                           at.z);
+    }
+
+    ArenaMatch m_Game;
     int m_Matches = 0;
+};
+
+class BotBetweenFences : public BotFooting {
+protected:
+    BotBetweenFences() : BotFooting("fence-rows") {}
 };
 
 // An overcharged or hastened hero runs farther between two of the bot's looks than the bot's idea of arriving.
@@ -64,12 +84,22 @@ TEST_F(BotFooting, ReachesTheGateFromBesideEveryPillarAndFenceAtEverySpeed) {
                 const Vec2 outward{std::cos(angle), std::sin(angle)};
                 const Vec2 nearest = glm::clamp(obstacle.center + outward * 10.f, obstacle.center - obstacle.half,
                                                 obstacle.center + obstacle.half);
-                const Vec2 spot = nearest + outward * HERO_GAP;
-                if (!ReachesTheGate(spot, speed)) {
-                    const Vec3 at = ArenaMatch::Hero()->Position();
-                    stuck.push_back(fmt::format("at speed {} from ({:.2f}, {:.2f}), held at ({:.2f}, {:.2f})", speed,
-                                                spot.x, spot.y, at.x, at.z));
-                }
+                if (std::string held = Report(nearest + outward * HERO_GAP, speed); !held.empty())
+                    stuck.push_back(held);
+            }
+        }
+    }
+    EXPECT_TRUE(stuck.empty()) << fmt::format("{}", fmt::join(stuck, "\n"));
+}
+
+// Routes from two spots a stride apart may go round the fence on opposite sides; turning with each of them, it would
+// walk back and forth below the fence's middle for good.
+TEST_F(BotBetweenFences, KeepsToOneWayRoundAFenceFromBelowItsMiddle) {
+    std::vector<std::string> stuck;
+    for (const float speed : {7.f, 10.f}) {
+        for (const float z : BELOW_FENCE_ROWS) {
+            for (float x = -FENCE_HALF_WIDTH; x <= FENCE_HALF_WIDTH; x += 0.25f) {
+                if (std::string held = Report({x, z}, speed); !held.empty()) stuck.push_back(held);
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "drive/Battles.h"
 #include "drive/Harness.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/models/Model.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -237,6 +238,9 @@ TEST(DamageNumbers, StayInsideThePlayAreaAndApartWhenManyLandAtOnce) {
                 lens->ScreenPointToRay({screen.x + fraction.x * screen.z, screen.y + (1 - fraction.y) * screen.w});
             return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
         };
+        // The numbers' scatter comes from the look-only sequence, which every spark draws from too: started afresh, the
+        // volley lands the same however the fight went before it.
+        RenderWorld::LookRandom() = RandomStream();
         for (int hit = 0; hit < 30; ++hit) {
             match->PutHitStatusEffect(BigNumber(1000 + hit * 37),
                                       hit % 5 == 0 ? DamageType::CRITICAL : DamageType::NORMAL, boss->Position());

@@ -38,6 +38,9 @@ bool IsMessageShown() {
 
 class Workshop : public testing::Test {
 protected:
+    Workshop() = default;
+    explicit Workshop(std::uint64_t seed) : m_Game(AppOptions{.engine = {.seed = seed}}) {}
+
     void Enter(std::string_view changes) {
         SeedFixtureProfile(m_Game, "veteran", changes);
         m_Game.Start();
@@ -132,7 +135,15 @@ TEST_F(Workshop, WithoutARecipeNothingIsSpent) {
     ExpectNothingSpentAndTold("recipes");
 }
 
-TEST_F(Workshop, TheRefundIsPaidWhenTheGameIsLeftDuringTheShow) {
+/// A run whose crafting roll falls short of the best rarity on offer: only then is dust refunded.
+class WorkshopRefund : public Workshop {
+protected:
+    static constexpr std::uint64_t SEED_OF_A_MODEST_ROLL = 2;
+
+    WorkshopRefund() : Workshop(SEED_OF_A_MODEST_ROLL) {}
+};
+
+TEST_F(WorkshopRefund, IsPaidWhenTheGameIsLeftDuringTheShow) {
     Enter("{}");
     ChooseFour();
     const int dust = Profile().GetDust();

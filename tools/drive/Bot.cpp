@@ -31,6 +31,9 @@ constexpr int FORESIGHT_STEPS = 12;
 /// With no progress for this long, it goes nearer to enemies and leaves what it cannot pick up.
 constexpr float PATIENCE = 5;
 constexpr float ARRIVED = 0.35f;
+/// How much shorter another way round must be before it turns from the corner that it makes for. The surface's routes
+/// are not quite the shortest, and from two spots a stride apart they may go round an obstacle on opposite sides.
+constexpr float NEW_WAY_GAIN = 1;
 /// A move between two looks that is longer was not walked.
 constexpr float LONGEST_STRIDE = 3;
 constexpr float SPAWN_POINT_DISTANCE = 4;
@@ -81,6 +84,19 @@ std::optional<Vec3> WayOver(const Character& hero, Vec3 goal) {
     return std::nullopt;
 }
 
+float LengthOf(Vec3 from, const std::vector<Vec3>& corners) {
+    float length = 0;
+    for (const Vec3& corner : corners) length += Distance(Flat(from), Flat(std::exchange(from, corner)));
+    return length;
+}
+
+/// The corners of the route to `to`, and `to`.
+std::vector<Vec3> WayTo(Vec3 from, Vec3 to) {
+    std::vector<Vec3> route = Navigation::Route(from, to);
+    route.push_back(to);
+    return route;
+}
+
 /// How near a point came to the way from `from` to `to`.
 float DistanceFromWay(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 way = to - from;
@@ -91,19 +107,23 @@ float DistanceFromWay(Vec2 point, Vec2 from, Vec2 to) {
 
 }  // namespace
 
-Vec2 Bot::Towards(const Character& hero, Vec3 goal) const {
+Vec2 Bot::Towards(const Character& hero, Vec3 goal) {
     const Vec3 from = hero.Position();
     const Vec3 to = WayOver(hero, goal).value_or(goal);
-    std::vector<Vec3> route = Navigation::Route(from, to);
-    route.push_back(to);
-    for (const Vec3& corner : route) {
-        // Between looks it may stride past a corner without ever standing near it, and would turn back for it time
-        // after time; a corner that it came by since it last looked is behind it.
-        if (DistanceFromWay(Flat(corner), m_LookedFrom, Flat(from)) > ARRIVED) {
-            return Normalized(Flat(corner - from));
-        }
+    // Between looks it may stride past a corner without ever standing near it, and would turn back for it time after
+    // time; a corner that it came by since it last looked is behind it.
+    const auto isAhead = [&](Vec3 corner) { return DistanceFromWay(Flat(corner), m_LookedFrom, Flat(from)) > ARRIVED; };
+    std::vector<Vec3> route = WayTo(from, to);
+    // Like a player, it keeps to the way round that it chose while that is about as short, or it would turn back and
+    // forth in front of an obstacle that can be passed on either side.
+    if (m_Heading && isAhead(*m_Heading)) {
+        std::vector<Vec3> kept = WayTo(from, *m_Heading);
+        std::ranges::copy(WayTo(*m_Heading, to), std::back_inserter(kept));
+        if (LengthOf(from, kept) < LengthOf(from, route) + NEW_WAY_GAIN) route = std::move(kept);
     }
-    return {};
+    const auto next = std::ranges::find_if(route, isAhead);
+    m_Heading = next == route.end() || next == route.end() - 1 ? std::nullopt : std::optional(*next);
+    return next == route.end() ? Vec2() : Normalized(Flat(*next - from));
 }
 
 Vec2 Bot::Steer() {
@@ -119,7 +139,10 @@ Vec2 Bot::Steer() {
     Look(*hero, sinceLastLook);
     NoteProgress();
     // A teleporter, a new room or a revive.
-    if (Distance(m_LookedFrom, Flat(hero->Position())) > LONGEST_STRIDE) m_LookedFrom = Flat(hero->Position());
+    if (Distance(m_LookedFrom, Flat(hero->Position())) > LONGEST_STRIDE) {
+        m_LookedFrom = Flat(hero->Position());
+        m_Heading.reset();
+    }
     m_Tilt = Choose(*hero);
     m_LookedFrom = Flat(hero->Position());
     return m_Tilt;
@@ -169,7 +192,7 @@ std::optional<Vec3> Bot::Prize(const Character& hero, bool isRoomSafe) const {
     return nearest ? std::optional(nearest->Position()) : std::nullopt;
 }
 
-Vec2 Bot::Wish(Character& hero) const {
+Vec2 Bot::Wish(Character& hero) {
     const Ref<IngameManager> match = IngameManager::Instance();
     const Ref<IngameObject> enemy = Nearest(LivingEnemies(), hero.Position());
     if (const std::optional<Vec3> prize = Prize(hero, !enemy)) return Towards(hero, *prize);
@@ -203,7 +226,7 @@ float Bot::Danger(Vec2 from, Vec2 direction, float speed, float room) const {
     return danger / 2;
 }
 
-Vec2 Bot::Choose(Character& hero) const {
+Vec2 Bot::Choose(Character& hero) {
     const Vec3 position = hero.Position();
     const float speed = hero.ActiveMovement().GetMoveSpeed();
     const float stride = speed * FORESIGHT;
@@ -226,6 +249,8 @@ Vec2 Bot::Choose(Character& hero) const {
     for (const Vec2& choice : choices) {
         if (const float price = cost(choice); price < least) std::tie(best, least) = std::pair(choice, price);
     }
+    // A way that it does not take is no way to keep to: after a dodge it looks for the best one from where it is.
+    if (best != wish) m_Heading.reset();
     return best;
 }
 

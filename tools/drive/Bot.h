@@ -34,12 +34,12 @@ private:
     void Look(const Character& hero, float sinceLastLook);
     void NoteProgress();
     /// Where it would go if nothing could hurt it: a direction, or zero to stand.
-    Vec2 Wish(Character& hero) const;
+    Vec2 Wish(Character& hero);
     /// The way to the next corner of the route to a goal.
-    Vec2 Towards(const Character& hero, Vec3 goal) const;
+    Vec2 Towards(const Character& hero, Vec3 goal);
     std::optional<Vec3> Prize(const Character& hero, bool isRoomSafe) const;
     float Danger(Vec2 from, Vec2 direction, float speed, float room) const;
-    Vec2 Choose(Character& hero) const;
+    Vec2 Choose(Character& hero);
     float SecondsStalled() const;
 
     std::vector<Threat> m_Threats;
@@ -47,6 +47,8 @@ private:
     double m_LookedAt = 0;
     /// Where the hero stood then.
     Vec2 m_LookedFrom;
+    /// The corner that it last made for, short of the goal itself.
+    std::optional<Vec3> m_Heading;
     /// A figure that changes whenever the match moves on, and when it last did.
     double m_Progress = 0;
     double m_ProgressedAt = 0;

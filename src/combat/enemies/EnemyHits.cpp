@@ -4,6 +4,7 @@
 #include "combat/enemies/EnemyStates.h"
 #include "combat/enemies/attacks/EnemyAttackBehavior.h"
 #include "core/pools/PrefabManager.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/Time.h"
 #include "engine/world/Animator.h"
 #include "engine/world/Collider.h"
@@ -133,7 +134,7 @@ void Enemy::PutDeathEffect() const {
     switch (m_MaterialType) {
         case ObjectMaterialType::METAL2: effect = "BloodExMachine2"; break;
         case ObjectMaterialType::METAL: effect = "BloodExMachine"; break;
-        default: effect = FlipCoin() ? "BloodEx2" : "BloodEx"; break;
+        default: effect = RenderWorld::LookRandom().Range(0, 2) == 1 ? "BloodEx2" : "BloodEx"; break;
     }
     PrefabManager::Instance()->SpawnPool(effect, Position());
 }

@@ -1,7 +1,7 @@
 #include "core/camera/CameraShaker.h"
 
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Random.h"
 #include "engine/world/Animator.h"
 
 namespace qv {
@@ -18,7 +18,7 @@ void CameraShaker::Describe(Fields& fields) {
 }
 
 void CameraShaker::Shake() {
-    m_Animator->SetTrigger("Shake" + std::to_string(Random::Range(1, SHAKE_CLIPS + 1)));
+    m_Animator->SetTrigger("Shake" + std::to_string(RenderWorld::LookRandom().Range(1, SHAKE_CLIPS + 1)));
 }
 
 }  // namespace qv

@@ -1,8 +1,8 @@
 #include "core/effects/Blood.h"
 
 #include "core/pools/PrefabManager.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/effects/SpriteRenderer.h"
-#include "engine/scene/Random.h"
 #include "ui/shell/GameManager.h"
 
 namespace qv {
@@ -28,7 +28,7 @@ void Blood::OnDisable() {
 }
 
 void Blood::Init() {
-    const int look = Random::Range(0, static_cast<int>(shader.size()));
+    const int look = RenderWorld::LookRandom().Range(0, static_cast<int>(shader.size()));
     GetComponent<SpriteRenderer>()->m_Material = shader.at(look);
     m_Sprite->SetSprite(m_list.at(look));
     m_Sprite->SetOpacity(shader[look].tint.a);

@@ -6,9 +6,9 @@
 #include "data/loading/TableRow.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Store.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/flat/Fonts.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Random.h"
 
 namespace qv {
 
@@ -124,7 +124,7 @@ std::string GameData::GetStatDescriptionFormat(StatType type) const {
 }
 
 std::string GameData::GetRandomGameTip() const {
-    return m_GameTips.at(Random::Range(0, static_cast<int>(m_GameTips.size()))).GetGameTip();
+    return m_GameTips.at(RenderWorld::LookRandom().Range(0, static_cast<int>(m_GameTips.size()))).GetGameTip();
 }
 
 std::string GameData::GetLevelDifficultyName(LevelDifficulty difficulty) const {

@@ -4,9 +4,14 @@
 #include "engine/render/Light.h"
 #include "engine/render/view/DrawList.h"
 #include "engine/scene/Callback.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 
 namespace qv {
+
+RandomStream& RenderWorld::LookRandom() {
+    return Engine::Get<RenderWorld>().m_Random;
+}
 
 void RenderWorld::Add(Drawable& drawable) {
     drawable.m_Slot = m_Drawables.size();

@@ -18,6 +18,9 @@ class Light;
 /// Everything enabled that takes part in drawing: `Engine::Get<RenderWorld>()`. It needs no GL.
 class RenderWorld {
 public:
+    /// The running world's sequence for looks alone.
+    static RandomStream& LookRandom();
+
     void Add(Drawable& drawable);
     void Remove(Drawable& drawable);
 
@@ -36,7 +39,8 @@ public:
     /// In the order in which they were enabled.
     std::vector<Ref<Camera>> m_Cameras;
     std::vector<Ref<Light>> m_Lights;
-    /// For looks alone: gameplay's sequence must not depend on how many sparks fly.
+    /// For looks alone: a spark, a shake, a damage number's place. Gameplay's sequence must not depend on what is in
+    /// view, how many frames are drawn or how many sparks fly.
     RandomStream m_Random;
 
 private:

@@ -240,7 +240,9 @@ TEST_F(RoamingEnemies, TheSeerAimsShowsItsLineHoldsAndThenFires) {
 
 TEST_F(RoamingEnemies, TheBoarGathersSpeedUpToThreeTimesItsWalk) {
     const auto boar = Put<Enemy32>("Enemy32", {0, 0, 8});
-    HoldHeroAt({0, 0, -6});
+    // Within its detect range, but farther than it starts to run from: a hero beyond that range would wait on the
+    // guard's wander to bring it near.
+    HoldHeroAt({0, 0, -2});
     const float walk = boar->m_Movement.maxSpeed;
     float fastest = 0;
     m_Game.WaitUntil(

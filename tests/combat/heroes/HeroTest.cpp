@@ -39,7 +39,11 @@ protected:
 
     /// An enemy that stands still for its first second, at that bearing from the hero.
     Ref<Enemy> PlaceAtBearing(float yaw, float distance = 3) {
-        return m_Game.Place("Enemy1", Hero()->Position() + DirectionOfYaw(yaw) * distance);
+        const Vec3 spot = Hero()->Position() + DirectionOfYaw(yaw) * distance;
+        const auto enemy = m_Game.Place("Enemy1", spot);
+        // Waking scatters it round the spot, which would turn its bearing by as much as the aim allows.
+        enemy->Self().SetPosition(spot);
+        return enemy;
     }
 
     ArenaMatch m_Game;

@@ -1,7 +1,7 @@
 #include "combat/heroes/effects/BuildLightning.h"
 
+#include "engine/render/RenderWorld.h"
 #include "engine/render/effects/Ribbons.h"
-#include "engine/scene/Random.h"
 
 namespace qv {
 namespace {
@@ -10,8 +10,9 @@ constexpr int SHORT_BOLT_VERTICES = 4;
 constexpr float JITTER = 0.1f;
 
 Vec3 Jitter() {
+    RandomStream& looks = RenderWorld::LookRandom();
     Vec3 offset;
-    for (int axis = 0; axis < 3; ++axis) offset[axis] = Random::Range(-JITTER, JITTER);
+    for (int axis = 0; axis < 3; ++axis) offset[axis] = looks.Range(-JITTER, JITTER);
     return offset;
 }
 

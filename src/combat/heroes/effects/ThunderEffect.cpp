@@ -1,8 +1,8 @@
 #include "combat/heroes/effects/ThunderEffect.h"
 
+#include "engine/render/RenderWorld.h"
 #include "engine/render/effects/Ribbons.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 
 namespace qv {
@@ -40,9 +40,10 @@ void ThunderEffect::SetOrderLayer(const std::string& layerName, int z) {
 void ThunderEffect::OnUpdate() {
     if (Time::Delta() == 0) return;
     m_Timer -= Time::Delta();
-    if (m_Timer <= 0) ShowFrame((currentIndex + Random::Range(1, FRAMES)) % FRAMES);
+    RandomStream& looks = RenderWorld::LookRandom();
+    if (m_Timer <= 0) ShowFrame((currentIndex + looks.Range(1, FRAMES)) % FRAMES);
     Span();
-    ShowFrame(Random::Range(0, FRAMES));
+    ShowFrame(looks.Range(0, FRAMES));
     SetOrderLayer("Effect", ORDER);
 }
 

@@ -149,7 +149,7 @@ void ParticleSystem::RunEmitter(float seconds) {
 
 void ParticleSystem::Spawn(Vec3 emitterPosition, float age) {
     if (m_Particles.size() >= MOST_PARTICLES) return;
-    RandomStream& random = Engine::Get<RenderWorld>().m_Random;
+    RandomStream& random = RenderWorld::LookRandom();
     const auto within = [&](Vec2 range) { return random.Range(range.x, range.y); };
     Vec3 offset, direction;
     if (m_Spread == Spread::SPHERE || m_Spread == Spread::DOME) {

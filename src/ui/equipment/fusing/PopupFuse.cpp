@@ -11,8 +11,8 @@
 #include "data/equipment/EquipmentConfigData.h"
 #include "data/equipment/EquipmentItemData.h"
 #include "data/items/ItemPackage.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -398,7 +398,7 @@ Routine PopupFuse::ShowResult() {
         UiTween::Fade(dim, BLOCKER_ALPHA, RESULT_MOVE_SECONDS / 2);
     }
     Tween::Run(cell, "shake", RESULT_STEP_SECONDS, [cell, home](float t) {
-        cell->SetPosition(home + Vec3(Random::InsideUnitCircle() * SHAKE_STRENGTH * (1 - t), 0));
+        cell->SetPosition(home + Vec3(RenderWorld::LookRandom().InsideUnitCircle() * SHAKE_STRENGTH * (1 - t), 0));
     }).SetEase(Ease::LINEAR);
     co_await Seconds(RESULT_STEP_SECONDS);
 

@@ -9,8 +9,8 @@
 #include "data/GameData.h"
 #include "data/equipment/OwnedEquipment.h"
 #include "data/heroes/CharacterDataConfig.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Random.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/world/Animator.h"
@@ -57,7 +57,7 @@ void UICharacter::Describe(Fields& fields) {
 void UICharacter::OnUpdate() {
     m_ActiveTime -= Time::Delta();
     if (m_ActiveTime > 0) return;
-    m_ActiveTime = m_MaxActiveTime * Random::Range(SHORTEST_PAUSE_SHARE, LONGEST_PAUSE_SHARE);
+    m_ActiveTime = m_MaxActiveTime * RenderWorld::LookRandom().Range(SHORTEST_PAUSE_SHARE, LONGEST_PAUSE_SHARE);
     m_Animator->SetTrigger(num == 1 ? m_ActiveTrigger2 : m_ActiveTrigger1);
     num = num == 1 ? 2 : 1;
 }

@@ -5,8 +5,8 @@
 
 #include "core/pools/SimplePool.h"
 #include "engine/platform/Log.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Random.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -88,8 +88,8 @@ void Flyer::FlyToTargetType1(Vec3 target, FlyerCallback callback) {
 }
 
 Routine Flyer::OneSide(Vec3 target, FlyerCallback callback) {
-    const float dy = Random::Range(-ONE_SIDE_HOP, ONE_SIDE_HOP);
-    const float dx = Random::Range(-ONE_SIDE_HOP, ONE_SIDE_HOP);
+    const float dy = RenderWorld::LookRandom().Range(-ONE_SIDE_HOP, ONE_SIDE_HOP);
+    const float dx = RenderWorld::LookRandom().Range(-ONE_SIDE_HOP, ONE_SIDE_HOP);
     const float hop = std::sqrt(dx * dx + dy * dy) / ONE_SIDE_HOP_SPEED;
     Tween::Move(GetNode(), Position() + Vec3(dx, dy, 0) * Canvas::UNITS_PER_METRE, hop).SetEase(Ease::IN_OUT_QUAD);
     co_await Seconds(hop);
@@ -99,8 +99,8 @@ Routine Flyer::OneSide(Vec3 target, FlyerCallback callback) {
 }
 
 Routine Flyer::Exp(Vec3 target, FlyerCallback callback, bool rotate, float range, float flyTime1) {
-    const float dy = Random::Range(-range, range);
-    const float dx = Random::Range(-range, range);
+    const float dy = RenderWorld::LookRandom().Range(-range, range);
+    const float dx = RenderWorld::LookRandom().Range(-range, range);
     const float hop = flyTime1 > 0 ? std::sqrt(dx * dx + dy * dy) / flyTime1 : 0;
     Tween::Move(GetNode(), Position() + Vec3(dx, dy, 0) * Canvas::UNITS_PER_METRE, hop).SetEase(Ease::IN_OUT_QUAD);
     co_await Seconds(hop);
@@ -137,7 +137,8 @@ Routine Flyer::FlyToTarget(Vec3 target, FlyerCallback callback) {
     const float length = glm::length(toTarget);
     const Vec3 q = toTarget / 6.f;
     const auto wobble = [length] {
-        return Vec3(Random::Range(-length / 5, length / 5), Random::Range(-length / 8, length / 8), 0);
+        return Vec3(RenderWorld::LookRandom().Range(-length / 5, length / 5),
+                    RenderWorld::LookRandom().Range(-length / 8, length / 8), 0);
     };
     const Vec3 a = start + q;
     const Vec3 b = a + 2.f * q;
@@ -154,7 +155,7 @@ Routine Flyer::FlyToTarget(Vec3 target, FlyerCallback callback) {
 Routine Flyer::FlyToBottle(Vec3 target, float time) {
     const Vec3 start = Position();
     const Vec3 q = (target - start) / 4.f;
-    const Vec3 a = start + q + TurnedAboutViewAxis(q, 270) * Random::Range(1.f, 1.5f);
+    const Vec3 a = start + q + TurnedAboutViewAxis(q, 270) * RenderWorld::LookRandom().Range(1.f, 1.5f);
     const Vec3 b = (a + target) / 2.f;
     Tween::LocalRotateBy(GetNode(), FULL_TURN, time);
     Tween::Scale(GetNode(), 1, BOTTLE_SCALE_SECONDS);

@@ -1,6 +1,6 @@
 #include "ui/shell/widgets/ButtonEffects.h"
 
-#include "engine/scene/Random.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,7 +32,7 @@ void UIFlashButton::OnCreate() {
 }
 
 void UIFlashButton::OnEnable() {
-    m_Time = Random::Range(0.f, FLASH_PERIOD);
+    m_Time = RenderWorld::LookRandom().Range(0.f, FLASH_PERIOD);
 }
 
 void UIFlashButton::OnUpdate() {
