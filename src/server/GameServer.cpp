@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <memory>
 #include <utility>
@@ -24,8 +25,6 @@ constexpr std::size_t MAX_REQUEST_BYTES = 4 << 20;
 constexpr std::string_view BEARER = "Bearer ";
 /// Files that the process keeps open besides its connections: the database, its journal, the log.
 constexpr int FILES_BESIDES_CONNECTIONS = 64;
-/// How often the connections are looked over for requests that are late.
-constexpr auto LATE_CHECKS = std::chrono::milliseconds(250);
 
 /// Of an IPv6 sender, the network: one machine is given a whole /64 to choose its addresses from.
 std::string AddressOf(MHD_Connection* connection) {
@@ -221,6 +220,7 @@ void GameServer::Exchange::NoteConnection(void* server, MHD_Connection* connecti
                                .try_emplace(serial, Visitor{serial, std::move(address), socket->connect_fd,
                                                             std::chrono::steady_clock::now()})
                                .first->second;
+                self.m_Wakeup.notify_one();
                 return;
             }
         } catch (const std::exception&) {
@@ -241,15 +241,29 @@ void GameServer::Exchange::NoteConnection(void* server, MHD_Connection* connecti
 
 void GameServer::CutLateRequests(const std::stop_token& stop) {
     const auto longest = std::chrono::seconds(m_Options.requestSeconds);
+    const auto isTimed = [](const auto& entry) { return entry.second.since.has_value(); };
     std::unique_lock lock(m_OpenMutex);
-    while (!m_Wakeup.wait_for(lock, stop, LATE_CHECKS, [&stop] { return stop.stop_requested(); })) {
+    while (!stop.stop_requested()) {
         const Moment now = std::chrono::steady_clock::now();
+        std::optional<Moment> next;
         for (auto& [serial, visitor] : m_Visitors) {
-            if (!visitor.since || now - *visitor.since <= longest) continue;
+            if (!visitor.since) continue;
+            if (const Moment due = *visitor.since + longest; now < due) {
+                next = std::min(next.value_or(due), due);
+                continue;
+            }
             // As for a connection beyond the cap: the library sees it end and closes it. Until the library says it
             // has closed, which takes this lock, the socket is still this connection's.
             shutdown(visitor.socket, SHUT_RDWR);
             visitor.since.reset();
+        }
+        // It sleeps until the first request under way is due, or while none is, until a connection opens: an idle
+        // server, such as the one in the game, wakes no thread. A request's time only ever starts now, so a later
+        // one is never due before the one it sleeps for.
+        if (next) {
+            m_Wakeup.wait_until(lock, stop, *next, [] { return false; });
+        } else {
+            m_Wakeup.wait(lock, stop, [&] { return std::ranges::any_of(m_Visitors, isTimed); });
         }
     }
 }

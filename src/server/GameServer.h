@@ -99,6 +99,7 @@ private:
     /// Open connections in the order they came, each by its serial number.
     std::map<std::uint64_t, Visitor> m_Visitors;
     std::uint64_t m_NextSerial = 0;
+    /// Told of each connection that opens, for the closer of late requests to hear while it has none to time.
     std::condition_variable_any m_Wakeup;
     MHD_Daemon* m_Daemon = nullptr;
     std::jthread m_LateRequests;

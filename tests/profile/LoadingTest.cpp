@@ -120,6 +120,8 @@ TEST_F(Loading, AFieldThatCannotBeReadStartsAnewAndEveryOtherIsKept) {
         // In a list of records, only the record that cannot be read is lost.
         {"eqi", PiecesWith(4, R"({"id": 5, "dvt": 0, "did": 51, "lv": "1", "rk": 1})"), PiecesWithout(4)},
         {"mls", fmt::format("[{},{{\"m_Id\": 2, \"title\": \"J\xFCrgen\"}}]", mail), fmt::format("[{}]", mail)},
+        // A key that no field has, though it reads like an item of one, costs that list nothing.
+        {"eqi[4]", "\"J\xFCrgen\""},
     };
     for (const auto& [key, value, kept] : cases) {
         SCOPED_TRACE(key + ": " + value);

@@ -9,6 +9,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "drive/TemporaryFolder.h"
 #include "engine/platform/Database.h"
@@ -426,6 +429,45 @@ TEST_F(GameServerTest, ARequestMustArriveAndBeAnsweredInItsTime) {
         }
         const std::string answer = honest.Receive(0.2);
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << again << ": " << answer.substr(0, 40);
+    }
+}
+
+/// This process's threads.
+std::set<int> Threads() {
+    std::set<int> threads;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        threads.insert(std::stoi(entry.path().filename().string()));
+    }
+    return threads;
+}
+
+/// How often those threads have gone to sleep, and so been woken, since they began.
+long long Sleeps(const std::set<int>& threads) {
+    long long sleeps = 0;
+    for (const int thread : threads) {
+        std::ifstream status(fmt::format("/proc/self/task/{}/status", thread));
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("voluntary_ctxt_switches:")) sleeps += std::stoll(line.substr(line.find(':') + 1));
+        }
+    }
+    return sleeps;
+}
+
+// The game runs this server beside it for as long as it is open: with no request under way, no thread of the server
+// may wake to look for late ones, before any request and after one has come and gone alike.
+TEST_F(GameServerTest, SleepsWhileNoRequestIsUnderWay) {
+    const std::set<int> before = Threads();
+    const TemporaryFolder folder;
+    const GameServer server({.dataFolder = folder.Path()});
+    std::set<int> own;
+    std::ranges::set_difference(Threads(), before, std::inserter(own, own.end()));
+    const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
+    for (const bool hasServed : {false, true}) {
+        if (hasServed) ASSERT_EQ(PostFrom("127.0.6.1", Load(ANN), ANN.token, port), 200);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const long long start = Sleeps(own);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        EXPECT_LE(Sleeps(own) - start, 1) << (hasServed ? "after a request" : "before any request");
     }
 }
 

@@ -109,10 +109,10 @@ void Append(std::string& out, const Json& json) {
 }
 
 /// Follows the text's strings and the members of its outermost object, byte by byte, mending as it goes. Within a
-/// member that is a list, it names the item as well: "mls[2]".
+/// member that is a list, it names the item as well.
 class Utf8Mender {
 public:
-    std::string Mend(std::string_view text, std::vector<std::string>& mendedMembers) {
+    std::string Mend(std::string_view text, std::vector<Json::MendedPlace>& mendedPlaces) {
         constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
         std::string mended;
         mended.reserve(text.size());
@@ -136,9 +136,9 @@ public:
             m_IsInString = false;
             if (m_IsKey) m_Key.pop_back();
             if (m_IsKey) m_Member = m_Key;
-            const std::string place = m_IsInList ? fmt::format("{}[{}]", m_Member, m_Item) : m_Member;
-            const bool isNew = std::ranges::find(mendedMembers, place) == mendedMembers.end();
-            if (m_IsDamaged && m_Depth >= 1 && isNew) mendedMembers.push_back(place);
+            Json::MendedPlace place{m_Member, m_IsInList ? std::optional(m_Item) : std::nullopt};
+            const bool isNew = std::ranges::find(mendedPlaces, place) == mendedPlaces.end();
+            if (m_IsDamaged && m_Depth >= 1 && isNew) mendedPlaces.push_back(std::move(place));
         }
         return mended;
     }
@@ -269,8 +269,8 @@ Json Json::Parse(std::string_view text) {
     return std::move(builder.root);
 }
 
-Json Json::ParseMendingUtf8(std::string_view text, std::vector<std::string>& mendedMembers) {
-    return Parse(Utf8Mender().Mend(text, mendedMembers));
+Json Json::ParseMendingUtf8(std::string_view text, std::vector<MendedPlace>& mended) {
+    return Parse(Utf8Mender().Mend(text, mended));
 }
 
 std::string Json::Dump() const {

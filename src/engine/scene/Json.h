@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -58,9 +59,18 @@ public:
 
     /// Comments are allowed, and depth is bounded. Throws a DataError with the line and column.
     static Json Parse(std::string_view text);
-    /// As Parse, but a text with ill-formed UTF-8 is mended with replacement characters, and the key of each member of
-    /// the outermost object that held one is added to `mendedMembers`.
-    static Json ParseMendingUtf8(std::string_view text, std::vector<std::string>& mendedMembers);
+    /// A member of the outermost object that held ill-formed UTF-8, and of a member that is a list, the item that did.
+    /// The item is kept apart from the key, as a key may itself read like an item of another member: "eqi[4]".
+    struct MendedPlace {
+        std::string member;
+        std::optional<size_t> item;
+
+        bool operator==(const MendedPlace&) const = default;
+    };
+
+    /// As Parse, but a text with ill-formed UTF-8 is mended with replacement characters, and each place that held one
+    /// is added to `mended`, once.
+    static Json ParseMendingUtf8(std::string_view text, std::vector<MendedPlace>& mended);
     /// On one line, without blanks.
     std::string Dump() const;
 

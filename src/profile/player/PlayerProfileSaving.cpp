@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 
 #include "core/text/NumberText.h"
 #include "data/heroes/SkillConfig.h"
@@ -139,16 +138,11 @@ std::shared_ptr<PlayerProfile> PlayerProfile::FromJsonString(const std::string& 
 
 namespace {
 
-/// The items of the list `key` in which ill-formed UTF-8 was mended. A key of the text may itself hold brackets, so
-/// only a place that is the key and a number in brackets names one of its items.
-std::vector<size_t> MendedItems(const std::vector<std::string>& mended, const std::string& key) {
+/// The items of the list `key` in which ill-formed UTF-8 was mended.
+std::vector<size_t> MendedItems(const std::vector<Json::MendedPlace>& mended, const std::string& key) {
     std::vector<size_t> items;
-    for (const std::string_view place : mended) {
-        if (!place.starts_with(key) || !place.substr(key.size()).starts_with('[') || !place.ends_with(']')) continue;
-        const std::string_view number = place.substr(key.size() + 1, place.size() - key.size() - 2);
-        size_t item = 0;
-        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), item);
-        if (error == std::errc() && end == number.data() + number.size()) items.push_back(item);
+    for (const Json::MendedPlace& place : mended) {
+        if (place.member == key && place.item) items.push_back(*place.item);
     }
     return items;
 }
@@ -180,7 +174,7 @@ bool ReadReadableRecords(const Json::Member& member, const std::vector<size_t>& 
 // One field at a time, so that a field which cannot be read costs only itself, and an item of a list of records only
 // itself. Text mended for ill-formed UTF-8 would no longer be what the player had, so its field starts anew as well.
 std::shared_ptr<PlayerProfile> PlayerProfile::FromSavedText(const std::string& text) {
-    std::vector<std::string> mended;
+    std::vector<Json::MendedPlace> mended;
     Json json = Json::ParseMendingUtf8(text, mended);
     if (!json.IsObject()) throw DataError("expected an object");
     const auto profile = std::make_shared<PlayerProfile>();
@@ -188,12 +182,13 @@ std::shared_ptr<PlayerProfile> PlayerProfile::FromSavedText(const std::string& t
     for (Json::Member& member : json.Members()) {
         const std::string key = member.key;
         const std::vector<size_t> mendedItems = MendedItems(mended, key);
+        const bool isMendedWhole = Contains(mended, Json::MendedPlace{key, std::nullopt});
         try {
-            if (Contains(mended, key) || !mendedItems.empty()) throw DataError("ill-formed UTF-8").Under(key);
+            if (isMendedWhole || !mendedItems.empty()) throw DataError("ill-formed UTF-8").Under(key);
             FromJson(Json::MakeObject({member}), *profile, DataForm::SAVED);
         } catch (const DataError& error) {
             profile->m_WasRepaired = true;
-            if (!Contains(mended, key) && ReadReadableRecords(member, mendedItems, *profile)) continue;
+            if (!isMendedWhole && ReadReadableRecords(member, mendedItems, *profile)) continue;
             Log::Error("The saved profile's \"{}\" cannot be read and starts anew: {}", key, error.what());
             FromJson(Json::MakeObject({{key, fresh[key]}}), *profile, DataForm::SAVED);
         }
