@@ -117,6 +117,23 @@ TEST_F(Cameras, KeepUpWithWhatTheyKeepInView) {
     EXPECT_EQ(outside, 0) << "of " << steps << " steps";
 }
 
+// While the camera is still climbing to the distance that a far boss needs, it sees less than it will from there: a
+// hero running off to the side must stay in the clear part of the picture from the height that it has now.
+TEST_F(Cameras, KeepTheTargetInViewWhileTheyDrawBack) {
+    const Ref<Node> hero = Make(R"({"position": [0, 0, -2]})");
+    const FramingCamera camera(hero, 40);
+    const auto& follower = camera.follower;
+    follower->m_KeepInView = {{-16, 0, 8}};
+    int steps = 0, outside = 0;
+    for (; steps < 90; ++steps) {
+        hero->SetPosition(hero->Position() + Vec3(FRAME * 6, 0, 0));
+        Step();
+        // The camera moves in fixed steps, the hero here in frames.
+        outside += !camera.IsClear(hero->Position(), 0.02f);
+    }
+    EXPECT_EQ(outside, 0) << "of " << steps << " steps";
+}
+
 TEST_F(Cameras, GlideRoundTheViewpoints) {
     const Ref<Node> rig = Make(R"({"children": {"View1": {"position": [1, 0, 0]}, "View2": {"position": [0, 5, 0]},
         "Lens": {"CamWorld": {"Worlds": "View*", "MoveSpeed": 2}}}})");

@@ -79,8 +79,9 @@ void CameraFollower::OnCreate() {
 void CameraFollower::OnFixedUpdate() {
     if (!target) return;
     Rect keeping;
-    const Vec3 goal = Goal(&keeping);
-    Vec3 next = Lerp(Position(), goal, Time::Delta() * helpCameraFollowFaster);
+    const float share = Time::Delta() * helpCameraFollowFaster;
+    const Vec3 goal = Goal(&keeping, share);
+    Vec3 next = Lerp(Position(), goal, share);
     // Easing after a boss or a hero on the move would stay a little behind them, and so let them out of the picture:
     // the rig is carried as far as keeps them in, only not faster than a pan can be followed.
     const Vec3 inside(Within(next.x, keeping.min.x, keeping.max.x), next.y,
@@ -94,7 +95,7 @@ void CameraFollower::JumpToGoal() {
     if (target) Self().SetPosition(Goal());
 }
 
-Vec3 CameraFollower::Goal(Rect* keeping) const {
+Vec3 CameraFollower::Goal(Rect* keeping, float share) const {
     const Vec3 followed = target->Position();
     const Vec3 plain(Within(followed.x, minX, maxX), m_Height, Within(followed.z - CamZOffeset, minZ, maxZ));
     if (keeping) *keeping = {Vec2(-FAR_AWAY), Vec2(FAR_AWAY)};
@@ -130,6 +131,7 @@ Vec3 CameraFollower::Goal(Rect* keeping) const {
         Vec3 goal;
         size_t kept = 0;
         Rect keeping;
+        float drawBack = 1;
     };
     const auto frameAt = [&](float drawBack) {
         std::array<Span, tiers.size()> along, across;
@@ -145,6 +147,7 @@ Vec3 CameraFollower::Goal(Rect* keeping) const {
             across[tier] = all;
         }
         Framing framing{rig(NearestKeeping(across, plain.x), look, drawBack)};
+        framing.drawBack = drawBack;
         while (framing.kept < tiers.size() && along[framing.kept].IsOpen() && across[framing.kept].IsOpen())
             ++framing.kept;
         // The target alone always fits.
@@ -162,7 +165,13 @@ Vec3 CameraFollower::Goal(Rect* keeping) const {
         if (farthest.kept > best.kept) best = farthest;
     }
     const Framing& chosen = farthest.kept == tiers.size() || best.kept <= 1 ? farthest : best;
-    if (keeping) *keeping = chosen.keeping;
+    if (keeping) {
+        // The rig climbs to that distance as it eases, and sees less on the way: what keeps them in is reckoned from
+        // the height that it will have after this step, for no more than the goal keeps.
+        const float height = Lerp(here.y, chosen.goal.y, share);
+        const Framing there = m_Height > 0 ? frameAt(height / m_Height) : chosen;
+        *keeping = there.kept <= chosen.kept ? there.keeping : chosen.keeping;
+    }
     return chosen.goal;
 }
 

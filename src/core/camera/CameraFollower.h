@@ -41,8 +41,9 @@ public:
 
 private:
     /// Where the rig is bound. `keeping`, when given, is set to the places of the rig (its x and z) from which all that
-    /// the goal keeps in view stays there, which is everywhere while there is nothing more than the target to follow.
-    Vec3 Goal(Rect* keeping = nullptr) const;
+    /// the goal keeps in view stays there, seen from the height that the rig has once it has eased `share` of the way
+    /// to the goal; that is everywhere while there is nothing more than the target to follow.
+    Vec3 Goal(Rect* keeping = nullptr, float share = 1) const;
 
     /// The height that the scene gave the rig.
     float m_Height = 0;
