@@ -55,6 +55,15 @@ public:
         return bosses;
     }
 
+    /// Lets the bot fight while the frame hook counts, until the count reaches its end, the bosses it has met fall
+    /// or the match is over; then the hook is taken away.
+    void PlayByBot(const int& count, int end) {
+        m_Game.SetBot(true);
+        (void)m_Game.RunUntil(
+            [&] { return count >= end || (count > 0 && LivingBosses().empty()) || !IngameManager::Instance(); }, 300);
+        m_Game.m_BeforeFrame = nullptr;
+    }
+
     Harness m_Game;
 };
 
@@ -143,11 +152,7 @@ TEST_P(BossInView, TheCameraKeepsTheBossAndItsWarningsInThePlayArea) {
             marksOutside += !IngameManager::Instance()->PlayArea().Grown(Vec2(LAG)).Contains(Fight::OnPicture(at));
         }
     };
-    fight.m_Game.SetBot(true);
-    (void)fight.m_Game.RunUntil(
-        [&] { return looks >= 240 || (looks > 0 && Fight::LivingBosses().empty()) || !IngameManager::Instance(); },
-        300);
-    fight.m_Game.m_BeforeFrame = nullptr;
+    fight.PlayByBot(looks, 240);
     ASSERT_GT(looks, 20) << "the boss was hardly met";
     EXPECT_LE(outside, looks / 20) << "of " << looks << " looks; first " << firstOutside;
     // A mark may show for a step before the camera has moved to it.
@@ -194,11 +199,7 @@ TEST(BossBar, StaysUpWhileTheHeroLosesTheBossForAMoment) {
         isShown = true;
         hiddenFor = 0;
     };
-    fight.m_Game.SetBot(true);
-    (void)fight.m_Game.RunUntil(
-        [&] { return frames >= 3000 || (frames > 0 && Fight::LivingBosses().empty()) || !IngameManager::Instance(); },
-        300);
-    fight.m_Game.m_BeforeFrame = nullptr;
+    fight.PlayByBot(frames, 3000);
     ASSERT_GT(frames, 600) << "the boss was hardly met";
     EXPECT_EQ(blinks, 0) << "in " << frames << " frames";
 }
