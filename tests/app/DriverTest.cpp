@@ -96,7 +96,7 @@ TEST(Driver, EveryCommandTakesItsWordsWhateverBlanksPartThem) {
     Harness game;
     game.Start();
     for (const std::string& line : std::vector<std::string>{
-             "wait\t0.1",
+             "\xEF\xBB\xBFwait\t0.1",
              "wait 0.1\t",
              "skip 1 \r",
              "tap 1\t2",

@@ -15,6 +15,8 @@
 namespace qv {
 namespace {
 
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 /// A command reads all of its arguments before it acts, and may add members to the answer.
 using Command = void (*)(Harness& game, CommandArguments& arguments, Json& answer);
 
@@ -192,6 +194,8 @@ void CommandArguments::End() const {
 Json RunCommand(Harness& game, std::string_view line) {
     // A script written with carriage returns before its line ends types none of them.
     while (line.ends_with('\r')) line.remove_suffix(1);
+    // Nor does one saved with a byte-order mark before its first command.
+    if (line.starts_with(BYTE_ORDER_MARK)) line.remove_prefix(BYTE_ORDER_MARK.size());
     Json answer = Json::MakeObject({{"ok", true}, {"log", Json::MakeArray()}});
     try {
         CommandArguments arguments(line);
