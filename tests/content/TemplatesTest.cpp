@@ -58,8 +58,8 @@ const std::map<std::string, std::string> MAY_STAY_EMPTY = {
 TEST(Content, EveryFieldOfAScreenThatNamesANodeOrATemplateIsFilledBySomeScreen) {
     Engine engine;
     std::map<std::string, bool> isFilled;
-    for (const Template& each : Template::InFolder("ui")) {
-        for (const Ref<Component>& component : each.Prototype().GetComponentsInChildren<Component>(true)) {
+    const auto walk = [&](const Node& root) {
+        for (const Ref<Component>& component : root.GetComponentsInChildren<Component>(true)) {
             std::set<std::string> shared;
             if (const auto* screen = dynamic_cast<UICanvas*>(component.Get())) {
                 Fields base(Fields::SlotVisitor{[&](std::string_view field, bool) { shared.emplace(field); }});
@@ -71,8 +71,15 @@ TEST(Content, EveryFieldOfAScreenThatNamesANodeOrATemplateIsFilledBySomeScreen) 
             }});
             component->Describe(fields);
         }
+    };
+    for (const Template& each : Template::InFolder("ui")) walk(each.Prototype());
+    // The in-match panel is built from a base template in the battle scenes alone, so their screens are walked too.
+    for (const Template& scene : Template::InFolder("scenes")) {
+        for (const Ref<UICanvas>& screen : scene.Prototype().GetComponentsInChildren<UICanvas>(true))
+            walk(screen->Self());
     }
     ASSERT_TRUE(isFilled.contains("HUDManager.m_ObjMinus"));
+    ASSERT_TRUE(isFilled.contains("PanelIngame.m_BloodEffect"));
     for (const auto& [field, filled] : isFilled) {
         EXPECT_TRUE(filled || MAY_STAY_EMPTY.contains(field)) << field << " is filled by no screen";
         EXPECT_FALSE(filled && MAY_STAY_EMPTY.contains(field)) << field << " is filled now: take it off the list";
