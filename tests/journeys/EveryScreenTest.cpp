@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "match/IngameManager.h"
 #include "meta/gifts/PopupOnlineReward.h"
 #include "profile/ProfileManager.h"
 #include "support/SeededProfiles.h"
@@ -189,8 +190,51 @@ protected:
         }
         EXPECT_GT(shown, 0) << screen.Name() << " shows nothing";
         ExpectBadgesCoverNoText(screen);
+        ExpectWordsApart(screen);
         for (const Ref<UIGameText>& caption : screen.GetComponentsInChildren<UIGameText>()) {
             EXPECT_NE(caption->GetComponent<Label>()->Text(), "") << caption->Self().Path() << " is blank";
+        }
+    }
+
+    /// Whether words drawn before `later` lie under a picture that `later` is drawn on, such as a lock over a card.
+    static bool IsCoveredBy(const Node& earlier, const Vec4& area, const Node& later) {
+        for (const Node* cover = &later; cover && !earlier.IsWithin(*cover); cover = cover->Parent().Get()) {
+            if (!cover->GetComponent<Image>()) continue;
+            const Vec4 picture = WindowRectOf(*cover);
+            if (picture.x <= area.x && picture.y <= area.y && picture.x + picture.z >= area.x + area.z &&
+                picture.y + picture.w >= area.y + area.w)
+                return true;
+        }
+        return false;
+    }
+
+    /// No words are drawn over other words. What scrolls may pass under what stays.
+    void ExpectWordsApart(const Node& screen) {
+        constexpr float TOUCH = 2;
+        struct Words {
+            const InspectedNode* seen;
+            Vec4 area;
+            bool scrolls;
+        };
+        std::vector<Words> all;
+        const std::vector<InspectedNode> seen = m_Game.Ui();
+        for (const InspectedNode& each : seen) {
+            const Ref<Label> label = each.node->GetComponent<Label>();
+            if (!label || each.text.empty() || !each.reachable || !each.node->IsWithin(screen)) continue;
+            all.push_back({&each, WindowRectOf(*each.node, label->TextArea()),
+                           static_cast<bool>(each.node->GetComponentInParent<ScrollView>())});
+        }
+        for (size_t i = 0; i < all.size(); ++i) {
+            for (size_t j = i + 1; j < all.size(); ++j) {
+                const Vec4 a = all[i].area, b = all[j].area;
+                if (all[i].scrolls != all[j].scrolls) continue;
+                if (IsCoveredBy(*all[i].seen->node, a, *all[j].seen->node)) continue;
+                const float wide = std::min(a.x + a.z, b.x + b.z) - std::max(a.x, b.x);
+                const float high = std::min(a.y + a.w, b.y + b.w) - std::max(a.y, b.y);
+                EXPECT_FALSE(wide > TOUCH && high > TOUCH)
+                    << all[i].seen->path << " \"" << all[i].seen->text << "\" meets " << all[j].seen->path << " \""
+                    << all[j].seen->text << '"';
+            }
         }
     }
 
@@ -296,6 +340,23 @@ TEST_P(EveryScreen, TheHunterPageFitsAndIsInReach) {
 
 TEST_P(EveryScreen, TheMatchScreensFitAndAreInReach) {
     ExpectAllPresentable(Opener::Place::MATCH);
+}
+
+// A win of a level passed before shows what a first win does not: the boxes left today beside the offer of one.
+TEST_P(EveryScreen, TheVictoryOfALevelPassedBeforeFitsAndIsInReach) {
+    SpeakTheLanguage();
+    StartBattle(m_Game, {});
+    ProfileManager::MyProfile()->ResetWinningBox();
+    IngameManager::Instance()->WinLevel();
+    ExpectPresentable(*Node::FindByName("PopupWinLevel"));
+    EXPECT_TRUE(m_Game.IsShown("PopupWinLevel.m_TextRemainningWinBox"));
+    EXPECT_TRUE(m_Game.IsShown("PopupWinLevel.m_ButtonAdsWinBox"));
+    const Ref<Node> box = Node::FindByName("PopupWinLevel")->FindChild("Window")->FindChild("Box");
+    const Ref<Node> hint = box->FindChild("Open")->FindChild("Words")->FindChild("Hint");
+    const Vec4 words = WindowRectOf(*hint, hint->GetComponent<Label>()->TextArea());
+    const Vec4 count = WindowRectOf(*box->FindChild("Count"));
+    EXPECT_FALSE(Overlap(words, count)) << "the count at " << Text(count) << " covers the offer's words at "
+                                        << Text(words);
 }
 
 // Pages and panels without a screen id, opened as a player opens them.
