@@ -188,6 +188,26 @@ TEST_F(ResultScreens, ThePauseNamesTheLevelBeingPlayed) {
     EXPECT_EQ(m_Game.TextOf("PopupPause.m_TextRoom"), "Stage 1/2");
 }
 
+// Outside the campaign the pause counts as the match's own counter does: the tower by its floor.
+TEST(PauseOutsideTheCampaign, CountsAsTheMatchDoes) {
+    struct Case {
+        Battle battle;
+        const char* room;
+    };
+    for (const auto& [battle, room] : {Case{{.mode = GameMode::TOWER, .number = 3}, "Stage 3"},
+                                       {{.mode = GameMode::BOSS, .number = 0}, "Stage 1"},
+                                       {{.mode = GameMode::ENDLESS, .number = 0}, "Stage 1"}}) {
+        SCOPED_TRACE(room);
+        Harness game;
+        SeedFixtureProfile(game, "veteran");
+        game.Start();
+        StartBattle(game, battle);
+        game.PressKey("Escape");
+        game.WaitUntil([] { return IsOnTop(UIID::POPUP_PAUSE); }, "the pause");
+        EXPECT_EQ(game.TextOf("PopupPause.m_TextRoom"), room);
+    }
+}
+
 TEST_F(ResultScreens, ADefeatNamesTheLevelAndLeadsHome) {
     Play(5, 4);
     ArenaMatch::Match()->LoseLevel();

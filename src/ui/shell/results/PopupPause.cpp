@@ -58,6 +58,9 @@ void PopupPause::Setup() {
         m_TextLevel->SetText(fmt::format("{} {} - {}", data->GetGameTextByID(Text::LEVEL), match->GetCurrentLevel(),
                                          ToCapitals(data->GetLevelDifficultyName(match->GetMatchData()->df))));
         room = match->GetCurrentRoomProgress();
+    } else if (mode == GameMode::TOWER) {
+        // As the match's own counter does: the tower has no endless stages.
+        room = std::to_string(match->m_CurrentTowerFloor);
     }
     m_TextRoom->SetText(fmt::format("{} {}", data->GetGameTextByID(Text::STAGE), room));
     UpdateSoundButton();
