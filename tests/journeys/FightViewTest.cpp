@@ -7,6 +7,7 @@
 #include "combat/enemies/bosses/BossWarning.h"
 #include "combat/heroes/Character.h"
 #include "combat/heroes/effects/EffectTextDamaged.h"
+#include "core/camera/CameraFollower.h"
 #include "drive/Battles.h"
 #include "drive/Harness.h"
 #include "engine/render/Camera.h"
@@ -230,6 +231,16 @@ TEST(DamageNumbers, StayInsideThePlayAreaAndApartWhenManyLandAtOnce) {
         const auto match = IngameManager::Instance();
         ASSERT_TRUE(fight.m_Game.RunUntil([] { return !Fight::LivingBosses().empty(); }));
         fight.m_Game.Wait(1);
+        // The numbers are laid out on the picture of the moment, so the camera first comes to rest on the fight. It
+        // moves in fixed steps, which a frame may lack.
+        Vec3 camera = match->m_CameraFollower->Position();
+        int stillFrames = 0;
+        ASSERT_TRUE(fight.m_Game.RunUntil([&] {
+            const Vec3 now = match->m_CameraFollower->Position();
+            stillFrames = Distance(now, camera) < 1e-3f ? stillFrames + 1 : 0;
+            camera = now;
+            return stillFrames >= 2;
+        }));
         const auto boss = Fight::LivingBosses().front();
         const auto lens = Fight::Lens();
         const Vec4 screen = Camera::ScreenArea(Vec2(size));
@@ -252,7 +263,8 @@ TEST(DamageNumbers, StayInsideThePlayAreaAndApartWhenManyLandAtOnce) {
         }
         fight.m_Game.Step();
 
-        const Rect area = match->PlayArea();
+        // A number that the layout put right on the edge may be seen a hair's breadth past it, far less than a pixel.
+        const Rect area = match->PlayArea().Grown(Vec2(1e-4f));
         const auto numbers = Node::FindAll<EffectTextDamaged>();
         ASSERT_GE(numbers.size(), 12u) << "the volley was hardly shown";
         std::vector<Rect> boxes;
