@@ -77,22 +77,29 @@ TEST_F(Cameras, FrameWhatTheyAreToKeepInViewAndDrawBackOnlyAsFarAsNeeded) {
 }
 
 // What is kept only if there is room (a boss's spread legs) gives way before what must be kept (its body), which in
-// turn gives way to the target.
+// turn gives way to the target; what is kept if there is more room (the sweep of the legs as the boss turns) gives way
+// first of all.
 TEST_F(Cameras, GiveUpWhatIsKeptIfThereIsRoomFirst) {
     const FramingCamera camera(Make(R"({"position": [0, 0, -6]})"), 3);
     const auto& follower = camera.follower;
     struct Case {
-        Vec3 kept, ifRoom;
-        bool isKept, hasRoom;
+        Vec3 kept, ifRoom, ifMoreRoom;
+        bool isKept, hasRoom, hasMoreRoom;
     };
-    for (const auto& [kept, ifRoom, isKept, hasRoom] :
-         {Case{{2, 0, 4}, {-4, 0, 6}, true, true}, Case{{0, 0, 12}, {0, 0, -30}, true, false}}) {
+    for (const auto& [kept, ifRoom, ifMoreRoom, isKept, hasRoom, hasMoreRoom] :
+         {Case{{2, 0, 4}, {-4, 0, 6}, {-3, 0, 5}, true, true, true},
+          Case{{2, 0, 4}, {-4, 0, 6}, {0, 0, -30}, true, true, false},
+          Case{{0, 0, 12}, {0, 0, -30}, {0, 0, -30}, true, false, false}}) {
         follower->m_KeepInView = {kept};
         follower->m_KeepInViewIfRoom = {ifRoom};
+        follower->m_KeepInViewIfMoreRoom = {ifMoreRoom};
         Run(4);
-        EXPECT_EQ(camera.IsClear(kept), isKept) << kept.z << " " << ifRoom.z;
-        EXPECT_EQ(camera.IsClear(ifRoom), hasRoom) << kept.z << " " << ifRoom.z;
-        EXPECT_TRUE(camera.IsClear(follower->target->Position())) << kept.z << " " << ifRoom.z;
+        const std::string row =
+            std::to_string(kept.z) + " " + std::to_string(ifRoom.z) + " " + std::to_string(ifMoreRoom.z);
+        EXPECT_EQ(camera.IsClear(kept), isKept) << row;
+        EXPECT_EQ(camera.IsClear(ifRoom), hasRoom) << row;
+        EXPECT_EQ(camera.IsClear(ifMoreRoom), hasMoreRoom) << row;
+        EXPECT_TRUE(camera.IsClear(follower->target->Position())) << row;
     }
 }
 

@@ -16,6 +16,8 @@ constexpr int SEARCH_STEPS = 24;
 constexpr float DRAW_BACK_STEP = 0.05f;
 /// How fast the rig may be carried to keep a boss and the hero in view, in metres a second.
 constexpr float CARRY_SPEED = 12;
+/// The target and m_KeepInView, which the rig is carried to keep in view.
+constexpr size_t MUST_TIERS = 2;
 
 // A room shorter than the view has its bounds crossed, which std::clamp does not allow.
 float Within(float value, float min, float max) {
@@ -92,6 +94,7 @@ void CameraFollower::OnFixedUpdate() {
 void CameraFollower::JumpToGoal() {
     m_KeepInView.clear();
     m_KeepInViewIfRoom.clear();
+    m_KeepInViewIfMoreRoom.clear();
     if (target) Self().SetPosition(Goal());
 }
 
@@ -99,12 +102,12 @@ Vec3 CameraFollower::Goal(Rect* keeping, float share) const {
     const Vec3 followed = target->Position();
     const Vec3 plain(Within(followed.x, minX, maxX), m_Height, Within(followed.z - CamZOffeset, minZ, maxZ));
     if (keeping) *keeping = {Vec2(-FAR_AWAY), Vec2(FAR_AWAY)};
-    if ((m_KeepInView.empty() && m_KeepInViewIfRoom.empty()) || !m_Lens) return plain;
+    if ((m_KeepInView.empty() && m_KeepInViewIfRoom.empty() && m_KeepInViewIfMoreRoom.empty()) || !m_Lens) return plain;
 
     // The target, what is to be seen with it, and what is seen if there is room: the later ones give way first, so
     // that the player never loses the hero.
-    const std::array<std::span<const Vec3>, 3> tiers{std::span(&followed, 1), std::span(m_KeepInView),
-                                                     std::span(m_KeepInViewIfRoom)};
+    const std::array<std::span<const Vec3>, 4> tiers{std::span(&followed, 1), std::span(m_KeepInView),
+                                                     std::span(m_KeepInViewIfRoom), std::span(m_KeepInViewIfMoreRoom)};
     // Where a point falls on the picture from the rig placed at `rig`: the lens moves with the rig, and only by it.
     const Mat4 toClip = m_Lens->WorldToClip();
     const Vec3 here = Position();
@@ -150,8 +153,9 @@ Vec3 CameraFollower::Goal(Rect* keeping, float share) const {
         framing.drawBack = drawBack;
         while (framing.kept < tiers.size() && along[framing.kept].IsOpen() && across[framing.kept].IsOpen())
             ++framing.kept;
-        // The target alone always fits.
-        const size_t last = std::max<size_t>(framing.kept, 1) - 1;
+        // The target alone always fits. The rig is carried to keep in only what must be seen: what is kept if
+        // there is room comes and goes with the boss's turns and clips, and the easing brings it in smoothly.
+        const size_t last = std::min(std::max<size_t>(framing.kept, 1), MUST_TIERS) - 1;
         const Vec3 low = rig(across[last].low, along[last].low, drawBack);
         const Vec3 high = rig(across[last].high, along[last].high, drawBack);
         framing.keeping = {{low.x, low.z}, {high.x, high.z}};

@@ -25,6 +25,9 @@ public:
     /// Points that it keeps there too while there is room for them, such as the ends of a boss's limbs, which give
     /// way before m_KeepInView does.
     std::vector<Vec3> m_KeepInViewIfRoom;
+    /// Points that it keeps there while there is room for those before them as well, and which give way first: the
+    /// room that a boss's limbs sweep through as it turns.
+    std::vector<Vec3> m_KeepInViewIfMoreRoom;
     /// The part of the picture that the interface leaves clear, from 0 to 1 across it, from its bottom left.
     Rect m_ClearArea{{0, 0}, {1, 1}};
     /// The farthest that the camera draws back, as a multiple of its distance from the spot in view.
