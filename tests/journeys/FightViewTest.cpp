@@ -320,7 +320,7 @@ TEST(DamageNumbers, StayInsideThePlayAreaAndApartWhenManyLandAtOnce) {
         int stillFrames = 0;
         ASSERT_TRUE(fight.m_Game.RunUntil([&] {
             const Vec3 now = match->m_CameraFollower->Position();
-            stillFrames = Distance(now, camera) < 1e-3f ? stillFrames + 1 : 0;
+            stillFrames = Distance(now, camera) < 1e-4f ? stillFrames + 1 : 0;
             camera = now;
             return stillFrames >= 2;
         }));

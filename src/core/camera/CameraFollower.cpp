@@ -18,6 +18,9 @@ constexpr float DRAW_BACK_STEP = 0.05f;
 constexpr float CARRY_SPEED = 12;
 /// The target and m_KeepInView, which the rig is carried to keep in view.
 constexpr size_t MUST_TIERS = 2;
+/// How long the camera stays drawn back once the framing needs less, so that a boss's blows coming and going, or its
+/// limbs reaching out and in, do not make the picture breathe in and out with them.
+constexpr float DRAW_BACK_HOLD = 1;
 
 // A room shorter than the view has its bounds crossed, which std::clamp does not allow.
 float Within(float value, float min, float max) {
@@ -82,7 +85,14 @@ void CameraFollower::OnFixedUpdate() {
     if (!target) return;
     Rect keeping;
     const float share = Time::Delta() * helpCameraFollowFaster;
-    const Vec3 goal = Goal(&keeping, share);
+    float needed = 1;
+    const Vec3 goal = Goal(&keeping, share, m_HeldDrawBack, &needed);
+    if (needed >= m_HeldDrawBack) {
+        m_HeldDrawBack = needed;
+        m_HoldLeft = DRAW_BACK_HOLD;
+    } else if ((m_HoldLeft -= Time::Delta()) <= 0) {
+        m_HeldDrawBack = needed;
+    }
     Vec3 next = Lerp(Position(), goal, share);
     // Easing after a boss or a hero on the move would stay a little behind them, and so let them out of the picture:
     // the rig is carried as far as keeps them in, only not faster than a pan can be followed.
@@ -95,10 +105,12 @@ void CameraFollower::JumpToGoal() {
     m_KeepInView.clear();
     m_KeepInViewIfRoom.clear();
     m_KeepInViewIfMoreRoom.clear();
+    m_HeldDrawBack = 1;
+    m_HoldLeft = 0;
     if (target) Self().SetPosition(Goal());
 }
 
-Vec3 CameraFollower::Goal(Rect* keeping, float share) const {
+Vec3 CameraFollower::Goal(Rect* keeping, float share, float atLeast, float* needed) const {
     const Vec3 followed = target->Position();
     const Vec3 plain(Within(followed.x, minX, maxX), m_Height, Within(followed.z - CamZOffeset, minZ, maxZ));
     if (keeping) *keeping = {Vec2(-FAR_AWAY), Vec2(FAR_AWAY)};
@@ -168,7 +180,12 @@ Vec3 CameraFollower::Goal(Rect* keeping, float share) const {
         if (farthest.kept == tiers.size()) break;
         if (farthest.kept > best.kept) best = farthest;
     }
-    const Framing& chosen = farthest.kept == tiers.size() || best.kept <= 1 ? farthest : best;
+    Framing chosen = farthest.kept == tiers.size() || best.kept <= 1 ? farthest : best;
+    if (needed) *needed = chosen.drawBack;
+    if (chosen.drawBack < atLeast) {
+        const Framing held = frameAt(atLeast);
+        if (held.kept >= chosen.kept) chosen = held;
+    }
     if (keeping) {
         // The rig climbs to that distance as it eases, and sees less on the way: what keeps them in is reckoned from
         // the height that it will have after this step, for no more than the goal keeps.

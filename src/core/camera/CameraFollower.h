@@ -46,11 +46,16 @@ private:
     /// Where the rig is bound. `keeping`, when given, is set to the places of the rig (its x and z) from which all that
     /// the goal keeps in view stays there, seen from the height that the rig has once it has eased `share` of the way
     /// to the goal; that is everywhere while there is nothing more than the target to follow.
-    Vec3 Goal(Rect* keeping = nullptr, float share = 1) const;
+    /// It draws back at least `atLeast` while that keeps in no less; `needed` is set to how far it would draw back
+    /// for the goal alone.
+    Vec3 Goal(Rect* keeping = nullptr, float share = 1, float atLeast = 1, float* needed = nullptr) const;
 
     /// The height that the scene gave the rig.
     float m_Height = 0;
     Ref<Camera> m_Lens;
+    /// How far it stays drawn back, and for how many more seconds, after the framing last needed that.
+    float m_HeldDrawBack = 1;
+    float m_HoldLeft = 0;
 };
 
 }  // namespace qv
