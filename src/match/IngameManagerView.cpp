@@ -1,6 +1,8 @@
 // What the player sees of the fight: where the camera looks while a boss is in the room, and where the damage numbers
 // stand.
+#include <array>
 #include <limits>
+#include <optional>
 
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/WarningMark.h"
@@ -10,6 +12,7 @@
 #include "engine/render/models/Model.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/world/Animator.h"
 #include "engine/world/Collider.h"
 #include "match/IngameManager.h"
 #include "match/entities/IngameEntityManager.h"
@@ -39,27 +42,80 @@ void AddBodyOf(const Enemy& boss, std::vector<Vec3>& points) {
     if (boss.m_HealthBarPos) points.push_back(boss.m_HealthBarPos->Position());
 }
 
-/// The ends of the boss as it is drawn now, its limbs, wings and tail wherever its clips have put them: the points of
-/// its models that lie farthest left, right, down and up on the picture.
-void AddDrawnBodyOf(const Enemy& boss, const Mat4& toClip, std::vector<Vec3>& points) {
-    std::array<std::pair<float, Vec3>, 4> ends;
-    ends.fill({-std::numeric_limits<float>::infinity(), Vec3(0)});
-    bool isDrawn = false;
-    for (const auto& model : boss.m_MeshRenderers) {
-        if (!model) continue;
-        for (const Vec3& point : model->PosedPoints()) {
-            const Vec4 clip = toClip * Vec4(point, 1);
-            if (clip.w <= 0) continue;
-            const Vec2 seen = Vec2(clip) / clip.w;
-            isDrawn = true;
-            const std::array<float, 4> reach{-seen.x, seen.x, -seen.y, seen.y};
-            for (size_t end = 0; end < ends.size(); ++end) {
-                if (reach[end] > ends[end].first) ends[end] = {reach[end], point};
-            }
+/// The moments of its clips at which a boss's reach is taken, evenly through them: a beating wing turns on eighths.
+constexpr int CLIP_MOMENTS = 8;
+/// The slices by height into which a boss's outline is cut, and the headings from which it is seen.
+constexpr int OUTLINE_SLICES = 12;
+constexpr int HEADINGS = 16;
+
+/// Of `points`, those that lie farthest left, right, down and up on the picture; none while none is in front of the
+/// camera.
+void AddEnds(const std::vector<Vec3>& points, const Mat4& toClip, std::vector<Vec3>& ends) {
+    std::array<std::pair<float, Vec3>, 4> farthest;
+    farthest.fill({-std::numeric_limits<float>::infinity(), Vec3(0)});
+    bool isSeen = false;
+    for (const Vec3& point : points) {
+        const Vec4 clip = toClip * Vec4(point, 1);
+        if (clip.w <= 0) continue;
+        const Vec2 seen = Vec2(clip) / clip.w;
+        isSeen = true;
+        const std::array<float, 4> reach{-seen.x, seen.x, -seen.y, seen.y};
+        for (size_t end = 0; end < farthest.size(); ++end) {
+            if (reach[end] > farthest[end].first) farthest[end] = {reach[end], point};
         }
     }
-    if (!isDrawn) return;
-    for (const auto& end : ends) points.push_back(end.second);
+    if (!isSeen) return;
+    for (const auto& end : farthest) ends.push_back(end.second);
+}
+
+/// Where the boss's models reach over the clips that it plays: framed where its limbs, wings and tail are from frame
+/// to frame, a beating wing or a slam would sway the camera, or come into view only once it is under way.
+std::vector<Vec3> ReachOverClips(const Enemy& boss) {
+    std::vector<Vec3> reach;
+    const auto addModels = [&] {
+        for (const auto& model : boss.m_MeshRenderers) {
+            if (!model) continue;
+            const std::vector<Vec3> corners = model->PosedCorners();
+            reach.insert(reach.end(), corners.begin(), corners.end());
+        }
+    };
+    if (!boss.m_Animator || !boss.m_Animator->IsEnabled()) {
+        addModels();
+        return reach;
+    }
+    for (int moment = 0; moment < CLIP_MOMENTS; ++moment) {
+        const PosedScene pose(*boss.m_Animator, static_cast<float>(moment) / CLIP_MOMENTS);
+        addModels();
+    }
+    return reach;
+}
+
+/// That reach turned about the boss's upright axis to every heading: the room that it sweeps as it turns.
+std::vector<Vec3> ReachTurning(const Enemy& boss, const std::vector<Vec3>& reach) {
+    if (reach.empty()) return {};
+    // In each slice by height, the point farthest from the axis, which a turn carries round a circle.
+    const Vec3 axis = boss.Position();
+    float low = reach.front().y, high = low;
+    for (const Vec3& point : reach) low = std::min(low, point.y), high = std::max(high, point.y);
+    std::array<std::optional<Vec2>, OUTLINE_SLICES> outline;
+    for (const Vec3& point : reach) {
+        const float away = glm::length(Vec2(point.x - axis.x, point.z - axis.z));
+        const int slice = std::min(static_cast<int>((point.y - low) / std::max(high - low, 1e-3f) * OUTLINE_SLICES),
+                                   OUTLINE_SLICES - 1);
+        if (!outline[slice] || away > outline[slice]->x) outline[slice] = Vec2(away, point.y);
+    }
+    std::vector<Vec3> turning;
+    // The headings' polygon lies round the circle, not inside it.
+    const float outward = 1 / std::cos(glm::pi<float>() / HEADINGS);
+    for (const auto& slice : outline) {
+        if (!slice) continue;
+        for (int heading = 0; heading < HEADINGS; ++heading) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(heading) / HEADINGS;
+            turning.push_back(Vec3(axis.x, slice->y, axis.z) +
+                              Vec3(std::cos(angle), 0, std::sin(angle)) * slice->x * outward);
+        }
+    }
+    return turning;
 }
 
 }  // namespace
@@ -76,15 +132,21 @@ void IngameManager::KeepTheBossesInView() {
     if (!m_CameraFollower) return;
     std::vector<Vec3>& points = m_CameraFollower->m_KeepInView;
     std::vector<Vec3>& drawn = m_CameraFollower->m_KeepInViewIfRoom;
+    std::vector<Vec3>& turning = m_CameraFollower->m_KeepInViewIfMoreRoom;
     points.clear();
     drawn.clear();
+    turning.clear();
     const auto lens = IngameEntityManager::Instance()->MainCamera();
     for (const auto& entity : IngameEntityManager::Instance()->GetAllEnemyByType(IngameType::ENEMY)) {
         const auto enemy = entity.As<Enemy>();
         if (!enemy || enemy->m_EnemyType != EnemyType::BOSS || enemy->IsDead()) continue;
         AddBodyOf(*enemy, points);
-        // A long tail or a spread of legs may not fit beside a far hero, where the body still does.
-        if (lens) AddDrawnBodyOf(*enemy, lens->WorldToClip(), drawn);
+        // A long tail or a spread of legs may not fit beside a far hero, where the body still does; the room
+        // that they sweep as the boss turns, still less.
+        if (!lens) continue;
+        const std::vector<Vec3> reach = ReachOverClips(*enemy);
+        AddEnds(reach, lens->WorldToClip(), drawn);
+        AddEnds(ReachTurning(*enemy, reach), lens->WorldToClip(), turning);
     }
     if (points.empty()) return;
     std::erase_if(m_WarningMarks, [](const Ref<Node>& mark) { return !mark || !mark->IsActive(); });

@@ -76,23 +76,47 @@ TEST_F(Cameras, FrameWhatTheyAreToKeepInViewAndDrawBackOnlyAsFarAsNeeded) {
     EXPECT_LT(Distance(follower->Position(), Vec3(0, height, -6 - follower->CamZOffeset)), 0.001f);
 }
 
+// Once the far point has come near, the camera stays drawn back for a moment before it comes in, so that the picture
+// does not breathe in and out with every blow of a boss.
+TEST_F(Cameras, StayDrawnBackForAMomentOnceTheyNeedLess) {
+    const FramingCamera camera(Make(R"({"position": [0, 0, -6]})"), 3);
+    const auto& follower = camera.follower;
+    const float height = follower->Position().y;
+    follower->m_KeepInView = {{5, 0, 14}};
+    Run(4);
+    const float drawnBack = follower->Position().y;
+    ASSERT_GT(drawnBack, height + 0.5f);
+    follower->m_KeepInView = {{-2, 0, 2}};
+    Run(0.6f);
+    EXPECT_NEAR(follower->Position().y, drawnBack, 0.01f);
+    Run(4);
+    EXPECT_LT(follower->Position().y, height + 0.01f);
+}
+
 // What is kept only if there is room (a boss's spread legs) gives way before what must be kept (its body), which in
-// turn gives way to the target.
+// turn gives way to the target; what is kept if there is more room (the sweep of the legs as the boss turns) gives way
+// first of all.
 TEST_F(Cameras, GiveUpWhatIsKeptIfThereIsRoomFirst) {
     const FramingCamera camera(Make(R"({"position": [0, 0, -6]})"), 3);
     const auto& follower = camera.follower;
     struct Case {
-        Vec3 kept, ifRoom;
-        bool isKept, hasRoom;
+        Vec3 kept, ifRoom, ifMoreRoom;
+        bool isKept, hasRoom, hasMoreRoom;
     };
-    for (const auto& [kept, ifRoom, isKept, hasRoom] :
-         {Case{{2, 0, 4}, {-4, 0, 6}, true, true}, Case{{0, 0, 12}, {0, 0, -30}, true, false}}) {
+    for (const auto& [kept, ifRoom, ifMoreRoom, isKept, hasRoom, hasMoreRoom] :
+         {Case{{2, 0, 4}, {-4, 0, 6}, {-3, 0, 5}, true, true, true},
+          Case{{2, 0, 4}, {-4, 0, 6}, {0, 0, -30}, true, true, false},
+          Case{{0, 0, 12}, {0, 0, -30}, {0, 0, -30}, true, false, false}}) {
         follower->m_KeepInView = {kept};
         follower->m_KeepInViewIfRoom = {ifRoom};
+        follower->m_KeepInViewIfMoreRoom = {ifMoreRoom};
         Run(4);
-        EXPECT_EQ(camera.IsClear(kept), isKept) << kept.z << " " << ifRoom.z;
-        EXPECT_EQ(camera.IsClear(ifRoom), hasRoom) << kept.z << " " << ifRoom.z;
-        EXPECT_TRUE(camera.IsClear(follower->target->Position())) << kept.z << " " << ifRoom.z;
+        const std::string row =
+            std::to_string(kept.z) + " " + std::to_string(ifRoom.z) + " " + std::to_string(ifMoreRoom.z);
+        EXPECT_EQ(camera.IsClear(kept), isKept) << row;
+        EXPECT_EQ(camera.IsClear(ifRoom), hasRoom) << row;
+        EXPECT_EQ(camera.IsClear(ifMoreRoom), hasMoreRoom) << row;
+        EXPECT_TRUE(camera.IsClear(follower->target->Position())) << row;
     }
 }
 

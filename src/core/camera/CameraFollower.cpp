@@ -16,6 +16,11 @@ constexpr int SEARCH_STEPS = 24;
 constexpr float DRAW_BACK_STEP = 0.05f;
 /// How fast the rig may be carried to keep a boss and the hero in view, in metres a second.
 constexpr float CARRY_SPEED = 12;
+/// The target and m_KeepInView, which the rig is carried to keep in view.
+constexpr size_t MUST_TIERS = 2;
+/// How long the camera stays drawn back once the framing needs less, so that a boss's blows coming and going, or its
+/// limbs reaching out and in, do not make the picture breathe in and out with them.
+constexpr float DRAW_BACK_HOLD = 1;
 
 // A room shorter than the view has its bounds crossed, which std::clamp does not allow.
 float Within(float value, float min, float max) {
@@ -80,7 +85,14 @@ void CameraFollower::OnFixedUpdate() {
     if (!target) return;
     Rect keeping;
     const float share = Time::Delta() * helpCameraFollowFaster;
-    const Vec3 goal = Goal(&keeping, share);
+    float needed = 1;
+    const Vec3 goal = Goal(&keeping, share, m_HeldDrawBack, &needed);
+    if (needed >= m_HeldDrawBack) {
+        m_HeldDrawBack = needed;
+        m_HoldLeft = DRAW_BACK_HOLD;
+    } else if ((m_HoldLeft -= Time::Delta()) <= 0) {
+        m_HeldDrawBack = needed;
+    }
     Vec3 next = Lerp(Position(), goal, share);
     // Easing after a boss or a hero on the move would stay a little behind them, and so let them out of the picture:
     // the rig is carried as far as keeps them in, only not faster than a pan can be followed.
@@ -92,19 +104,22 @@ void CameraFollower::OnFixedUpdate() {
 void CameraFollower::JumpToGoal() {
     m_KeepInView.clear();
     m_KeepInViewIfRoom.clear();
+    m_KeepInViewIfMoreRoom.clear();
+    m_HeldDrawBack = 1;
+    m_HoldLeft = 0;
     if (target) Self().SetPosition(Goal());
 }
 
-Vec3 CameraFollower::Goal(Rect* keeping, float share) const {
+Vec3 CameraFollower::Goal(Rect* keeping, float share, float atLeast, float* needed) const {
     const Vec3 followed = target->Position();
     const Vec3 plain(Within(followed.x, minX, maxX), m_Height, Within(followed.z - CamZOffeset, minZ, maxZ));
     if (keeping) *keeping = {Vec2(-FAR_AWAY), Vec2(FAR_AWAY)};
-    if ((m_KeepInView.empty() && m_KeepInViewIfRoom.empty()) || !m_Lens) return plain;
+    if ((m_KeepInView.empty() && m_KeepInViewIfRoom.empty() && m_KeepInViewIfMoreRoom.empty()) || !m_Lens) return plain;
 
     // The target, what is to be seen with it, and what is seen if there is room: the later ones give way first, so
     // that the player never loses the hero.
-    const std::array<std::span<const Vec3>, 3> tiers{std::span(&followed, 1), std::span(m_KeepInView),
-                                                     std::span(m_KeepInViewIfRoom)};
+    const std::array<std::span<const Vec3>, 4> tiers{std::span(&followed, 1), std::span(m_KeepInView),
+                                                     std::span(m_KeepInViewIfRoom), std::span(m_KeepInViewIfMoreRoom)};
     // Where a point falls on the picture from the rig placed at `rig`: the lens moves with the rig, and only by it.
     const Mat4 toClip = m_Lens->WorldToClip();
     const Vec3 here = Position();
@@ -150,8 +165,9 @@ Vec3 CameraFollower::Goal(Rect* keeping, float share) const {
         framing.drawBack = drawBack;
         while (framing.kept < tiers.size() && along[framing.kept].IsOpen() && across[framing.kept].IsOpen())
             ++framing.kept;
-        // The target alone always fits.
-        const size_t last = std::max<size_t>(framing.kept, 1) - 1;
+        // The target alone always fits. The rig is carried to keep in only what must be seen: what is kept if
+        // there is room comes and goes with the boss's turns and clips, and the easing brings it in smoothly.
+        const size_t last = std::min(std::max<size_t>(framing.kept, 1), MUST_TIERS) - 1;
         const Vec3 low = rig(across[last].low, along[last].low, drawBack);
         const Vec3 high = rig(across[last].high, along[last].high, drawBack);
         framing.keeping = {{low.x, low.z}, {high.x, high.z}};
@@ -164,7 +180,12 @@ Vec3 CameraFollower::Goal(Rect* keeping, float share) const {
         if (farthest.kept == tiers.size()) break;
         if (farthest.kept > best.kept) best = farthest;
     }
-    const Framing& chosen = farthest.kept == tiers.size() || best.kept <= 1 ? farthest : best;
+    Framing chosen = farthest.kept == tiers.size() || best.kept <= 1 ? farthest : best;
+    if (needed) *needed = chosen.drawBack;
+    if (chosen.drawBack < atLeast) {
+        const Framing held = frameAt(atLeast);
+        if (held.kept >= chosen.kept) chosen = held;
+    }
     if (keeping) {
         // The rig climbs to that distance as it eases, and sees less on the way: what keeps them in is reckoned from
         // the height that it will have after this step, for no more than the goal keeps.

@@ -25,6 +25,9 @@ public:
     /// Points that it keeps there too while there is room for them, such as the ends of a boss's limbs, which give
     /// way before m_KeepInView does.
     std::vector<Vec3> m_KeepInViewIfRoom;
+    /// Points that it keeps there while there is room for those before them as well, and which give way first: the
+    /// room that a boss's limbs sweep through as it turns.
+    std::vector<Vec3> m_KeepInViewIfMoreRoom;
     /// The part of the picture that the interface leaves clear, from 0 to 1 across it, from its bottom left.
     Rect m_ClearArea{{0, 0}, {1, 1}};
     /// The farthest that the camera draws back, as a multiple of its distance from the spot in view.
@@ -43,11 +46,16 @@ private:
     /// Where the rig is bound. `keeping`, when given, is set to the places of the rig (its x and z) from which all that
     /// the goal keeps in view stays there, seen from the height that the rig has once it has eased `share` of the way
     /// to the goal; that is everywhere while there is nothing more than the target to follow.
-    Vec3 Goal(Rect* keeping = nullptr, float share = 1) const;
+    /// It draws back at least `atLeast` while that keeps in no less; `needed` is set to how far it would draw back
+    /// for the goal alone.
+    Vec3 Goal(Rect* keeping = nullptr, float share = 1, float atLeast = 1, float* needed = nullptr) const;
 
     /// The height that the scene gave the rig.
     float m_Height = 0;
     Ref<Camera> m_Lens;
+    /// How far it stays drawn back, and for how many more seconds, after the framing last needed that.
+    float m_HeldDrawBack = 1;
+    float m_HoldLeft = 0;
 };
 
 }  // namespace qv

@@ -256,6 +256,12 @@ PosedScene::PosedScene() {
     for (Animator* animator : Engine::Get<EnabledAnimators>().list) Pose(*animator, pose);
 }
 
+PosedScene::PosedScene(Animator& animator, float phase) {
+    if (!animator.m_Controller) return;
+    std::vector<JointOffsets> pose;
+    Pose(animator, pose, phase);
+}
+
 PosedScene::~PosedScene() {
     // Backwards, because two animators may have moved one joint.
     for (auto rest = m_Rests.rbegin(); rest != m_Rests.rend(); ++rest) {
@@ -266,7 +272,7 @@ PosedScene::~PosedScene() {
     }
 }
 
-void PosedScene::Pose(Animator& animator, std::vector<JointOffsets>& pose) {
+void PosedScene::Pose(Animator& animator, std::vector<JointOffsets>& pose, std::optional<float> phase) {
     const auto living = std::ranges::count_if(animator.m_Joints, [](const Ref<Node>& joint) { return bool(joint); });
     // A model that was swapped has taken its joints with it.
     if (animator.m_Joints.empty() || living != animator.m_BoundJoints) animator.BindJoints();
@@ -275,12 +281,12 @@ void PosedScene::Pose(Animator& animator, std::vector<JointOffsets>& pose) {
     for (const auto* playback :
          {&animator.m_Base, &animator.m_FadingBase, &animator.m_Action, &animator.m_FadingAction}) {
         if (!playback->state || playback->weight <= 0) continue;
-        playback->state->clip.AddTo(pose, playback->state->PhaseAt(playback->time), playback->weight);
+        playback->state->clip.AddTo(pose, phase.value_or(playback->state->PhaseAt(playback->time)), playback->weight);
     }
     for (size_t i = 0; i < pose.size(); ++i) {
         if (animator.m_Joints[i] && pose[i].values != JointOffsets().values) Move(*animator.m_Joints[i], pose[i]);
     }
-    Reach(animator);
+    if (!phase) Reach(animator);
 }
 
 void PosedScene::Reach(Animator& animator) {

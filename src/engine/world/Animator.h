@@ -96,6 +96,9 @@ private:
 class PosedScene {
 public:
     PosedScene();
+    /// Poses only the joints of `animator`, with each clip that it plays `phase` of the way through instead of where
+    /// it stands, and without its aims: a few of these show how far its model reaches over its clips.
+    PosedScene(Animator& animator, float phase);
     ~PosedScene();
     PosedScene(const PosedScene&) = delete;
     PosedScene& operator=(const PosedScene&) = delete;
@@ -108,7 +111,7 @@ private:
         Vec3 scale;
     };
 
-    void Pose(Animator& animator, std::vector<JointOffsets>& pose);
+    void Pose(Animator& animator, std::vector<JointOffsets>& pose, std::optional<float> phase = std::nullopt);
     void Move(Node& joint, JointOffsets offsets);
     void Reach(Animator& animator);
 

@@ -126,6 +126,18 @@ TEST_F(Animation, TheStrikeIsDrawnAtItsEventAndTheGameSeesOnlyTheRestPose) {
     EXPECT_EQ(right->Rotation(), Quat());
 }
 
+// Posed at a moment of its clips, wherever they stand now, one animator shows how far its model reaches over them.
+TEST_F(Animation, OneAnimatorIsPosedAtAnyMomentOfItsClips) {
+    const Ref<Node> right = m_Enemy->FindDescendant("armR");
+    m_Animator->SetTrigger("IsAttack");
+    Run(0.1f);
+    for (const auto [phase, x] : {std::pair(0.f, 1.f), {0.5f, 3.f}, {1.f, 1.f}}) {
+        const PosedScene posed(*m_Animator, phase);
+        EXPECT_NEAR(right->Position().x, x, 0.01f) << phase;
+    }
+    EXPECT_EQ(right->Position(), Vec3(1, 0, 0));
+}
+
 TEST_F(Animation, AKindAddsStatesToThoseItInherits) {
     const auto animator = Make(R"({"extends": "world/Biter", "states": {"IsFire": "spit"}})")->GetComponent<Animator>();
     for (const char* trigger : {"IsAttack", "IsFire", "IsDie"}) EXPECT_TRUE(animator->HasParameter(trigger)) << trigger;

@@ -132,6 +132,26 @@ std::vector<Vec3> Model::PosedPoints() {
     return points;
 }
 
+std::vector<Vec3> Model::PosedCorners() {
+    std::vector<Vec3> corners;
+    if (!m_Data || !Self().IsActive()) return corners;
+    const ModelMeshes& meshes = Meshes(false);
+    Wearer();
+    for (int joint = 0; joint < std::ssize(meshes.joints); ++joint) {
+        const MeshBounds& box = meshes.jointBounds[joint];
+        Mat4 fromModel;
+        const Node* node = box.IsEmpty() ? nullptr : NodeFor(joint, fromModel);
+        if (!node) continue;
+        const Mat4 matrix = node->WorldMatrix() * fromModel;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point((corner & 1 ? box.high : box.low).x, (corner & 2 ? box.high : box.low).y,
+                             (corner & 4 ? box.high : box.low).z);
+            corners.push_back(Vec3(matrix * Vec4(point, 1)));
+        }
+    }
+    return corners;
+}
+
 Model* Model::Wearer() {
     if (!m_Data->isWorn) return nullptr;
     if (m_Wearer && Self().IsWithin(m_Wearer->Self())) return m_Wearer.Get();

@@ -34,6 +34,9 @@ public:
     /// The corners of its shapes where its clips have posed them now, in world space. What only adds light does not
     /// count. None while it shows nothing.
     std::vector<Vec3> PosedPoints();
+    /// The corners of the boxes round its joints' shapes where its clips have posed them now, in world space: a few
+    /// points that hold all of PosedPoints between them.
+    std::vector<Vec3> PosedCorners();
 
     /// Multiplies the size of the blob shadow; 0 for none.
     float m_ShadowScale = 1;

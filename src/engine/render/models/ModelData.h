@@ -50,6 +50,8 @@ struct ModelData {
 struct ModelMeshes {
     std::vector<MeshPair> joints;
     MeshBounds bounds;
+    /// For each joint, the box round its shapes, leaving out what only adds light.
+    std::vector<MeshBounds> jointBounds;
 
     /// The corners of one joint's shapes, or of all for -1. What only adds light does not count.
     std::vector<glm::vec3> Points(int joint = -1) const;

@@ -194,6 +194,10 @@ ModelMeshes ModelLibrary::Build(const ModelData& model, const std::string& palet
         mesh.Append(shape.Tessellate(bottom, top, detail, model.ScaleAt(rank)), shape.placement);
         meshes.bounds.Include(mesh.bounds);
     }
+    meshes.jointBounds.resize(meshes.joints.size());
+    for (size_t joint = 0; joint < meshes.joints.size(); ++joint) {
+        for (const glm::vec3& point : meshes.Points(static_cast<int>(joint))) meshes.jointBounds[joint].Include(point);
+    }
     return meshes;
 }
 
