@@ -128,7 +128,7 @@ void BattleFrame(benchmark::State& state) {
 }
 
 /// Ten seconds, a frame at a time and undrawn, of the Dune Tyrant's fight with the bot playing: the camera frames the
-/// largest boss model, as posed, and the marks of its blows with the hero in every frame.
+/// reach of the largest boss model over its clips and turns, and the marks of its blows with the hero, in every frame.
 void BossFrame(benchmark::State& state) {
     Harness game;
     game.Start();
