@@ -5,6 +5,7 @@
 #include "profile/ProfileTest.h"
 #include "services/account/Account.h"
 #include "support/FakeServer.h"
+#include "ui/shell/GameManager.h"
 
 namespace qv {
 namespace {
@@ -50,6 +51,36 @@ TEST_F(Accounts, TheServersCopyWinsAndTheDevicesProfileIsKept) {
     EXPECT_EQ(Json::Parse(Stored().GetString("SuperFetch.replaced.-1"))["lv"].AsInt(), 8);
     EXPECT_TRUE(Profile()->IsInPreviousMatch());
     m_Game->WaitUntil([] { return Engine::Get<Scenes>().ActiveIndex() == 0; });
+}
+
+// The answer may come on any frame of a change of scene, also on the one that lets the next scene in: the copy still
+// goes through the start-up road, and never on into a scene that was made ready for the profile it replaced.
+TEST_F(Accounts, ACopyArrivingDuringASceneChangeStillGoesThroughTheStartUp) {
+    m_Game->WriteFile("account.json", fmt::format(R"({{"name": "Mira Voss", "token": "{}"}})", std::string(64, 'a')));
+    SeedFixtureProfile(*m_Game, "midgame");
+    m_Game->Start();
+    m_Game->WaitForLog("Cloud Null");
+    PutOnServer(R"({"lv": 2})");
+    const Ref<GameManager> shell = GameManager::Instance();
+    m_Game->WaitUntil([&] { return !shell->IsChanging; });
+    shell->ChangeToMainMenu();
+    int changeFrames = 0;
+    for (; shell->IsChanging; ++changeFrames) m_Game->Step();
+
+    const Object witness;
+    std::vector<int> arrivals;
+    Engine::Get<Scenes>().loaded.Add(&witness, [&arrivals](int index) { arrivals.push_back(index); });
+    for (int frame = 0; frame <= changeFrames; ++frame) {
+        shell->ChangeToMainMenu();
+        m_Game->Step(frame);
+        arrivals.clear();
+        LookUp("use server");
+        // The start-up scene is asked for on the frame of the answer, and arrives on the next.
+        m_Game->Step();
+        ASSERT_THAT(arrivals, Contains(0)) << "the copy arrived " << frame << " frames into the change";
+        m_Game->WaitUntil([&] { return Engine::Get<Scenes>().ActiveName() == "StartMenu" && !shell->IsChanging; });
+        EXPECT_EQ(Profile()->lv, 2);
+    }
 }
 
 TEST_F(Accounts, AnUnreadableCopyLeavesTheDevicesProfile) {

@@ -4,11 +4,13 @@
 
 #include "drive/Battles.h"
 #include "drive/Harness.h"
+#include "engine/platform/Log.h"
 #include "match/IngameManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/match/MatchData.h"
 #include "services/account/Credentials.h"
 #include "support/SeededProfiles.h"
+#include "ui/shell/GameManager.h"
 
 namespace qv {
 namespace {
@@ -54,6 +56,23 @@ TEST(Monkey, NoticesAMatchThatCannotBePausedOrIsNotRecorded) {
     const Ref<IngameManager> match = IngameManager::Instance();
     match->m_MatchData = std::make_shared<MatchData>(*match->m_MatchData);
     EXPECT_THROW(monkey.Check(), std::runtime_error);
+}
+
+// A copy of the server is taken through the start-up road; a scene that arrives in its place was made ready for the
+// profile that the copy replaced.
+TEST(Monkey, NoticesACopyThatSkipsTheStartUpRoad) {
+    Harness game;
+    SeedFixtureProfile(game, "midgame");
+    game.Start();
+    GoToMainMenu(game);
+    Monkey monkey(game, 1);
+    monkey.Check();
+
+    Log::Info("LoadPlayerProfile: have data on server, use server");
+    GameManager::Instance()->ChangeToMainMenu();
+    WaitUntilSettled(game);
+    EXPECT_THROW(monkey.Check(), std::runtime_error);
+    EXPECT_NO_THROW(monkey.Check());
 }
 
 // A copy that takes the profile's place unasked must not take passed levels with it; the player's own choice of a new

@@ -1,5 +1,6 @@
 #include "drive/Monkey.h"
 
+#include "drive/Battles.h"
 #include "drive/Harness.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/Scenes.h"
@@ -22,6 +23,9 @@ constexpr double LONGEST_STALL = 3;
 /// A change of scene takes a little over a second; a tap that starts none is given up after this many frames.
 constexpr int FRAMES_TO_START_A_CHANGE = 30;
 constexpr int MOST_FRAMES_OF_A_CHANGE = 600;
+/// A copy arrives a frame or a few after it is asked for, later when the device's profile goes up first.
+constexpr int FRAMES_TO_ANSWER = 4;
+constexpr std::string_view COPY_TAKEN = "have data on server, use server";
 /// A slow frame can gather this many clicks of a quick hand.
 constexpr int MOST_CLICKS_IN_A_FRAME = 4;
 /// A press held this long is still a tap to the player, who may let go elsewhere.
@@ -35,6 +39,16 @@ bool CanBeTapped(const InspectedNode& node) {
 }
 
 }  // namespace
+
+Monkey::Monkey(Harness& game, uint64_t seed) : m_Game(game), m_Random(seed) {
+    m_Game.m_BeforeFrame = [this] { BeforeFrame(); };
+}
+
+// The hook before each frame and the witness's listener call this monkey back, so they end with it.
+Monkey::~Monkey() {
+    m_Game.m_BeforeFrame = nullptr;
+    if (m_Witness) m_Witness->DestroyNow();
+}
 
 void Monkey::Act() {
     struct Habit {
@@ -53,6 +67,7 @@ void Monkey::Act() {
         {4, &Monkey::Restart},
         {10, &Monkey::Stall},
         {40, &Monkey::TapThroughChange},
+        {20, &Monkey::AnswerThroughChange},
         {60, &Monkey::Burst},
         {60, &Monkey::HoldPress},
         {4, &Monkey::Resize},
@@ -64,12 +79,16 @@ void Monkey::Act() {
 
     // The title's quit button ends the game.
     if (!m_Game.IsRunning()) m_Game.Restart();
+    // Whoever runs the monkey may take the log between actions.
+    m_CopiesTaken = m_Game.CountLogged(COPY_TAKEN);
     (this->*habit->act)();
     if (m_Game.IsRunning()) m_Game.Step(m_Random.Range(1, LONGEST_PAUSE_FRAMES));
     if (m_Game.IsRunning()) Check();
 }
 
 void Monkey::Check() {
+    WatchArrivals();
+    CheckStartUpRoad();
     CheckBalances();
     CheckPassedLevel();
     CheckMatch();
@@ -198,6 +217,57 @@ void Monkey::TapThroughChange() {
         }
         if (!wasChanging && !isChanging()) return;
     }
+}
+
+// The server's copy of the account, which a sign-in or a signed-in start asks for, is made to arrive near the end of
+// the next change of scene, whatever starts it: on the frames around the one that lets the next scene in.
+void Monkey::AnswerThroughChange() {
+    if (!ProfileManager::Instance() || !ProfileManager::IsLoggedInFB()) return Tap();
+    m_IsCopyDue = true;
+    TapThroughChange();
+}
+
+// A change takes as long as the last one from the same scene, with or without a loading popup: that tells when it will
+// let its scene in.
+void Monkey::BeforeFrame() {
+    WatchArrivals();
+    const Ref<GameManager> shell = GameManager::Instance();
+    if (!shell || !shell->IsChanging) {
+        if (m_FramesIntoChange > 0) m_ChangeFrames[m_ChangeKind] = m_FramesIntoChange;
+        m_FramesIntoChange = 0;
+        return;
+    }
+    if (m_FramesIntoChange++ == 0) {
+        m_ChangeKind = Engine::Get<Scenes>().ActiveName() + (IsOnTop(UIID::POPUP_LOADING) ? " with a tip" : "");
+        const int learnt = m_ChangeFrames[m_ChangeKind];
+        m_CopyDueAt = learnt > 0 ? learnt - m_Random.Range(1, FRAMES_TO_ANSWER + 1)
+                                 : m_Random.Range(1, MOST_FRAMES_OF_A_CHANGE / 6);
+    }
+    if (!m_IsCopyDue || m_FramesIntoChange != m_CopyDueAt || !ProfileManager::IsLoggedInFB()) return;
+    m_IsCopyDue = false;
+    ProfileManager::Instance()->SynchronizeUserData();
+}
+
+// Once a copy has taken the profile's place, the scene that arrives next is the start-up one: any other was made
+// ready for the profile that is gone.
+void Monkey::WatchArrivals() {
+    if (m_Witness) return;
+    m_Witness = Node::Create("MonkeyWitness");
+    m_Witness->MakePersistent();
+    m_CopiesTaken = m_Game.CountLogged(COPY_TAKEN);
+    Engine::Get<Scenes>().loaded.Add(m_Witness, [this](int index) {
+        const int copies = m_Game.CountLogged(COPY_TAKEN);
+        if (copies <= m_CopiesTaken) return;
+        m_CopiesTaken = copies;
+        if (index != 0 && m_SkippedStartUp.empty()) m_SkippedStartUp = Engine::Get<Scenes>().ActiveName();
+    });
+}
+
+void Monkey::CheckStartUpRoad() {
+    if (m_SkippedStartUp.empty()) return;
+    const std::string arrived = std::exchange(m_SkippedStartUp, {});
+    throw std::runtime_error(
+        fmt::format("a copy from the server took the profile's place, and {} came in place of the start-up", arrived));
 }
 
 void Monkey::CheckBalances() const {

@@ -1,22 +1,29 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/scene/Random.h"
+#include "engine/scene/Ref.h"
 
 namespace qv {
 
 class Harness;
+class Node;
 class PlayerProfile;
 
 /// Taps, double-taps, drags, presses back, skips time, stalls a frame and restarts at random, also all through a scene
 /// change, and uses the pointer as a real mouse on a real window does: clicks piled up in one frame, presses held
-/// over frames, focus lost, the window resized or minimised for a while. It throws when a balance goes negative, a
-/// passed level is lost (unless the player chose another account), a match runs that cannot be paused or will not be
-/// recorded, or a screen cannot be left; faults are in the log.
+/// over frames, focus lost, the window resized or minimised for a while. Signed in, it has the server's copy of the
+/// account arrive on the frames around a scene's arrival. It throws when a balance goes negative, a passed level is
+/// lost (unless the player chose another account), a match runs that cannot be paused or will not be recorded, a copy
+/// takes the profile's place and the start-up road does not follow, or a screen cannot be left; faults are in the log.
 class Monkey {
 public:
-    Monkey(Harness& game, uint64_t seed) : m_Game(game), m_Random(seed) {}
+    Monkey(Harness& game, uint64_t seed);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
 
     void Act();
     /// What follows every action; it throws what it finds.
@@ -39,10 +46,14 @@ private:
     void Restart();
     void Stall();
     void TapThroughChange();
+    void AnswerThroughChange();
+    void BeforeFrame();
+    void WatchArrivals();
     void CheckBalances() const;
     void CheckPassedLevel();
     void CheckMatch() const;
     void CheckMovement();
+    void CheckStartUpRoad();
 
     Harness& m_Game;
     RandomStream m_Random;
@@ -54,6 +65,18 @@ private:
     /// What tells a profile that the player chose from one that took the place of theirs unasked.
     bool m_HasSignedIn = false;
     int m_AccountChoices = 0;
+    /// Hears the scenes arrive in this run of the game; the copies taken over so far, and what came in place of the
+    /// start-up scene after one.
+    Ref<Node> m_Witness;
+    int m_CopiesTaken = 0;
+    std::string m_SkippedStartUp;
+    /// How long the last change of each kind took; the kind of the one under way and how far it has come; and the
+    /// frame of it on which the copy is asked for, if one is due.
+    std::map<std::string, int> m_ChangeFrames;
+    std::string m_ChangeKind;
+    int m_FramesIntoChange = 0;
+    bool m_IsCopyDue = false;
+    int m_CopyDueAt = 0;
 };
 
 }  // namespace qv

@@ -1,5 +1,5 @@
 // Long runs of what the tests try briefly:
-//     quorvane-soak --monkey ACTIONS [--seed N] [--profile FILE]
+//     quorvane-soak --monkey ACTIONS [--seed N] [--profile FILE] [--account NAME]
 //     quorvane-soak --kills COUNT [--seed N]
 
 #include <signal.h>
@@ -16,6 +16,7 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Store.h"
 #include "profile/ProfileManager.h"
+#include "services/account/Credentials.h"
 
 namespace qv {
 namespace {
@@ -23,10 +24,25 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* PROFILE_KEY = "SuperFetch";
+constexpr const char* PASSPHRASE = "soak passphrase";
 
-int RunMonkey(int actions, uint64_t seed, const std::optional<std::string>& profileFile) {
+/// Signs the player in, with the profile bound to the account: each start, and each copy that the monkey has arrive,
+/// then brings the server's copy in the profile's place.
+void SignIn(const Harness& game, const std::string& name) {
+    const std::string token = Credentials::DeriveToken(name, PASSPHRASE);
+    game.WriteFile("account.json", Json::MakeObject({{"name", name}, {"token", token}}).Dump());
+    game.SeedStore([&token](Store& store) {
+        Json profile = store.Has(PROFILE_KEY) ? Json::Parse(store.GetString(PROFILE_KEY)) : Json::MakeObject();
+        profile.Set("fbid", Credentials::AccountId(token));
+        store.SetString(PROFILE_KEY, profile.Dump());
+    });
+}
+
+int RunMonkey(int actions, uint64_t seed, const std::optional<std::string>& profileFile,
+              const std::optional<std::string>& account) {
     Harness game({.engine = {.seed = seed}});
     if (profileFile) game.SeedProfileFrom(*profileFile);
+    if (account) SignIn(game, *account);
     game.Start();
 
     Monkey monkey(game, seed);
@@ -106,10 +122,11 @@ int RunKills(int kills, uint64_t seed) {
 int main(int argc, char** argv) {
     using namespace qv;
     try {
-        const CommandLine options(argc, argv, {"--monkey", "--kills", "--seed", "--profile"});
+        const CommandLine options(argc, argv, {"--monkey", "--kills", "--seed", "--profile", "--account"});
         const auto seed = CommandLine::Number<uint64_t>(options.Find("--seed").value_or("1"));
         if (const auto kills = options.Find("--kills")) return RunKills(CommandLine::Number<int>(*kills), seed);
-        return RunMonkey(CommandLine::Number<int>(options.Require("--monkey")), seed, options.Find("--profile"));
+        return RunMonkey(CommandLine::Number<int>(options.Require("--monkey")), seed, options.Find("--profile"),
+                         options.Find("--account"));
     } catch (const std::exception& error) {
         fmt::print(stderr, "quorvane-soak: {}\n", error.what());
         return EXIT_FAILURE;

@@ -52,19 +52,22 @@ int Scenes::ActiveIndex() const {
     return found == m_Names.end() ? -1 : static_cast<int>(found - m_Names.begin());
 }
 
+// Of the loads that may go, the one asked for last wins: a scene that is let in on the frame in which another is asked
+// for must not swallow the later request.
 void Scenes::Advance() {
-    for (const std::shared_ptr<SceneLoad>& load : std::vector(m_Loads)) {
-        if (load->progress < SceneLoad::READY) {
-            load->progress = SceneLoad::READY;
-        } else if (load->allowActivation) {
-            // The others were asked for by a scene that is now going.
-            m_Loads.clear();
-            m_PlanAhead.reset();
-            load->progress = 1;
-            load->isDone = true;
-            return LoadNow(load->name);
-        }
+    const auto mayGo = [](const std::shared_ptr<SceneLoad>& load) {
+        return load->progress >= SceneLoad::READY && load->allowActivation;
+    };
+    if (const auto going = std::ranges::find_if(m_Loads.rbegin(), m_Loads.rend(), mayGo); going != m_Loads.rend()) {
+        const std::shared_ptr<SceneLoad> load = *going;
+        // The others were asked for by a scene that is now going.
+        m_Loads.clear();
+        m_PlanAhead.reset();
+        load->progress = 1;
+        load->isDone = true;
+        return LoadNow(load->name);
     }
+    for (const std::shared_ptr<SceneLoad>& load : m_Loads) load->progress = std::max(load->progress, SceneLoad::READY);
     if (m_PlanAhead && !m_PlanAhead->PlanNext()) m_PlanAhead.reset();
 }
 

@@ -235,6 +235,25 @@ TEST_F(SceneModel, ASceneChangeKeepsOnlyPersistentNodesAndReportsBeforeAnyStart)
                                          "New late"));
 }
 
+// A scene asked for on the frame in which a held one is let in is the later wish: the held one must not swallow it.
+TEST_F(SceneModel, OfTwoScenesThatMayGoTheOneAskedForLastArrives) {
+    Template::FromJson("Held", Json::Parse(R"({"children": {"Old": {}}})"));
+    Template::FromJson("Asked", Json::Parse(R"({"children": {"New": {}}})"));
+    Scenes& scenes = Engine::Get<Scenes>();
+    const std::shared_ptr<SceneLoad> held = scenes.LoadInBackground("Held");
+    held->allowActivation = false;
+    Step(3);
+
+    scenes.Load("Asked");
+    held->allowActivation = true;
+    Step();
+    EXPECT_EQ(scenes.ActiveName(), "Asked");
+    EXPECT_FALSE(held->isDone);
+    Step(3);
+    EXPECT_EQ(scenes.ActiveName(), "Asked");
+    EXPECT_TRUE(Node::FindByName("New"));
+}
+
 TEST_F(SceneModel, AHeldSceneWorksOutWhatItWillBuildAFrameAtATimeAndBuildsTheSame) {
     const auto define = [](const std::string& suffix) {
         Template::FromJson("Kind" + suffix, Json::Parse(R"({"children": {"Part": {"count": 2, "Witness": {}}}})"));
