@@ -99,8 +99,8 @@ struct BossFight {
     Battle battle;
     const char* name;
     /// Whether its limbs are watched where its clips put them as a frame is drawn, rather than at rest, which is all
-    /// that the game itself sees.
-    bool isWatchedAsDrawn = true;
+    /// that the game itself sees, in the shorter window too; in the taller one they always are.
+    bool isWatchedAsDrawnWhenShort = true;
 };
 
 class BossInView : public testing::TestWithParam<std::tuple<BossFight, glm::ivec2>> {};
@@ -143,7 +143,7 @@ TEST_P(BossInView, TheCameraKeepsTheBossAndItsWarningsInThePlayArea) {
                 look(center + Vec3(0, body->Size().y * enemy->Self().WorldScale().y / 2, 0), "the top of the boss");
             }
             std::optional<PosedScene> drawn;
-            if (boss.isWatchedAsDrawn) drawn.emplace();
+            if (boss.isWatchedAsDrawnWhenShort || size.y > SIZES[0].y) drawn.emplace();
             for (const auto& model : enemy->m_MeshRenderers) {
                 if (!model) continue;
                 for (const Vec3& point : model->PosedPoints()) look(point, "the drawn boss");
@@ -175,7 +175,7 @@ std::vector<BossFight> BossFights() {
         {{.mode = GameMode::BOSS, .number = 6}, "Cindertoad"},
         {{.mode = GameMode::BOSS, .number = 8}, "Caldera"},
         // Pyrrhax rears up high behind the marks of its fire: in the shorter window, with the hero far off, all that
-        // it reaches does not fit even drawn back, and gives way, so only its resting shape is watched.
+        // it reaches does not fit even drawn back, and gives way, so only its resting shape is watched there.
         {{.mode = GameMode::BOSS, .number = 11}, "Pyrrhax", false},
         {{.mode = GameMode::BOSS, .number = 17}, "DuneTyrant"},
         {{.mode = GameMode::BOSS, .number = 9}, "Ashwing"},
