@@ -45,6 +45,11 @@ bool WantsShortLevels() {
     return remote && ToInt(remote->GetConfigValue(Keys::key_remote_level_length)) == 1;
 }
 
+bool HasRoom(const Template& level, int room) {
+    const Ref<LevelConfig> config = level ? level.Read<LevelConfig>() : nullptr;
+    return config && room < config->TotalRoom();
+}
+
 int EarnedOf(MatchData& match, ItemType type) {
     const ItemPackage* earned = match.GetItemPackage(type);
     return earned ? earned->GetAmount() : 0;
@@ -180,7 +185,13 @@ void IngameManager::PrepareLevel() {
 void IngameManager::InitLevel(int level, int world) {
     const std::string name = LevelConfig::CampaignName(world, level);
     const std::string variant = name + "_1";
-    const bool isVariant = level <= LAST_LEVEL_WITH_VARIANT && WantsShortLevels() && Template::Find(variant);
+    const Template full = Template::Find(name);
+    const Template shortened = level <= LAST_LEVEL_WITH_VARIANT ? Template::Find(variant) : Template();
+    bool isVariant = shortened && WantsShortLevels();
+    // The remote value may have changed since a resumed match began: it goes on in the shape that holds its room.
+    const int room = m_CurrentStageID;
+    if (!HasRoom(isVariant ? shortened : full, room) && HasRoom(isVariant ? full : shortened, room))
+        isVariant = !isVariant;
     BuildFirstRoom(isVariant ? variant : name);
 }
 

@@ -121,6 +121,31 @@ TEST(LevelVariants, TheRemoteValueChoosesShortLevelsWhereThereAreAny) {
     }
 }
 
+TEST(LevelVariants, AResumedMatchKeepsTheRoomsItWasStartedIn) {
+    ArenaMatch game;
+    game.Begin({.level = 1});
+    ASSERT_EQ(ArenaMatch::Match()->GetTotalRoom(), 2);
+    ProfileManager::MyProfile()->GetMatchData()->SetStage(1);
+    // The short value arrives in the next run, before the match is resumed.
+    game.WriteFile("remote-config.json", R"({"level_length": 1})");
+    game.Restart();
+    game.WaitForLog("Fetch Remote Success");
+    WaitUntilSettled(game);
+    GameManager::Instance()->ChangeToBattle(GameMode::CAMPAIGN);
+    WaitUntilSettled(game);
+
+    const auto match = ArenaMatch::Match();
+    EXPECT_EQ(match->GetCurrentLevel(), 1);
+    EXPECT_EQ(match->m_CurrentStageID, 1);
+    EXPECT_EQ(match->GetTotalRoom(), 2);
+    EXPECT_TRUE(match->m_CurrentRoom);
+    EXPECT_TRUE(ProfileManager::MyProfile()->IsInPreviousMatch());
+
+    // A new match goes by the value it finds.
+    game.Begin({.level = 1});
+    EXPECT_EQ(ArenaMatch::Match()->GetTotalRoom(), 1);
+}
+
 TEST(EndlessOutcome, AResumedRunKeepsItsGearsCounterWorldAndDifficulty) {
     Harness game;
     game.Start();
