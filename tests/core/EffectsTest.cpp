@@ -120,6 +120,29 @@ TEST_F(Cameras, GiveUpWhatIsKeptIfThereIsRoomFirst) {
     }
 }
 
+// A far boss's limbs that fit only from farther than the camera draws back for the rest, such as a dragon rearing
+// high, take it back that far; the room that they sweep as the boss turns, which only steadies the picture, does not.
+TEST_F(Cameras, DrawBackFartherForWhatIsDrawnThanForTheRoomItSweeps) {
+    const FramingCamera camera(Make(R"({"position": [0, 0, -6]})"), 3);
+    const auto& follower = camera.follower;
+    const float height = follower->Position().y;
+    const Vec3 near(0, 0, 0), far(0, 0, 17);
+    struct Case {
+        Vec3 ifRoom, ifMoreRoom;
+        bool isFarKept;
+    };
+    for (const auto& [ifRoom, ifMoreRoom, isFarKept] : {Case{far, near, true}, Case{near, far, false}}) {
+        follower->m_KeepInView = {near};
+        follower->m_KeepInViewIfRoom = {ifRoom};
+        follower->m_KeepInViewIfMoreRoom = {ifMoreRoom};
+        Run(4);
+        EXPECT_EQ(camera.IsClear(far), isFarKept) << isFarKept;
+        EXPECT_EQ(follower->Position().y > height * follower->m_MaxDrawBack + 0.01f, isFarKept) << isFarKept;
+        EXPECT_LE(follower->Position().y, height * follower->m_MaxDrawBackIfRoom + 0.01f) << isFarKept;
+        EXPECT_TRUE(camera.IsClear(near) && camera.IsClear(follower->target->Position())) << isFarKept;
+    }
+}
+
 // A boss that keeps pace with the hero across the room stays in the clear part of the picture all the way: the
 // camera is not left behind by its easing.
 TEST_F(Cameras, KeepUpWithWhatTheyKeepInView) {

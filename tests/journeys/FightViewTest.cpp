@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <optional>
 #include <sstream>
 
 #include "combat/enemies/Enemy.h"
@@ -98,9 +97,6 @@ TEST(PlayArea, IsClearOfTheInterface) {
 struct BossFight {
     Battle battle;
     const char* name;
-    /// Whether its limbs are watched where its clips put them as a frame is drawn, rather than at rest, which is all
-    /// that the game itself sees, in the shorter window too; in the taller one they always are.
-    bool isWatchedAsDrawnWhenShort = true;
 };
 
 class BossInView : public testing::TestWithParam<std::tuple<BossFight, glm::ivec2>> {};
@@ -142,8 +138,7 @@ TEST_P(BossInView, TheCameraKeepsTheBossAndItsWarningsInThePlayArea) {
                 const Vec3 center = enemy->Self().TransformPoint(body->Center());
                 look(center + Vec3(0, body->Size().y * enemy->Self().WorldScale().y / 2, 0), "the top of the boss");
             }
-            std::optional<PosedScene> drawn;
-            if (boss.isWatchedAsDrawnWhenShort || size.y > SIZES[0].y) drawn.emplace();
+            const PosedScene drawn;
             for (const auto& model : enemy->m_MeshRenderers) {
                 if (!model) continue;
                 for (const Vec3& point : model->PosedPoints()) look(point, "the drawn boss");
@@ -169,18 +164,11 @@ TEST_P(BossInView, TheCameraKeepsTheBossAndItsWarningsInThePlayArea) {
 
 std::vector<BossFight> BossFights() {
     return {
-        {{.mode = GameMode::CAMPAIGN, .number = 5}, "Level5"},
-        {{.mode = GameMode::BOSS, .number = 0}, "Sporecap"},
-        {{.mode = GameMode::BOSS, .number = 5}, "SubjectZero"},
-        {{.mode = GameMode::BOSS, .number = 6}, "Cindertoad"},
-        {{.mode = GameMode::BOSS, .number = 8}, "Caldera"},
-        // Pyrrhax rears up high behind the marks of its fire: in the shorter window, with the hero far off, all that
-        // it reaches does not fit even drawn back, and gives way, so only its resting shape is watched there.
-        {{.mode = GameMode::BOSS, .number = 11}, "Pyrrhax", false},
-        {{.mode = GameMode::BOSS, .number = 17}, "DuneTyrant"},
-        {{.mode = GameMode::BOSS, .number = 9}, "Ashwing"},
-        {{.mode = GameMode::BOSS, .number = 22}, "RimeWraith"},
-        {{.mode = GameMode::BOSS, .number = 23}, "VorekPrime"},
+        {{.mode = GameMode::CAMPAIGN, .number = 5}, "Level5"},  {{.mode = GameMode::BOSS, .number = 0}, "Sporecap"},
+        {{.mode = GameMode::BOSS, .number = 5}, "SubjectZero"}, {{.mode = GameMode::BOSS, .number = 6}, "Cindertoad"},
+        {{.mode = GameMode::BOSS, .number = 8}, "Caldera"},     {{.mode = GameMode::BOSS, .number = 11}, "Pyrrhax"},
+        {{.mode = GameMode::BOSS, .number = 17}, "DuneTyrant"}, {{.mode = GameMode::BOSS, .number = 9}, "Ashwing"},
+        {{.mode = GameMode::BOSS, .number = 22}, "RimeWraith"}, {{.mode = GameMode::BOSS, .number = 23}, "VorekPrime"},
     };
 }
 

@@ -18,6 +18,8 @@ constexpr float DRAW_BACK_STEP = 0.05f;
 constexpr float CARRY_SPEED = 12;
 /// The target and m_KeepInView, which the rig is carried to keep in view.
 constexpr size_t MUST_TIERS = 2;
+/// Those and m_KeepInViewIfRoom, for which it draws back as far as m_MaxDrawBackIfRoom.
+constexpr size_t DRAWN_TIERS = 3;
 /// How long the camera stays drawn back once the framing needs less, so that a boss's blows coming and going, or its
 /// limbs reaching out and in, do not make the picture breathe in and out with them.
 constexpr float DRAW_BACK_HOLD = 1;
@@ -74,6 +76,7 @@ void CameraFollower::Describe(Fields& fields) {
     fields("minZ", minZ);
     fields("maxZ", maxZ);
     fields("m_MaxDrawBack", m_MaxDrawBack);
+    fields("m_MaxDrawBackIfRoom", m_MaxDrawBackIfRoom);
 }
 
 void CameraFollower::OnCreate() {
@@ -174,8 +177,11 @@ Vec3 CameraFollower::Goal(Rect* keeping, float share, float atLeast, float* need
         return framing;
     };
     // The nearest distance that keeps the most; when nothing beyond the target fits, the farthest, which shows most.
+    // Past m_MaxDrawBack it goes on only until what is drawn fits.
     Framing best, farthest;
-    for (float drawBack = 1; drawBack <= m_MaxDrawBack + DRAW_BACK_STEP / 2; drawBack += DRAW_BACK_STEP) {
+    const float farthestDrawBack = std::max(m_MaxDrawBack, m_MaxDrawBackIfRoom);
+    for (float drawBack = 1; drawBack <= farthestDrawBack + DRAW_BACK_STEP / 2; drawBack += DRAW_BACK_STEP) {
+        if (drawBack > m_MaxDrawBack + DRAW_BACK_STEP / 2 && best.kept >= DRAWN_TIERS) break;
         farthest = frameAt(drawBack);
         if (farthest.kept == tiers.size()) break;
         if (farthest.kept > best.kept) best = farthest;

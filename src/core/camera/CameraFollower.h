@@ -30,8 +30,13 @@ public:
     std::vector<Vec3> m_KeepInViewIfMoreRoom;
     /// The part of the picture that the interface leaves clear, from 0 to 1 across it, from its bottom left.
     Rect m_ClearArea{{0, 0}, {1, 1}};
-    /// The farthest that the camera draws back, as a multiple of its distance from the spot in view.
+    /// The farthest that the camera draws back to keep all of that in view, as a multiple of its distance from the
+    /// spot in view.
     float m_MaxDrawBack = 1.5f;
+    /// The farther that it draws back when the target, m_KeepInView and m_KeepInViewIfRoom do not fit by then, such as
+    /// a boss rearing high behind a hero among the marks of its fire; m_KeepInViewIfMoreRoom, which only steadies the
+    /// picture, never takes it past m_MaxDrawBack.
+    float m_MaxDrawBackIfRoom = 1.8f;
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
