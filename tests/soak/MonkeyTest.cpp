@@ -4,10 +4,13 @@
 
 #include "drive/Battles.h"
 #include "drive/Harness.h"
-#include "engine/platform/Log.h"
+#include "engine/scene/Scenes.h"
 #include "match/IngameManager.h"
+#include "meta/online/SynchronizeManager.h"
+#include "meta/online/server/ServerConnector.h"
 #include "profile/ProfileManager.h"
 #include "profile/match/MatchData.h"
+#include "services/account/Account.h"
 #include "services/account/Credentials.h"
 #include "support/SeededProfiles.h"
 #include "ui/shell/GameManager.h"
@@ -58,19 +61,47 @@ TEST(Monkey, NoticesAMatchThatCannotBePausedOrIsNotRecorded) {
     EXPECT_THROW(monkey.Check(), std::runtime_error);
 }
 
+void PutOnServer(Harness& game, const std::string& text) {
+    bool isDone = false;
+    const Ref<SynchronizeManager> server = SynchronizeManager::Instance();
+    server->connector->Request(
+        SynchronizeManager::PushCallback(server, [&isDone](const auto&) { isDone = true; }),
+        TamselClient::PushPlayerProfileRequest<UserDataObject>{.data = {Engine::Get<Account>().UserId(), text}});
+    game.WaitUntil([&isDone] { return isDone; });
+}
+
+void LookUp(Harness& game, const std::string& outcome) {
+    game.TakeLog();
+    ProfileManager::Instance()->SynchronizeUserData();
+    game.WaitForLog(outcome);
+}
+
 // A copy of the server is taken through the start-up road; a scene that arrives in its place was made ready for the
-// profile that the copy replaced.
-TEST(Monkey, NoticesACopyThatSkipsTheStartUpRoad) {
+// profile that the copy replaced. A copy that cannot be read is refused, and the player goes on where they were.
+TEST(Monkey, NoticesACopyThatSkipsTheStartUpRoadButNotOneThatWasRefused) {
     Harness game;
+    game.WriteFile("account.json", fmt::format(R"({{"name": "Ilse Marr", "token": "{}"}})", std::string(64, 'd')));
     SeedFixtureProfile(game, "midgame");
     game.Start();
+    game.WaitForLog("Cloud Null");
     GoToMainMenu(game);
     Monkey monkey(game, 1);
     monkey.Check();
+    const auto device = ProfileManager::MyProfile();
 
-    Log::Info("LoadPlayerProfile: have data on server, use server");
+    PutOnServer(game, R"({"lv": 2, "eqi": [{"id)");
+    LookUp(game, "The profile cannot be read");
     GameManager::Instance()->ChangeToMainMenu();
     WaitUntilSettled(game);
+    ASSERT_EQ(ProfileManager::MyProfile(), device);
+    EXPECT_NO_THROW(monkey.Check());
+
+    // The copy asks for the start-up scene on the frame of its answer; a scene asked for after it takes its place.
+    PutOnServer(game, fmt::format(R"({{"lv": {}}})", device->lv));
+    LookUp(game, "have data on server, use server");
+    ASSERT_NE(ProfileManager::MyProfile(), device);
+    Engine::Get<Scenes>().Load("MainMenu");
+    game.Step();
     EXPECT_THROW(monkey.Check(), std::runtime_error);
     EXPECT_NO_THROW(monkey.Check());
 }

@@ -25,7 +25,6 @@ constexpr int FRAMES_TO_START_A_CHANGE = 30;
 constexpr int MOST_FRAMES_OF_A_CHANGE = 600;
 /// A copy arrives a frame or a few after it is asked for, later when the device's profile goes up first.
 constexpr int FRAMES_TO_ANSWER = 4;
-constexpr std::string_view COPY_TAKEN = "have data on server, use server";
 /// A slow frame can gather this many clicks of a quick hand.
 constexpr int MOST_CLICKS_IN_A_FRAME = 4;
 /// A press held this long is still a tap to the player, who may let go elsewhere.
@@ -79,8 +78,6 @@ void Monkey::Act() {
 
     // The title's quit button ends the game.
     if (!m_Game.IsRunning()) m_Game.Restart();
-    // Whoever runs the monkey may take the log between actions.
-    m_CopiesTaken = m_Game.CountLogged(COPY_TAKEN);
     (this->*habit->act)();
     if (m_Game.IsRunning()) m_Game.Step(m_Random.Range(1, LONGEST_PAUSE_FRAMES));
     if (m_Game.IsRunning()) Check();
@@ -249,18 +246,25 @@ void Monkey::BeforeFrame() {
 }
 
 // Once a copy has taken the profile's place, the scene that arrives next is the start-up one: any other was made
-// ready for the profile that is gone.
+// ready for the profile that is gone. A copy that cannot be read is refused and leaves the player where they are, so
+// only one that the profile manager holds as the last copy taken counts.
 void Monkey::WatchArrivals() {
     if (m_Witness) return;
     m_Witness = Node::Create("MonkeyWitness");
     m_Witness->MakePersistent();
-    m_CopiesTaken = m_Game.CountLogged(COPY_TAKEN);
+    m_CopyTaken = LastCopyTaken();
     Engine::Get<Scenes>().loaded.Add(m_Witness, [this](int index) {
-        const int copies = m_Game.CountLogged(COPY_TAKEN);
-        if (copies <= m_CopiesTaken) return;
-        m_CopiesTaken = copies;
+        const std::shared_ptr<PlayerProfile> copy = LastCopyTaken();
+        const bool isNew = copy && (copy.owner_before(m_CopyTaken) || m_CopyTaken.owner_before(copy));
+        if (!isNew) return;
+        m_CopyTaken = copy;
         if (index != 0 && m_SkippedStartUp.empty()) m_SkippedStartUp = Engine::Get<Scenes>().ActiveName();
     });
+}
+
+std::shared_ptr<PlayerProfile> Monkey::LastCopyTaken() {
+    const Ref<ProfileManager> manager = ProfileManager::Instance();
+    return manager ? manager->m_CloudProfile : nullptr;
 }
 
 void Monkey::CheckStartUpRoad() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/scene/Random.h"
@@ -49,6 +50,7 @@ private:
     void AnswerThroughChange();
     void BeforeFrame();
     void WatchArrivals();
+    static std::shared_ptr<PlayerProfile> LastCopyTaken();
     void CheckBalances() const;
     void CheckPassedLevel();
     void CheckMatch() const;
@@ -65,10 +67,10 @@ private:
     /// What tells a profile that the player chose from one that took the place of theirs unasked.
     bool m_HasSignedIn = false;
     int m_AccountChoices = 0;
-    /// Hears the scenes arrive in this run of the game; the copies taken over so far, and what came in place of the
-    /// start-up scene after one.
+    /// Hears the scenes arrive in this run of the game; the last copy seen to take the profile's place, held weakly so
+    /// that a later one is never mistaken for it, and what came in place of the start-up scene after one.
     Ref<Node> m_Witness;
-    int m_CopiesTaken = 0;
+    std::weak_ptr<PlayerProfile> m_CopyTaken;
     std::string m_SkippedStartUp;
     /// How long the last change of each kind took; the kind of the one under way and how far it has come; and the
     /// frame of it on which the copy is asked for, if one is due.
