@@ -121,17 +121,19 @@ TEST_F(Cameras, GiveUpWhatIsKeptIfThereIsRoomFirst) {
 }
 
 // A far boss's limbs that fit only from farther than the camera draws back for the rest, such as a dragon rearing
-// high, take it back that far; the room that they sweep as the boss turns, which only steadies the picture, does not.
+// high, take it back that far; the room that they sweep as the boss turns, which only steadies the picture, does not,
+// and limbs that fit from nowhere leave it where the rest fits.
 TEST_F(Cameras, DrawBackFartherForWhatIsDrawnThanForTheRoomItSweeps) {
     const FramingCamera camera(Make(R"({"position": [0, 0, -6]})"), 3);
     const auto& follower = camera.follower;
     const float height = follower->Position().y;
-    const Vec3 near(0, 0, 0), far(0, 0, 17);
+    const Vec3 near(0, 0, 0), far(0, 0, 17), outOfReach(0, 0, 60);
     struct Case {
         Vec3 ifRoom, ifMoreRoom;
         bool isFarKept;
     };
-    for (const auto& [ifRoom, ifMoreRoom, isFarKept] : {Case{far, near, true}, Case{near, far, false}}) {
+    for (const auto& [ifRoom, ifMoreRoom, isFarKept] :
+         {Case{far, near, true}, Case{near, far, false}, Case{outOfReach, near, false}}) {
         follower->m_KeepInView = {near};
         follower->m_KeepInViewIfRoom = {ifRoom};
         follower->m_KeepInViewIfMoreRoom = {ifMoreRoom};
