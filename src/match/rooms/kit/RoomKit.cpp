@@ -27,6 +27,10 @@ constexpr float BORDER_THICKNESS = 4;
 constexpr float CAMERA_NEAR_MARGIN = 5;
 constexpr float CAMERA_FAR_MARGIN = 7;
 constexpr float CAMERA_SIDE_MARGIN = 4.6f;
+/// How many cells of land the camera can see past the walls, on the tallest screen.
+constexpr int LAND_BESIDE = 7;
+constexpr int LAND_BEYOND = 16;
+constexpr int LAND_BEFORE = 8;
 
 struct Obstacle {
     std::string_view marks;
@@ -110,11 +114,12 @@ void RoomKit::OnBuild() {
     BuildBorder();
     BuildFixtures();
     Reading("m_Spawns", [&] { BuildSpawnPoints(); });
+    m_Land = {{-LAND_BESIDE, -LAND_BEYOND}, {m_Grid->Columns() - 1 + LAND_BESIDE, m_Grid->Rows() - 1 + LAND_BEFORE}};
 }
 
 void RoomKit::OnCreate() {
     const auto setting = GetComponent<BaseMap>()->m_BakedLightPrefab.Read<RoomSetting>();
-    setting->Dress(*m_Grid, *GetComponent<Scenery>(), SeedOf(Self().Name()));
+    setting->Dress(*m_Grid, m_Land, *GetComponent<Scenery>(), SeedOf(Self().Name()));
     Self().FindChild("Gate")->GetComponent<Model>()->SetPalette(setting->m_Palette);
 }
 
