@@ -39,6 +39,7 @@ public:
 
 private:
     void PlaceMarkers();
+    CellBlock LandInView() const;
     void BuildObstacles();
     void BuildBorder();
     void BuildFixtures();
