@@ -132,7 +132,7 @@ TEST_F(ShippedRooms, DressLandUnderAllThatTheCameraCanShow) {
         const Vec2 walls = grid.InnerReach();
         const Vec2 low = isArena ? -walls : Vec2(-map->m_CameraReachX, map->m_CameraMinZ + behind);
         const Vec2 high = isArena ? walls : Vec2(map->m_CameraReachX, map->m_CameraMaxZ + behind);
-        const float drawBack = isArena ? follower->m_MaxDrawBack : 1;
+        const float drawBack = isArena ? std::max(follower->m_MaxDrawBack, follower->m_MaxDrawBackIfRoom) : 1;
 
         const CellBlock land = kit->Land();
         const float half = RoomGrid::CELL_SIZE / 2;

@@ -156,14 +156,15 @@ CellBlock RoomKit::LandInView() const {
     const Vec3 home = rig.Position();
     const float behind = follower->CamZOffeset;
 
-    // The follower keeps the spot that it looks at within its bounds. Framing a boss, it draws back, and carries that
-    // spot past them to keep the boss and the hero in the picture, but not past the walls that they stand within.
+    // The follower keeps the spot that it looks at within its bounds. Framing a boss, it draws back as far as it goes
+    // and carries that spot past them to keep the boss and the hero in the picture, but not past the walls that they
+    // stand within.
     Vec2 low(-map->m_CameraReachX, map->m_CameraMinZ + behind), high(map->m_CameraReachX, map->m_CameraMaxZ + behind);
     float drawnBack = 1;
     if (const auto room = GetComponent<Room>(); room && room->m_RoomType == RoomType::BOSS_ROOM) {
         low = glm::min(low, -m_Grid->InnerReach());
         high = glm::max(high, m_Grid->InnerReach());
-        drawnBack = follower->m_MaxDrawBack;
+        drawnBack = std::max(follower->m_MaxDrawBack, follower->m_MaxDrawBackIfRoom);
     }
 
     // Each corner of the picture meets the land's level at a point that moves in a straight line as the rig moves
