@@ -5,8 +5,11 @@
 
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/minibosses/MiniBoss2.h"
+#include "core/camera/CameraFollower.h"
 #include "drive/Battles.h"
 #include "drive/Harness.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
 #include "engine/render/models/Scenery.h"
 #include "engine/world/Navigation.h"
 #include "match/levels/LevelChecker.h"
@@ -14,6 +17,7 @@
 #include "match/rooms/BaseMap.h"
 #include "match/rooms/Room.h"
 #include "match/rooms/kit/RoomKit.h"
+#include "match/rooms/kit/RoomSetting.h"
 #include "match/spawning/SpawnPoint.h"
 #include "match/spawning/SpawnPointKinds.h"
 #include "support/EngineTest.h"
@@ -95,10 +99,70 @@ TEST_F(ShippedRooms, EverySettingDressesEveryMarkAndTheLandAround) {
         const auto room = Make(R"({"extends": "NormalRoom", "setting": ")" + setting + R"(", "map": [
             "####G####", "#HPHP=C,#", "#~~OB^!*#", "#T--|LDT#", "#...S...#", "#########"]})");
         const Vec3 size = room->GetComponent<Scenery>()->Bounds().Size();
-        EXPECT_GT(size.x, 25) << setting;
+        EXPECT_GT(size.x, 20) << setting;
         EXPECT_GT(size.z, 30) << setting;
         room->DestroyNow();
     }
+}
+
+// The battle camera follows the hero within the bounds that a room gives it. In a boss's arena it frames the boss as
+// well: it draws back as far as it goes, and may look anywhere within the walls that the boss and the hero stand in.
+// From wherever it may be, in the short window and the tall one, the ground all over the picture is the room's own
+// land, with no empty backdrop past it.
+TEST_F(ShippedRooms, DressLandUnderAllThatTheCameraCanShow) {
+    constexpr glm::ivec2 WINDOWS[] = {{540, 960}, {540, 1200}};
+    constexpr Vec2 PICTURE_CORNERS[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    const Ref<Node> rig = Template::Require("BattleCamera").Instantiate();
+    const auto follower = rig->GetComponent<CameraFollower>();
+    const auto lens = rig->GetComponentInChildren<Camera>();
+    ASSERT_TRUE(lens);
+    const float height = rig->Position().y;
+    const float behind = follower->CamZOffeset;
+    int checked = 0;
+    for (const Template& entry : Template::InFolder("rooms")) {
+        const auto kit = entry.Read<RoomKit>();
+        if (!kit) continue;
+        SCOPED_TRACE(entry.Name());
+        ++checked;
+        const RoomGrid& grid = kit->Grid();
+        const auto map = entry.Read<BaseMap>();
+        const float ground = map->m_BakedLightPrefab.Read<RoomSetting>()->m_GroundHeight;
+        const bool isArena = entry.Read<Room>()->m_RoomType == RoomType::BOSS_ROOM;
+        // Where the spot that it looks at may be, and how far the camera stands back from it.
+        const Vec2 walls = grid.InnerReach();
+        const Vec2 low = isArena ? -walls : Vec2(-map->m_CameraReachX, map->m_CameraMinZ + behind);
+        const Vec2 high = isArena ? walls : Vec2(map->m_CameraReachX, map->m_CameraMaxZ + behind);
+        const float drawBack = isArena ? std::max(follower->m_MaxDrawBack, follower->m_MaxDrawBackIfRoom) : 1;
+
+        const CellBlock land = kit->Land();
+        const float half = RoomGrid::CELL_SIZE / 2;
+        const Vec3 farLeft = grid.CenterOf(land.first), nearRight = grid.CenterOf(land.last);
+        const Rect dressed{{farLeft.x - half, nearRight.z - half}, {nearRight.x + half, farLeft.z + half}};
+        float worst = 0;
+        std::string where;
+        for (const glm::ivec2& window : WINDOWS) {
+            Engine::Get<Display>().SetSize(window);
+            for (const Vec2& spot : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+                rig->SetPosition({spot.x, height * drawBack, spot.y - behind * drawBack});
+                for (const Vec2& corner : PICTURE_CORNERS) {
+                    const Vec3 near = lens->ViewportToWorldPoint(Vec3(corner, 1));
+                    const Vec3 far = lens->ViewportToWorldPoint(Vec3(corner, 2));
+                    ASSERT_LT(far.y, near.y) << "the picture reaches the horizon";
+                    const Vec3 onGround = Mix(near, far, (near.y - ground) / (near.y - far.y));
+                    const Vec2 past = glm::max(dressed.min - Vec2(onGround.x, onGround.z),
+                                               Vec2(onGround.x, onGround.z) - dressed.max);
+                    if (std::max(past.x, past.y) <= worst) continue;
+                    worst = std::max(past.x, past.y);
+                    where = fmt::format(
+                        "the corner ({}, {}) of the {}x{} picture, looking at ({}, {}), falls on ({:.1f}, "
+                        "{:.1f}), {:.1f} m past the land",
+                        corner.x, corner.y, window.x, window.y, spot.x, spot.y, onGround.x, onGround.z, worst);
+                }
+            }
+        }
+        EXPECT_EQ(worst, 0) << where;
+    }
+    EXPECT_GT(checked, 400);
 }
 
 // Each world has twenty levels of four to eight rooms, and every fifth ends with a boss; the first nine also come

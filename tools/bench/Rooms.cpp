@@ -9,10 +9,8 @@ namespace qv {
 namespace {
 
 /// All that a room costs before its first frame: its nodes, its merged scenery and its walkable surface.
-void RoomBuild(benchmark::State& state, const char* setting) {
+void Build(benchmark::State& state, const Json& description) {
     Engine engine;
-    Json description = Json::Parse(R"({"extends": "lab/Quarantine", "spawns": null})");
-    description.Set("setting", setting);
     const Template room = Template::FromJson("Room", description);
     for (auto build : state) {
         const Ref<Node> node = room.Instantiate();
@@ -23,10 +21,23 @@ void RoomBuild(benchmark::State& state, const char* setting) {
     }
 }
 
+void RoomBuild(benchmark::State& state, const char* setting) {
+    Json description = Json::Parse(R"({"extends": "lab/Quarantine", "spawns": null})");
+    description.Set("setting", setting);
+    Build(state, description);
+}
+
+/// The Dune Tyrant's arena: the camera draws back there to frame the boss, so much more land lies round it than round
+/// an ordinary room.
+void ArenaBuild(benchmark::State& state) {
+    Build(state, Json::Parse(R"({"extends": "BossMode/Data/Arena18", "spawns": null})"));
+}
+
 BENCHMARK_CAPTURE(RoomBuild, lab, "lab")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RoomBuild, lava, "lava")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RoomBuild, desert, "desert")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RoomBuild, ice, "ice")->Unit(benchmark::kMillisecond);
+BENCHMARK(ArenaBuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qv

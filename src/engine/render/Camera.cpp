@@ -60,8 +60,7 @@ Vec4 Camera::Area() const {
     return m_Target.empty() ? ScreenArea(Engine::Get<Display>().Size()) : Vec4(0, 0, m_TargetSize);
 }
 
-Mat4 Camera::Projection() const {
-    const Vec4 area = Area();
+Mat4 Camera::Projection(Vec4 area) const {
     const float aspect = std::max(area.z, 1.0f) / std::max(area.w, 1.0f);
     const float taller = m_Target.empty() ? std::max(PORTRAIT_ASPECT / aspect, 1.0f) : 1;
     if (m_IsOrthographic) {
@@ -87,6 +86,11 @@ View Camera::DrawView() const {
 
 Mat4 Camera::WorldToClip() const {
     return GameplayView().ViewProjection();
+}
+
+Mat4 Camera::WorldToClipIn(Vec2 windowSize) const {
+    const Vec4 area = m_Target.empty() ? ScreenArea(windowSize) : Vec4(0, 0, m_TargetSize);
+    return View(Self().Position(), Self().Rotation(), Projection(area)).ViewProjection();
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {

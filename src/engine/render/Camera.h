@@ -39,6 +39,8 @@ public:
     Vec3 WorldToViewportPoint(Vec3 world) const;
     /// Takes world points to the picture's clip space, for whoever places many points on the picture at once.
     Mat4 WorldToClip() const;
+    /// As WorldToClip, in a window of that size rather than the current one.
+    Mat4 WorldToClipIn(Vec2 windowSize) const;
     /// As ScreenToWorldPoint, but from 0 to 1 across the picture, and from its bottom left.
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
     /// Whether any of an axis-aligned box is in view.
@@ -65,7 +67,8 @@ public:
 
 private:
     Vec4 Area() const;
-    Mat4 Projection() const;
+    Mat4 Projection() const { return Projection(Area()); }
+    Mat4 Projection(Vec4 area) const;
     View GameplayView() const;
 };
 

@@ -59,6 +59,37 @@ void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     indices.insert(indices.end(), {a, b, c});
 }
 
+void Mesh::AppendFacingUp(const Mesh& other, const glm::mat4& matrix, glm::vec4 tint, float steepest) {
+    const glm::mat3 linear(matrix);
+    const float determinant = glm::determinant(linear);
+    if (determinant == 0) return;
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    constexpr std::uint32_t UNPLACED = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> placed(other.vertices.size(), UNPLACED);
+    const auto place = [&](std::uint32_t index) {
+        if (placed[index] != UNPLACED) return placed[index];
+        MeshVertex vertex = other.vertices[index];
+        vertex.position = matrix * glm::vec4(vertex.position, 1);
+        vertex.normal = glm::normalize(normalMatrix * vertex.normal);
+        vertex.color = ToBytes(glm::vec4(vertex.color) / 255.0f * tint);
+        return placed[index] = AddVertex(vertex);
+    };
+    for (std::size_t i = 0; i < other.indices.size(); i += 3) {
+        const std::uint32_t a = other.indices[i], b = other.indices[i + 1], c = other.indices[i + 2];
+        const glm::vec3 origin = other.vertices[a].position;
+        // The normal matrix turns a face as it turns the normals, and a mirror's change of winding keeps it outward.
+        const glm::vec3 face =
+            normalMatrix * glm::cross(other.vertices[b].position - origin, other.vertices[c].position - origin);
+        if (face.y < steepest * glm::length(face)) continue;
+        const std::uint32_t first = place(a), second = place(b), third = place(c);
+        if (determinant < 0) {
+            indices.insert(indices.end(), {first, third, second});
+        } else {
+            indices.insert(indices.end(), {first, second, third});
+        }
+    }
+}
+
 void Mesh::Append(const Mesh& other, const glm::mat4& matrix, glm::vec4 tint) {
     const glm::mat3 linear(matrix);
     const float determinant = glm::determinant(linear);

@@ -49,6 +49,9 @@ struct Mesh {
     /// Winds the triangle to face the way its normals do, and drops it if it has no area.
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void Append(const Mesh& other, const glm::mat4& matrix, glm::vec4 tint = glm::vec4(1));
+    /// As Append, but leaves out the faces that look down once placed, those whose normal's y is below `steepest`
+    /// (from -1 to 0), and the corners that only they use.
+    void AppendFacingUp(const Mesh& other, const glm::mat4& matrix, glm::vec4 tint, float steepest);
 
 private:
     /// Taken anew by every copy and assignment.

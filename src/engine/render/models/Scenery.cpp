@@ -18,23 +18,6 @@ namespace {
 constexpr float CHUNK_SIZE = 5;
 constexpr float DOWNWARDS = -0.75f;
 
-void DropUndersides(Mesh& mesh) {
-    Mesh kept;
-    std::vector<int> newIndex(mesh.vertices.size(), -1);
-    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const std::span corners(&mesh.indices[i], 3);
-        const Vec3 origin = mesh.vertices[corners[0]].position;
-        const Vec3 face =
-            Cross(mesh.vertices[corners[1]].position - origin, mesh.vertices[corners[2]].position - origin);
-        if (face.y < DOWNWARDS * Length(face)) continue;
-        for (std::uint32_t corner : corners) {
-            if (newIndex[corner] < 0) newIndex[corner] = static_cast<int>(kept.AddVertex(mesh.vertices[corner]));
-            kept.indices.push_back(newIndex[corner]);
-        }
-    }
-    mesh = std::move(kept);
-}
-
 void Check(const SceneryPiece& piece) {
     auto& library = Engine::Get<ModelLibrary>();
     library.Require(piece.model);
@@ -89,7 +72,7 @@ void Scenery::Merge() {
         const Vec3 cell = meshes.bounds.Transformed(matrix).Center() / CHUNK_SIZE;
         MeshPair& chunk = chunks[{FloorToInt(cell.z), FloorToInt(cell.x)}];
         for (const MeshPair& joint : meshes.joints) {
-            chunk.solid.Append(joint.solid, matrix, {tint.r, tint.g, tint.b, 1});
+            chunk.solid.AppendFacingUp(joint.solid, matrix, {tint.r, tint.g, tint.b, 1}, DOWNWARDS);
             chunk.blended.Append(joint.blended, matrix, {tint.r, tint.g, tint.b, tint.a});
         }
     };
@@ -100,10 +83,7 @@ void Scenery::Merge() {
     }
     for (const ModelData& model : m_Composed) add(library.Build(model, "", 1, MeshDetail::FAR), Mat4(1), {});
     m_Chunks.clear();
-    for (auto& [cell, chunk] : chunks) {
-        DropUndersides(chunk.solid);
-        m_Chunks.push_back(std::move(chunk));
-    }
+    for (auto& [cell, chunk] : chunks) m_Chunks.push_back(std::move(chunk));
 }
 
 MeshBounds Scenery::Bounds() {

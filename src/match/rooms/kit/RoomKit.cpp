@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/camera/CameraFollower.h"
+#include "engine/render/Camera.h"
 #include "engine/render/models/Model.h"
 #include "engine/render/models/Scenery.h"
 #include "engine/scene/Layers.h"
@@ -27,6 +29,11 @@ constexpr float BORDER_THICKNESS = 4;
 constexpr float CAMERA_NEAR_MARGIN = 5;
 constexpr float CAMERA_FAR_MARGIN = 7;
 constexpr float CAMERA_SIDE_MARGIN = 4.6f;
+/// The tallest window that the game is laid out for, 9:20. Every window shows as much across the room, and a taller
+/// one more of it up and down, so this one shows the most land.
+constexpr Vec2 TALLEST_WINDOW{540, 1200};
+/// The camera's shaker sways and rolls the lens a little way past where the follower puts it.
+constexpr float SHAKE_REACH = RoomGrid::CELL_SIZE;
 
 struct Obstacle {
     std::string_view marks;
@@ -110,11 +117,12 @@ void RoomKit::OnBuild() {
     BuildBorder();
     BuildFixtures();
     Reading("m_Spawns", [&] { BuildSpawnPoints(); });
+    m_Land = LandInView();
 }
 
 void RoomKit::OnCreate() {
     const auto setting = GetComponent<BaseMap>()->m_BakedLightPrefab.Read<RoomSetting>();
-    setting->Dress(*m_Grid, *GetComponent<Scenery>(), SeedOf(Self().Name()));
+    setting->Dress(*m_Grid, m_Land, *GetComponent<Scenery>(), SeedOf(Self().Name()));
     Self().FindChild("Gate")->GetComponent<Model>()->SetPalette(setting->m_Palette);
 }
 
@@ -137,6 +145,56 @@ void RoomKit::PlaceMarkers() {
     map->m_CameraMinZ = std::min(CAMERA_NEAR_MARGIN - reach.y, 0.f) - behind;
     map->m_CameraMaxZ = std::max(reach.y - CAMERA_FAR_MARGIN, 0.f) - behind;
     map->m_CameraReachX = std::max(reach.x - CAMERA_SIDE_MARGIN, 0.f);
+}
+
+CellBlock RoomKit::LandInView() const {
+    const Node& rig = Template::Require("BattleCamera").Prototype();
+    const auto follower = rig.GetComponent<CameraFollower>();
+    const auto lens = rig.GetComponentInChildren<Camera>(true);
+    const auto map = GetComponent<BaseMap>();
+    const float ground = map->m_BakedLightPrefab.Read<RoomSetting>()->m_GroundHeight;
+    const Vec3 home = rig.Position();
+    const float behind = follower->CamZOffeset;
+
+    // The follower keeps the spot that it looks at within its bounds. Framing a boss, it draws back as far as it goes
+    // and carries that spot past them to keep the boss and the hero in the picture, but not past the walls that they
+    // stand within.
+    Vec2 low(-map->m_CameraReachX, map->m_CameraMinZ + behind), high(map->m_CameraReachX, map->m_CameraMaxZ + behind);
+    float drawnBack = 1;
+    if (const auto room = GetComponent<Room>(); room && room->m_RoomType == RoomType::BOSS_ROOM) {
+        low = glm::min(low, -m_Grid->InnerReach());
+        high = glm::max(high, m_Grid->InnerReach());
+        drawnBack = std::max(follower->m_MaxDrawBack, follower->m_MaxDrawBackIfRoom);
+    }
+
+    // Each corner of the picture meets the land's level at a point that moves in a straight line as the rig moves
+    // across and along the room or draws back, so the picture's ground is bounded where the rig is at its ends.
+    const Mat4 fromClip = glm::inverse(lens->WorldToClipIn(TALLEST_WINDOW));
+    const auto unproject = [&](Vec2 corner, float depth) {
+        const Vec4 point = fromClip * Vec4(corner, depth, 1);
+        return Vec3(point) / point.w;
+    };
+    Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec3 from = unproject(corner, -1), along = unproject(corner, 1) - from;
+        if (along.y >= 0) throw DataError("the battle camera sees past the land's level, up to the horizon");
+        for (const float drawBack : {1.f, drawnBack}) {
+            for (const Vec2& spot : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+                const Vec3 place(spot.x, home.y * drawBack, spot.y - behind * drawBack);
+                const Vec3 eye = from + place - home;
+                const Vec3 onGround = eye + along * ((ground - eye.y) / along.y);
+                least = glm::min(least, Vec2(onGround.x, onGround.z));
+                most = glm::max(most, Vec2(onGround.x, onGround.z));
+            }
+        }
+    }
+    // From room space (x across, z away from the camera) to the cells that hold those points, the map's among them.
+    const auto column = [&](float x) { return RoundToInt(x / RoomGrid::CELL_SIZE + (m_Grid->Columns() - 1) / 2.f); };
+    const auto row = [&](float z) { return RoundToInt((m_Grid->Rows() - 1) / 2.f - z / RoomGrid::CELL_SIZE); };
+    least -= SHAKE_REACH;
+    most += SHAKE_REACH;
+    return {{std::min(column(least.x), 0), std::min(row(most.y), 0)},
+            {std::max(column(most.x), m_Grid->Columns() - 1), std::max(row(least.y), m_Grid->Rows() - 1)}};
 }
 
 void RoomKit::BuildObstacles() {

@@ -34,9 +34,12 @@ public:
     void OnCreate() override;
 
     const RoomGrid& Grid() const { return m_Grid.value(); }
+    /// The cells that its setting dresses: the map, and the land around it that the battle camera can show.
+    CellBlock Land() const { return m_Land; }
 
 private:
     void PlaceMarkers();
+    CellBlock LandInView() const;
     void BuildObstacles();
     void BuildBorder();
     void BuildFixtures();
@@ -51,6 +54,7 @@ private:
     /// Read late, since a plan has two forms.
     std::map<std::string, Json> m_Spawns;
     std::optional<RoomGrid> m_Grid;
+    CellBlock m_Land{};
 };
 
 }  // namespace qv

@@ -10,10 +10,6 @@
 namespace qv {
 namespace {
 
-/// How many cells of land the camera can see past the walls, on the tallest screen.
-constexpr int LAND_BESIDE = 7;
-constexpr int LAND_BEYOND = 16;
-constexpr int LAND_BEFORE = 8;
 /// Nothing stands in the passage behind the gate.
 constexpr Cell PASSAGE_REACH{2, 4};
 /// The near wall is cut down so as not to hide the hero, and the near props likewise.
@@ -34,9 +30,9 @@ public:
     Dresser(const RoomSetting& setting, const RoomGrid& grid, Scenery& scenery, uint64_t seed)
         : m_Setting(setting), m_Grid(grid), m_Scenery(scenery), m_Random(seed), m_Gate(grid.Find(Mark::GATE).front()) {}
 
-    void DressAll() {
-        for (Cell cell{0, -LAND_BEYOND}; cell.y < m_Grid.Rows() + LAND_BEFORE; ++cell.y) {
-            for (cell.x = -LAND_BESIDE; cell.x < m_Grid.Columns() + LAND_BESIDE; ++cell.x) DressCell(cell);
+    void DressAll(CellBlock land) {
+        for (Cell cell{0, land.first.y}; cell.y <= land.last.y; ++cell.y) {
+            for (cell.x = land.first.x; cell.x <= land.last.x; ++cell.x) DressCell(cell);
         }
     }
 
@@ -185,9 +181,9 @@ void RoomSetting::Describe(Fields& fields) {
     fields("m_IsNatural", m_IsNatural);
 }
 
-void RoomSetting::Dress(const RoomGrid& grid, Scenery& scenery, uint64_t seed) const {
+void RoomSetting::Dress(const RoomGrid& grid, CellBlock land, Scenery& scenery, uint64_t seed) const {
     scenery.m_Palette = m_Palette;
-    Dresser(*this, grid, scenery, seed).DressAll();
+    Dresser(*this, grid, scenery, seed).DressAll(land);
 }
 
 }  // namespace qv

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "match/rooms/kit/RoomGrid.h"
 
 namespace qv {
 
-class RoomGrid;
 class Scenery;
 
 /// The models that give a room the look of one world. It stands on that world's light, in templates/settings.
@@ -18,8 +18,9 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Places the room's floor, walls, props and surroundings. The same seed gives the same room.
-    void Dress(const RoomGrid& grid, Scenery& scenery, uint64_t seed) const;
+    /// Places the room's floor, walls, props and surroundings on the cells of `land`, which holds the map and the
+    /// land around it. The same seed gives the same room.
+    void Dress(const RoomGrid& grid, CellBlock land, Scenery& scenery, uint64_t seed) const;
 
     std::string m_Palette;
     Models m_Floor;
