@@ -9,6 +9,7 @@
 #include "combat/heroes/effects/EffectTextDamaged.h"
 #include "core/camera/CameraFollower.h"
 #include "engine/render/Camera.h"
+#include "engine/render/effects/SpriteRenderer.h"
 #include "engine/render/models/Model.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -68,26 +69,72 @@ void AddEnds(const std::vector<Vec3>& points, const Mat4& toClip, std::vector<Ve
     for (const auto& end : farthest) ends.push_back(end.second);
 }
 
-/// Where the boss's models reach over the clips that it plays: framed where its limbs, wings and tail are from frame
-/// to frame, a beating wing or a slam would sway the camera, or come into view only once it is under way.
-std::vector<Vec3> ReachOverClips(const Enemy& boss) {
-    std::vector<Vec3> reach;
+/// Smaller than this across, in metres, a sprite that a boss's clip grows is put away: Pyrrhax keeps the lane of its
+/// breath at a speck until it breathes in.
+constexpr float PUT_AWAY = 0.2f;
+
+/// Where a boss reaches over the clips that it plays: its models, and the warnings that the clips lay on the floor.
+struct ClipReach {
+    /// Framed where its limbs, wings and tail are from frame to frame, a beating wing or a slam would sway the camera,
+    /// or come into view only once it is under way.
+    std::vector<Vec3> models;
+    /// The corners of its sprites on the floor that a clip shows, such as the lane that a breath will sweep, wherever
+    /// the clip shows them: from the moment that the clip starts, before they are grown, until it ends.
+    std::vector<std::array<Vec3, 4>> tells;
+};
+
+ClipReach ReachOverClips(const Enemy& boss) {
+    ClipReach reach;
     const auto addModels = [&] {
         for (const auto& model : boss.m_MeshRenderers) {
             if (!model) continue;
             const std::vector<Vec3> corners = model->PosedCorners();
-            reach.insert(reach.end(), corners.begin(), corners.end());
+            reach.models.insert(reach.models.end(), corners.begin(), corners.end());
         }
     };
     if (!boss.m_Animator || !boss.m_Animator->IsEnabled()) {
         addModels();
         return reach;
     }
+    // A sprite that the clips leave as it is at rest is the boss's own look, not a warning.
+    std::vector<std::pair<Ref<SpriteRenderer>, std::array<Vec3, 4>>> sprites;
+    for (const auto& sprite : boss.Self().GetComponentsInChildren<SpriteRenderer>()) {
+        if (sprite->m_Facing == SpriteRenderer::Facing::GROUND && sprite->IsEnabled())
+            sprites.emplace_back(sprite, sprite->Corners());
+    }
     for (int moment = 0; moment < CLIP_MOMENTS; ++moment) {
         const PosedScene pose(*boss.m_Animator, static_cast<float>(moment) / CLIP_MOMENTS);
         addModels();
+        for (const auto& [sprite, rest] : sprites) {
+            const std::array<Vec3, 4> posed = sprite->Corners();
+            if (posed != rest && std::max(Distance(posed[0], posed[1]), Distance(posed[1], posed[2])) >= PUT_AWAY)
+                reach.tells.push_back(posed);
+        }
     }
     return reach;
+}
+
+/// The part of a convex outline on the floor that lies within `reach` of `center`, seen from above: the outline cut
+/// by the sides of a polygon round that circle.
+std::vector<Vec3> PartWithin(std::vector<Vec3> outline, Vec3 center, float reach) {
+    for (int side = 0; side < HEADINGS && !outline.empty(); ++side) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(side) / HEADINGS;
+        const Vec2 out(std::cos(angle), std::sin(angle));
+        const auto beyond = [&](const Vec3& point) {
+            return glm::dot(Vec2(point.x - center.x, point.z - center.z), out) - reach;
+        };
+        std::vector<Vec3> kept;
+        for (size_t corner = 0; corner < outline.size(); ++corner) {
+            const Vec3& from = outline[corner];
+            const Vec3& to = outline[(corner + 1) % outline.size()];
+            const float fromBeyond = beyond(from), toBeyond = beyond(to);
+            if (fromBeyond <= 0) kept.push_back(from);
+            if ((fromBeyond <= 0) != (toBeyond <= 0))
+                kept.push_back(Lerp(from, to, fromBeyond / (fromBeyond - toBeyond)));
+        }
+        outline = std::move(kept);
+    }
+    return outline;
 }
 
 /// That reach turned about the boss's upright axis to every heading: the room that it sweeps as it turns.
@@ -137,6 +184,7 @@ void IngameManager::KeepTheBossesInView() {
     drawn.clear();
     turning.clear();
     const auto lens = IngameEntityManager::Instance()->MainCamera();
+    const Vec3 hero = m_CameraFollower->target ? m_CameraFollower->target->Position() : Vec3(0);
     for (const auto& entity : IngameEntityManager::Instance()->GetAllEnemyByType(IngameType::ENEMY)) {
         const auto enemy = entity.As<Enemy>();
         if (!enemy || enemy->m_EnemyType != EnemyType::BOSS || enemy->IsDead()) continue;
@@ -144,13 +192,22 @@ void IngameManager::KeepTheBossesInView() {
         // A long tail or a spread of legs may not fit beside a far hero, where the body still does; the room
         // that they sweep as the boss turns, still less.
         if (!lens) continue;
-        const std::vector<Vec3> reach = ReachOverClips(*enemy);
-        AddEnds(reach, lens->WorldToClip(), drawn);
-        AddEnds(ReachTurning(*enemy, reach), lens->WorldToClip(), turning);
+        const ClipReach reach = ReachOverClips(*enemy);
+        AddEnds(reach.models, lens->WorldToClip(), drawn);
+        AddEnds(ReachTurning(*enemy, reach.models), lens->WorldToClip(), turning);
+        // The whole of a warning that its clips lay on the floor is seen if there is room; the part of it beside the
+        // hero, as the marks there are, must be, for that is where he is to step out of it.
+        std::vector<Vec3> tells, besideTheHero;
+        for (const auto& corners : reach.tells) {
+            tells.insert(tells.end(), corners.begin(), corners.end());
+            const std::vector<Vec3> part = PartWithin({corners.begin(), corners.end()}, hero, MARK_REACH);
+            besideTheHero.insert(besideTheHero.end(), part.begin(), part.end());
+        }
+        AddEnds(tells, lens->WorldToClip(), drawn);
+        AddEnds(besideTheHero, lens->WorldToClip(), points);
     }
     if (points.empty()) return;
     std::erase_if(m_WarningMarks, [](const Ref<Node>& mark) { return !mark || !mark->IsActive(); });
-    const Vec3 hero = m_CameraFollower->target ? m_CameraFollower->target->Position() : Vec3(0);
     for (const auto& node : m_WarningMarks) {
         const auto mark = node->GetComponent<WarningMark>();
         if (!mark) continue;

@@ -12,6 +12,7 @@
 #include "drive/Harness.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/effects/SpriteRenderer.h"
 #include "engine/render/models/Model.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -103,7 +104,8 @@ class BossInView : public testing::TestWithParam<std::tuple<BossFight, glm::ivec
 
 // The bot fights the boss while the camera is watched: the boss's feet, the top of its body, the whole of it as it is
 // drawn (legs, wings and tail wherever its clips put them, such as Subject Zero's arms raised for its slam) and the
-// marks of its blows stay inside the play area, as do the marks of shells and falling fire beside the hero.
+// marks of its blows stay inside the play area, as do the warnings that its clips lay on the floor, such as the lane of
+// Pyrrhax's breath, and the marks of shells and falling fire beside the hero.
 TEST_P(BossInView, TheCameraKeepsTheBossAndItsWarningsInThePlayArea) {
     const auto& [boss, size] = GetParam();
     Fight fight(size, boss.battle);
@@ -132,22 +134,45 @@ TEST_P(BossInView, TheCameraKeepsTheBossAndItsWarningsInThePlayArea) {
         if (bosses.empty()) return;
         ++looks;
         isOutside = false;
+        const auto hero = match->CurrentCharacter();
+        bool isTellOutside = false;
         for (const auto& enemy : bosses) {
             look(enemy->Position(), "the boss's feet");
             if (const auto body = enemy->m_Collider) {
                 const Vec3 center = enemy->Self().TransformPoint(body->Center());
                 look(center + Vec3(0, body->Size().y * enemy->Self().WorldScale().y / 2, 0), "the top of the boss");
             }
+            // Its sprites on the floor as the game sees them, to tell those that its clips grow, such as the lane of
+            // Pyrrhax's breath, which are not marks of their own.
+            std::vector<std::pair<Ref<SpriteRenderer>, std::array<Vec3, 4>>> sprites;
+            for (const auto& sprite : enemy->Self().GetComponentsInChildren<SpriteRenderer>())
+                sprites.emplace_back(sprite, sprite->Corners());
             const PosedScene drawn;
             for (const auto& model : enemy->m_MeshRenderers) {
                 if (!model) continue;
                 for (const Vec3& point : model->PosedPoints()) look(point, "the drawn boss");
             }
+            for (const auto& [sprite, rest] : sprites) {
+                const std::array<Vec3, 4> corners = sprite->Corners();
+                if (corners == rest || Distance(corners[0], corners[2]) < 0.5f) continue;
+                for (const Vec3& corner : corners) look(corner, "a warning that its clip grows");
+                // Where it lies beside the hero, the player must see it to step out of it.
+                constexpr int CUTS = 8;
+                for (int across = 0; across <= CUTS && hero; ++across) {
+                    for (int along = 0; along <= CUTS; ++along) {
+                        const float x = static_cast<float>(across) / CUTS, z = static_cast<float>(along) / CUTS;
+                        const Vec3 at = Lerp(Lerp(corners[0], corners[1], x), Lerp(corners[3], corners[2], x), z);
+                        if (Distance(WithY(at, 0), WithY(hero->Position(), 0)) > BESIDE_THE_HERO) continue;
+                        isTellOutside |=
+                            !IngameManager::Instance()->PlayArea().Grown(Vec2(LAG)).Contains(Fight::OnPicture(at));
+                    }
+                }
+            }
         }
         for (const auto& warning : Node::FindAll<BossWarning>()) look(warning->Position(), "a warning");
         outside += isOutside;
+        marksOutside += isTellOutside;
         // Where a shell or fire will fall beside the hero, the player must see it, however far off the boss is.
-        const auto hero = match->CurrentCharacter();
         if (!hero) return;
         for (const auto& mark : Node::FindAll<WarningMark>()) {
             const Vec3 at = mark->Position();
@@ -159,7 +184,7 @@ TEST_P(BossInView, TheCameraKeepsTheBossAndItsWarningsInThePlayArea) {
     ASSERT_GT(looks, 20) << "the boss was hardly met";
     EXPECT_LE(outside, looks / 20) << "of " << looks << " looks; first " << firstOutside;
     // A mark may show for a step before the camera has moved to it.
-    EXPECT_LE(marksOutside, 1) << "marks beside the hero were out of sight";
+    EXPECT_LE(marksOutside, 1) << "marks or warnings beside the hero were out of sight";
 }
 
 std::vector<BossFight> BossFights() {

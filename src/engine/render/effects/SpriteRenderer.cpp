@@ -33,6 +33,14 @@ void SpriteRenderer::OnBuild() {
     EffectSprites::Check(m_Material.texture);
 }
 
+std::array<Vec3, 4> SpriteRenderer::Corners() const {
+    const Mat4 matrix = Self().WorldMatrix();
+    const Vec3 center = matrix[3];
+    const Vec2 half = m_Size * 0.5f * (1 + std::abs(m_Pulse));
+    const Vec3 across = Vec3(matrix[0]) * half.x, along = Vec3(matrix[m_Facing == Facing::GROUND ? 2 : 1]) * half.y;
+    return {center - across - along, center + across - along, center + across + along, center - across + along};
+}
+
 void SpriteRenderer::Draw(DrawList& list) {
     if (m_Material.texture.empty() || m_Material.tint.a <= 0) return;
     const View& view = list.GetView();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/render/Drawable.h"
@@ -25,6 +26,9 @@ public:
 
     const std::string& Sprite() const { return m_Material.texture; }
     void SetSprite(std::string sprite) { m_Material.texture = std::move(sprite); }
+    /// Its corners in the world, in turn round it, where its node stands now and as far as it throbs, before any spin.
+    /// One that faces the camera is taken in its node's XY plane.
+    std::array<Vec3, 4> Corners() const;
 
     /// In world units, before the node's scale.
     Vec2 m_Size{1};
