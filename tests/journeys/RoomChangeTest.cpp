@@ -29,7 +29,7 @@ struct Journey {
 
 constexpr Journey JOURNEYS[] = {
     {{.mode = GameMode::CAMPAIGN, .number = 5}, "CampaignFiveToItsBoss"},
-    {{.mode = GameMode::BOSS, .number = 0}, "BossModeToTheSecondFight"},
+    {{.mode = GameMode::ENDLESS, .number = 0}, "EndlessToItsBossWave"},
 };
 
 Ref<Node> RootNamed(std::string_view name) {
@@ -74,8 +74,10 @@ TEST_P(RoomChange, TheArenaIsWholeWhenTheHeroArrivesAndUnseenBefore) {
                    ->GetNextRoomPrefab(match->GetTotalRoom() - 1);
         match->StartNewRoom();
     } else {
-        next = Template::InFolder("BossMode/Data").at(battle.number + 1);
-        match->StartNewBossRoom();
+        // Straight to the gate before the boss's wave, the sixth.
+        match->m_CurrentStageID = 5;
+        next = Template::Require("Endless/WorldBoss").Read<EndlessConfig>()->GetBossByWorld(1);
+        match->StartNewEndlessRoom();
     }
     ASSERT_FALSE(match->m_CurrentRoom);
 

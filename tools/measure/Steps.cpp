@@ -25,9 +25,9 @@ constexpr Battle BATTLES[] = {{GameMode::CAMPAIGN, 1},  {GameMode::CAMPAIGN, 21}
                               {GameMode::TOWER, 1},     {GameMode::ENDLESS, 0}};
 
 /// Where the hero walks through a gate into a boss's arena, a room that the bot does not reach in its time: the last
-/// room of a boss level, and a boss mode's second fight.
+/// room of a boss level, and the endless mode's boss wave, the sixth.
 bool LeadsToAnArena(const Battle& battle) {
-    return (battle.mode == GameMode::CAMPAIGN && battle.number == 5) || battle.mode == GameMode::BOSS;
+    return (battle.mode == GameMode::CAMPAIGN && battle.number == 5) || battle.mode == GameMode::ENDLESS;
 }
 
 /// From the start of the match, straight through the gate into the arena, and a few frames in it.
@@ -37,7 +37,8 @@ void ThroughTheGateToTheArena(Harness& game, const Battle& battle) {
         match->m_CurrentStageID = match->GetTotalRoom() - 2;
         match->StartNewRoom();
     } else {
-        match->StartNewBossRoom();
+        match->m_CurrentStageID = 5;
+        match->StartNewEndlessRoom();
     }
     game.WaitUntil([&] { return match->m_CurrentRoom != nullptr; }, "the hero to arrive in the arena", 2);
     game.Step(10);
