@@ -31,6 +31,7 @@ class MatchData;
 class PanelIngame;
 class Player;
 class Room;
+class RoomBuilder;
 
 /// The director of one match: it builds the rooms, runs the clocks, decides what enemies drop and how the match ends.
 /// Each battle scene holds one. Its sources are split into the level, the outcome and the drops.
@@ -167,6 +168,7 @@ public:
     Ref<BossConfig> m_CurBossConfig;
     /// Empty for half a second between rooms.
     Ref<Room> m_CurrentRoom;
+    std::shared_ptr<RoomBuilder> m_RoomAhead;
     int m_CurrentStageID = 0;
     int m_CurrentEndlessStateCount = 1;
     int m_CurrentTowerFloor = 1;
@@ -242,6 +244,13 @@ private:
     void GenerateNextEndlessRoom(int wave);
     void GenerateBossRoom(int wave);
     void InstantiateRoom(const Template& prefab);
+    /// Builds the room that the gate leads to while the wall hides the change, a part in each frame, so that no frame
+    /// takes long. It stays switched off, and unseen, until the hero arrives.
+    Routine BuildRoomAhead(Template prefab);
+    /// The room built ahead from that template, switched on and finished if it was not yet; otherwise null.
+    Ref<Room> TakeRoomBuiltAhead(const Template& prefab);
+    /// Null when the wave starts another world.
+    Template EndlessPrefab(int wave) const;
     void LeaveRoom();
     void AdvanceEndlessCounters();
     void PlaceGates();

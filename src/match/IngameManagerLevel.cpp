@@ -14,6 +14,7 @@
 #include "match/player/Player.h"
 #include "match/rooms/BaseMap.h"
 #include "match/rooms/Room.h"
+#include "match/rooms/RoomBuilder.h"
 #include "meta/online/AnalysticManager.h"
 #include "meta/online/FirebaseManager.h"
 #include "profile/ProfileManager.h"
@@ -240,18 +241,23 @@ void IngameManager::GenerateNextRoom(int nextRoomID) {
     }
 }
 
+Template IngameManager::EndlessPrefab(int wave) const {
+    const Template prefab = m_CurEndlessConfig ? m_CurEndlessConfig->GetNextWavePrefab(wave) : Template();
+    if (!prefab || wave > ENDLESS_BOSS_WAVE) return {};
+    if (wave < ENDLESS_BOSS_WAVE) return prefab;
+    return m_BossEndLessConfig ? m_BossEndLessConfig->GetBossByWorld(m_EndlessWorld) : Template();
+}
+
 void IngameManager::GenerateNextEndlessRoom(int wave) {
-    Template prefab = m_CurEndlessConfig ? m_CurEndlessConfig->GetNextWavePrefab(wave) : Template();
-    if (!prefab || wave > ENDLESS_BOSS_WAVE) {
+    const bool isNextWorld =
+        !m_CurEndlessConfig || !m_CurEndlessConfig->GetNextWavePrefab(wave) || wave > ENDLESS_BOSS_WAVE;
+    if (isNextWorld) {
         if (wave == 0 && ++m_EmptyWorlds >= ENDLESS_WORLDS) return;
         ++m_EndlessWorld;
         return InitEndless();
     }
     m_EmptyWorlds = 0;
-    if (wave == ENDLESS_BOSS_WAVE) {
-        prefab = m_BossEndLessConfig ? m_BossEndLessConfig->GetBossByWorld(m_EndlessWorld) : Template();
-    }
-    InstantiateRoom(prefab);
+    InstantiateRoom(EndlessPrefab(wave));
     const bool isBoss = m_CurrentRoom && m_CurrentRoom->m_RoomType == RoomType::BOSS_ROOM;
     SoundManager::Instance()->PlayBGM(isBoss ? BGMType::INGAME_BOSS : BGMType::INGAME);
 }
@@ -262,7 +268,8 @@ void IngameManager::GenerateBossRoom(int wave) {
 
 void IngameManager::InstantiateRoom(const Template& prefab) {
     if (!prefab) return;
-    m_CurrentRoom = prefab.Make<Room>();
+    m_CurrentRoom = TakeRoomBuiltAhead(prefab);
+    if (!m_CurrentRoom) m_CurrentRoom = prefab.Make<Room>();
     m_DefaultLight->SetActive(!m_CurrentRoom->m_BaseMap->IsUsingMapLight);
     const Template light = m_CurrentRoom->GetBakedLightPrefab();
     if (!m_BakedLight || m_BakedLight->Name() != light.Name()) {
@@ -272,9 +279,28 @@ void IngameManager::InstantiateRoom(const Template& prefab) {
     m_CurrentRoom->Init();
 }
 
+Routine IngameManager::BuildRoomAhead(Template prefab) {
+    m_RoomAhead.reset();
+    if (!prefab) co_return;
+    m_RoomAhead = std::make_shared<RoomBuilder>(prefab);
+    // A part in each frame from the one after the last room was left, until it is built or taken.
+    const std::weak_ptr<RoomBuilder> builder = m_RoomAhead;
+    do {
+        co_await NextFrame();
+        if (builder.expired()) co_return;
+    } while (builder.lock()->BuildSome());
+}
+
+Ref<Room> IngameManager::TakeRoomBuiltAhead(const Template& prefab) {
+    const std::shared_ptr<RoomBuilder> builder = std::exchange(m_RoomAhead, nullptr);
+    if (!builder || builder->Prefab() != prefab) return nullptr;
+    return builder->Take()->GetComponent<Room>();
+}
+
 void IngameManager::StartNewRoom() {
     if (!m_CurrentRoom) return;
     LeaveRoom();
+    StartRoutine(BuildRoomAhead(m_LevelConfig->GetNextRoomPrefab(m_CurrentStageID)));
     StartRoutine(OnChangingRoom());
 }
 
@@ -282,12 +308,14 @@ void IngameManager::StartNewEndlessRoom() {
     if (!m_CurrentRoom) return;
     ProfileManager::MyProfile()->SetEndlessHighScore(m_CurrentEndlessStateCount);
     LeaveRoom();
+    StartRoutine(BuildRoomAhead(EndlessPrefab(m_CurrentStageID)));
     StartRoutine(OnChangingEndlessRoom());
 }
 
 void IngameManager::StartNewBossRoom() {
     if (!m_CurrentRoom) return;
     LeaveRoom();
+    StartRoutine(BuildRoomAhead(m_CurBossConfig->GetBossByID(m_CurrentStageID)));
     StartRoutine(OnChangingBossRoom());
 }
 

@@ -5,6 +5,7 @@
 #include "drive/Battles.h"
 #include "drive/Harness.h"
 #include "drive/Openers.h"
+#include "match/IngameManager.h"
 #include "measure/Measures.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
@@ -22,6 +23,26 @@ constexpr double PLAY_SECONDS = 40;
 constexpr Battle BATTLES[] = {{GameMode::CAMPAIGN, 1},  {GameMode::CAMPAIGN, 21}, {GameMode::CAMPAIGN, 41},
                               {GameMode::CAMPAIGN, 61}, {GameMode::CAMPAIGN, 5},  {GameMode::BOSS, 0},
                               {GameMode::TOWER, 1},     {GameMode::ENDLESS, 0}};
+
+/// Where the hero walks through a gate into a boss's arena, a room that the bot does not reach in its time: the last
+/// room of a boss level, and the endless mode's boss wave, the sixth.
+bool LeadsToAnArena(const Battle& battle) {
+    return (battle.mode == GameMode::CAMPAIGN && battle.number == 5) || battle.mode == GameMode::ENDLESS;
+}
+
+/// From the start of the match, straight through the gate into the arena, and a few frames in it.
+void ThroughTheGateToTheArena(Harness& game, const Battle& battle) {
+    const Ref<IngameManager> match = IngameManager::Instance();
+    if (battle.mode == GameMode::CAMPAIGN) {
+        match->m_CurrentStageID = match->GetTotalRoom() - 2;
+        match->StartNewRoom();
+    } else {
+        match->m_CurrentStageID = 5;
+        match->StartNewEndlessRoom();
+    }
+    game.WaitUntil([&] { return match->m_CurrentRoom != nullptr; }, "the hero to arrive in the arena", 2);
+    game.Step(10);
+}
 
 /// The inventory's grid fills a cell at a time; this is more than the time that it takes.
 constexpr double FILL_SECONDS_PER_PIECE = 0.2;
@@ -53,10 +74,11 @@ private:
 /// other work on the machine does not stretch it.
 class StepLog {
 public:
-    /// The worst steps listed; the start-up, the worst of play, where rooms are built, and the big inventory are listed
-    /// whatever they take.
+    /// The worst steps listed; the start-up, the worst of play, where rooms are built, the arenas built behind a gate
+    /// and the big inventory are listed whatever they take.
     static constexpr size_t SHOWN = 8;
     static constexpr std::string_view PLAYING = "playing ";
+    static constexpr std::string_view ARENA = "building a boss's arena";
     static constexpr std::string_view STARTING = "starting up";
 
     explicit StepLog(Harness& game) : m_Game(game) {}
@@ -86,7 +108,7 @@ public:
             const std::string& during = m_Worst[i].second;
             const bool isPlay = during.starts_with(PLAYING);
             if (i < SHOWN || (isPlay && !isPlayShown) || during.ends_with(BigInventory()) ||
-                during.starts_with(STARTING)) {
+                during.starts_with(STARTING) || during.starts_with(ARENA)) {
                 fmt::print("    then {:.1f} ms while {}\n", m_Worst[i].first * 1e3, during);
             }
             isPlayShown |= isPlay;
@@ -142,6 +164,11 @@ int MeasureSteps(const MeasureOptions& options) {
         GoToMainMenu(game);
         ProfileManager::MyProfile()->AddEnergyToMax();
         StartBattle(game, battle);
+        if (LeadsToAnArena(battle)) {
+            steps.Begin(fmt::format("{} in play, through the gate of {} {}", StepLog::ARENA, EnumName(battle.mode),
+                                    battle.number));
+            ThroughTheGateToTheArena(game, battle);
+        }
         steps.Begin(fmt::format("{}{} {}", StepLog::PLAYING, EnumName(battle.mode), battle.number));
         KeepTheHeroAlive(game);
         steps.Watch();

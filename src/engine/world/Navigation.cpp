@@ -24,37 +24,67 @@ void NavSurface::Describe(Fields& fields) {
 }
 
 void NavSurface::OnEnable() {
+    auto& navigation = Engine::Get<Navigation>();
+    if (std::exchange(m_IsBakedAhead, false)) {
+        navigation.m_Unbaked = nullptr;
+        return navigation.TakeMesh(std::move(m_BakedAhead));
+    }
     // A room may still be adding its walls.
-    Engine::Get<Navigation>().m_Unbaked = this;
+    navigation.m_Unbaked = this;
+}
+
+std::unique_ptr<NavMesh> NavFloor::Bake() const {
+    return hasFloor ? NavMesh::Bake(low, high, solids) : nullptr;
 }
 
 std::unique_ptr<NavMesh> NavSurface::Bake() const {
-    std::vector<Shape> solids;
-    Vec2 low{std::numeric_limits<float>::max()}, high = -low;
-    for (const Ref<Collider>& collider : Self().GetComponentsInChildren<Collider>()) {
-        if (!collider->IsSolid() || !collider->IsEnabled()) continue;
-        const Shape& solid = solids.emplace_back(collider->WorldShape());
-        low = glm::min(low, Flat(solid.center) - solid.Reach());
-        high = glm::max(high, Flat(solid.center) + solid.Reach());
-    }
-    if (m_Size) {
-        low = Flat(Position()) - *m_Size / 2.0f;
-        high = low + *m_Size;
-    }
-    auto mesh = m_Size || !solids.empty() ? NavMesh::Bake(low, high, solids) : nullptr;
+    auto mesh = Floor().Bake();
     if (!mesh) Log::Fault("{}: there is no floor to walk on", Self().Path());
     return mesh;
+}
+
+void NavSurface::SetBakedAhead(std::unique_ptr<NavMesh> mesh) {
+    if (!mesh) Log::Fault("{}: there is no floor to walk on", Self().Path());
+    m_BakedAhead = std::move(mesh);
+    m_IsBakedAhead = true;
+}
+
+NavFloor NavSurface::Floor(bool whileOff) const {
+    // Those under a node that is switched off on its own stay off when this one is switched on.
+    const auto willBeOn = [&](const Node& node) {
+        for (const Node* above = &node; above && above != &Self(); above = above->Parent().Get()) {
+            if (!above->IsActiveSelf()) return false;
+        }
+        return true;
+    };
+    NavFloor floor;
+    floor.low = Vec2(std::numeric_limits<float>::max());
+    floor.high = -floor.low;
+    for (const Ref<Collider>& collider : Self().GetComponentsInChildren<Collider>(whileOff)) {
+        if (!collider->IsSolid() || !collider->IsEnabled() || (whileOff && !willBeOn(collider->Self()))) continue;
+        const Shape& solid = floor.solids.emplace_back(collider->WorldShape());
+        floor.low = glm::min(floor.low, Flat(solid.center) - solid.Reach());
+        floor.high = glm::max(floor.high, Flat(solid.center) + solid.Reach());
+    }
+    if (m_Size) {
+        floor.low = Flat(Position()) - *m_Size / 2.0f;
+        floor.high = floor.low + *m_Size;
+    }
+    floor.hasFloor = m_Size || !floor.solids.empty();
+    return floor;
 }
 
 Navigation::Navigation() = default;
 Navigation::~Navigation() = default;
 
 const NavMesh* Navigation::Mesh() {
-    if (const Ref<NavSurface> surface = std::exchange(m_Unbaked, nullptr)) {
-        m_Mesh = surface->Bake();
-        for (NavAgent* agent : m_Agents) agent->ForgetSurface();
-    }
+    if (const Ref<NavSurface> surface = std::exchange(m_Unbaked, nullptr)) TakeMesh(surface->Bake());
     return m_Mesh.get();
+}
+
+void Navigation::TakeMesh(std::unique_ptr<NavMesh> mesh) {
+    m_Mesh = std::move(mesh);
+    for (NavAgent* agent : m_Agents) agent->ForgetSurface();
 }
 
 std::optional<Vec3> Navigation::Trace(Vec3 from, Vec3 to) {

@@ -4,6 +4,7 @@
 
 #include "engine/render/RenderWorld.h"
 #include "engine/render/models/ModelLibrary.h"
+#include "engine/render/models/Scenery.h"
 #include "engine/render/view/DrawList.h"
 #include "support/EngineTest.h"
 
@@ -144,6 +145,50 @@ TEST_F(Models, EqualModelsShareADrawAndUnseenOnesCostNone) {
     const DrawList list = Drawn();
     ASSERT_EQ(list.Groups(DrawList::Pass::SOLID).size(), 1);
     EXPECT_EQ(list.Groups(DrawList::Pass::SOLID)[0].instances.size(), 2);
+}
+
+TEST_F(Models, SceneryMergedInSlicesComesOutAsMergedAtOnce) {
+    const auto dress = [](Scenery& scenery, int first, int last) {
+        for (int i = first; i < last; ++i) {
+            scenery.Place({.model = i % 3 ? "kit_pit_side" : "kit_shade",
+                           .position = {i % 7 * 3.f, 0, i / 7 * 3.f},
+                           .yaw = 90.f * (i % 4),
+                           .tint = {1, 0.5f + i % 2 * 0.5f, 1, i % 5 ? 1 : 0.5f}});
+        }
+    };
+    const Ref<Scenery> whole = Node::Create("Whole")->AddComponent<Scenery>();
+    const Ref<Scenery> sliced = Node::Create("Sliced")->AddComponent<Scenery>();
+    for (const Ref<Scenery>& scenery : {whole, sliced}) {
+        dress(*scenery, 0, 40);
+        scenery->AddParts({"box 1 @0,.5,0 red"});
+    }
+    // A piece placed while it is being merged starts the merging over.
+    EXPECT_FALSE(sliced->MergeSome(7));
+    dress(*sliced, 40, 45);
+    dress(*whole, 40, 45);
+    int slices = 1;
+    while (!sliced->MergeSome(7)) ++slices;
+    EXPECT_EQ(slices, 7) << "45 pieces and a composed model, 7 at a time";
+    EXPECT_TRUE(sliced->IsMerged());
+    EXPECT_FALSE(whole->IsMerged());
+
+    const std::vector<MeshPair>& expected = whole->Chunks();
+    const std::vector<MeshPair>& actual = sliced->Chunks();
+    ASSERT_EQ(actual.size(), expected.size());
+    ASSERT_GT(expected.size(), 4u) << "the pieces stand on several squares";
+    for (size_t i = 0; i < expected.size(); ++i) {
+        for (const auto mesh : {&MeshPair::solid, &MeshPair::blended}) {
+            const Mesh &want = expected[i].*mesh, &got = actual[i].*mesh;
+            ASSERT_EQ(got.indices, want.indices) << "square " << i;
+            ASSERT_EQ(got.vertices.size(), want.vertices.size()) << "square " << i;
+            for (size_t v = 0; v < want.vertices.size(); ++v) {
+                EXPECT_EQ(got.vertices[v].position, want.vertices[v].position) << "square " << i << ", corner " << v;
+                EXPECT_EQ(got.vertices[v].color, want.vertices[v].color) << "square " << i << ", corner " << v;
+            }
+        }
+    }
+    EXPECT_TRUE(std::ranges::any_of(expected, [](const MeshPair& pair) { return !pair.blended.IsEmpty(); }))
+        << "the shades are translucent";
 }
 
 }  // namespace

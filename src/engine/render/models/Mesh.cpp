@@ -34,12 +34,12 @@ MeshBounds MeshBounds::Transformed(const glm::mat4& matrix) const {
     return {center - reach, center + reach};
 }
 
-Mesh::UniqueNumber::UniqueNumber() {
+Mesh::UniqueNumber::UniqueNumber() noexcept {
     static std::atomic<std::uint64_t> next = 0;
     value = next++;
 }
 
-Mesh::UniqueNumber& Mesh::UniqueNumber::operator=(const UniqueNumber&) {
+Mesh::UniqueNumber& Mesh::UniqueNumber::operator=(const UniqueNumber&) noexcept {
     value = UniqueNumber().value;
     return *this;
 }

@@ -56,9 +56,10 @@ struct Mesh {
 private:
     /// Taken anew by every copy and assignment.
     struct UniqueNumber {
-        UniqueNumber();
-        UniqueNumber(const UniqueNumber&) : UniqueNumber() {}
-        UniqueNumber& operator=(const UniqueNumber&);
+        // Never throwing, so that a list of meshes that grows moves them rather than copying them.
+        UniqueNumber() noexcept;
+        UniqueNumber(const UniqueNumber&) noexcept : UniqueNumber() {}
+        UniqueNumber& operator=(const UniqueNumber&) noexcept;
 
         std::uint64_t value;
     };

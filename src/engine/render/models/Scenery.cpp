@@ -1,7 +1,6 @@
 #include "engine/render/models/Scenery.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <map>
 
 #include "engine/render/models/ModelLibrary.h"
 #include "engine/render/view/DrawList.h"
@@ -50,40 +49,65 @@ void Scenery::OnBuild() {
 void Scenery::Place(SceneryPiece piece) {
     Check(piece);
     m_Pieces.push_back(std::move(piece));
-    m_IsMerged = false;
+    Unmerge();
 }
 
 void Scenery::AddParts(const std::vector<std::string>& parts) {
     m_Composed.push_back(Engine::Get<ModelLibrary>().Compose(parts, m_Palette));
-    m_IsMerged = false;
+    Unmerge();
 }
 
 void Scenery::Clear() {
     m_Pieces.clear();
     m_Composed.clear();
+    Unmerge();
+}
+
+void Scenery::Unmerge() {
     m_IsMerged = false;
+    m_Merging.clear();
+    m_Merged = 0;
 }
 
 void Scenery::Merge() {
-    if (std::exchange(m_IsMerged, true)) return;
+    MergeSome();
+}
+
+bool Scenery::MergeSome(std::size_t pieces) {
+    if (m_IsMerged) return true;
     auto& library = Engine::Get<ModelLibrary>();
-    std::map<std::pair<int, int>, MeshPair> chunks;
     const auto add = [&](const ModelMeshes& meshes, const Mat4& matrix, Color tint) {
         const Vec3 cell = meshes.bounds.Transformed(matrix).Center() / CHUNK_SIZE;
-        MeshPair& chunk = chunks[{FloorToInt(cell.z), FloorToInt(cell.x)}];
+        MeshPair& chunk = m_Merging[{FloorToInt(cell.z), FloorToInt(cell.x)}];
         for (const MeshPair& joint : meshes.joints) {
             chunk.solid.AppendFacingUp(joint.solid, matrix, {tint.r, tint.g, tint.b, 1}, DOWNWARDS);
             chunk.blended.Append(joint.blended, matrix, {tint.r, tint.g, tint.b, tint.a});
         }
     };
-    for (const SceneryPiece& piece : m_Pieces) {
+    const std::size_t total = m_Pieces.size() + m_Composed.size();
+    for (const std::size_t end = total - m_Merged > pieces ? m_Merged + pieces : total; m_Merged < end; ++m_Merged) {
+        if (m_Merged >= m_Pieces.size()) {
+            add(library.Build(m_Composed[m_Merged - m_Pieces.size()], "", 1, MeshDetail::FAR), Mat4(1), {});
+            continue;
+        }
+        const SceneryPiece& piece = m_Pieces[m_Merged];
         const Mat4 placed = glm::rotate(glm::translate(Mat4(1), piece.position), piece.yaw * DEG_TO_RAD, Axis::UP);
         add(library.Meshes(piece.model, piece.palette.empty() ? m_Palette : piece.palette, 1, MeshDetail::FAR),
             glm::scale(placed, piece.scale * library.Require(piece.model).scale), piece.tint);
     }
-    for (const ModelData& model : m_Composed) add(library.Build(model, "", 1, MeshDetail::FAR), Mat4(1), {});
+    if (m_Merged < total) return false;
     m_Chunks.clear();
-    for (auto& [cell, chunk] : chunks) m_Chunks.push_back(std::move(chunk));
+    m_Chunks.reserve(m_Merging.size());
+    for (auto& [cell, chunk] : m_Merging) m_Chunks.push_back(std::move(chunk));
+    m_Merging.clear();
+    m_Merged = 0;
+    m_IsMerged = true;
+    return true;
+}
+
+const std::vector<MeshPair>& Scenery::Chunks() {
+    Merge();
+    return m_Chunks;
 }
 
 MeshBounds Scenery::Bounds() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,16 +40,29 @@ public:
 
     MeshBounds Bounds();
 
+    /// Merges up to `pieces` more of what was placed, so that a big scenery can be merged a part in each of several
+    /// frames before it is first drawn. However it is split, the meshes come out the same. Answers whether all is
+    /// merged.
+    bool MergeSome(std::size_t pieces = std::numeric_limits<std::size_t>::max());
+    bool IsMerged() const { return m_IsMerged; }
+    /// The merged meshes, one pair for each square of the ground that is culled as one. It merges what is left.
+    const std::vector<MeshPair>& Chunks();
+
     /// Laid over every piece that names no palette of its own. Set it before adding anything.
     std::string m_Palette;
 
 private:
     void Merge();
+    /// Starts the merging over, after a change.
+    void Unmerge();
 
     std::vector<SceneryPiece> m_Pieces;
     std::vector<std::string> m_Parts;
     std::vector<ModelData> m_Composed;
     std::vector<MeshPair> m_Chunks;
+    /// While merging: the squares so far, and how many of the pieces and then of the composed models are in them.
+    std::map<std::pair<int, int>, MeshPair> m_Merging;
+    std::size_t m_Merged = 0;
     bool m_IsMerged = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/camera/CameraFollower.h"
 #include "engine/render/Camera.h"
@@ -121,6 +122,11 @@ void RoomKit::OnBuild() {
 }
 
 void RoomKit::OnCreate() {
+    Dress();
+}
+
+void RoomKit::Dress() {
+    if (std::exchange(m_IsDressed, true)) return;
     const auto setting = GetComponent<BaseMap>()->m_BakedLightPrefab.Read<RoomSetting>();
     setting->Dress(*m_Grid, m_Land, *GetComponent<Scenery>(), SeedOf(Self().Name()));
     Self().FindChild("Gate")->GetComponent<Model>()->SetPalette(setting->m_Palette);

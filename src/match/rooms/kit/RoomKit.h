@@ -33,6 +33,9 @@ public:
     void OnBuild() override;
     void OnCreate() override;
 
+    /// Places its scenery, once. It is done when the room is first switched on, or earlier, while it is still off.
+    void Dress();
+
     const RoomGrid& Grid() const { return m_Grid.value(); }
     /// The cells that its setting dresses: the map, and the land around it that the battle camera can show.
     CellBlock Land() const { return m_Land; }
@@ -55,6 +58,7 @@ private:
     std::map<std::string, Json> m_Spawns;
     std::optional<RoomGrid> m_Grid;
     CellBlock m_Land{};
+    bool m_IsDressed = false;
 };
 
 }  // namespace qv

@@ -1,0 +1,131 @@
+// The walk through a gate into a boss's arena: the arena is built a part at a time while the wall hides the change, and
+// is whole, and the same as one built at once, on the frame that the hero arrives, and never seen before then.
+#include <gmock/gmock.h>
+
+#include "combat/heroes/Character.h"
+#include "drive/Battles.h"
+#include "drive/Harness.h"
+#include "engine/render/models/Scenery.h"
+#include "engine/world/NavMesh.h"
+#include "engine/world/Navigation.h"
+#include "match/IngameManager.h"
+#include "match/levels/LevelConfig.h"
+#include "match/rooms/Room.h"
+#include "match/rooms/RoomKinds.h"
+#include "match/rooms/kit/RoomKit.h"
+#include "support/SeededProfiles.h"
+
+namespace qv {
+namespace {
+
+constexpr float NEAR = 0.01f;
+/// More than the wait at a gate, half a second.
+constexpr int MOST_FRAMES = 60;
+
+struct Journey {
+    Battle battle;
+    const char* name;
+};
+
+constexpr Journey JOURNEYS[] = {
+    {{.mode = GameMode::CAMPAIGN, .number = 5}, "CampaignFiveToItsBoss"},
+    {{.mode = GameMode::ENDLESS, .number = 0}, "EndlessToItsBossWave"},
+};
+
+Ref<Node> RootNamed(std::string_view name) {
+    for (const Ref<Node>& root : Node::Roots()) {
+        if (root->Name() == name) return root;
+    }
+    return nullptr;
+}
+
+void ExpectSameMeshes(const std::vector<MeshPair>& actual, const std::vector<MeshPair>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        for (const auto mesh : {&MeshPair::solid, &MeshPair::blended}) {
+            const Mesh &want = expected[i].*mesh, &got = actual[i].*mesh;
+            ASSERT_EQ(got.indices, want.indices) << "square " << i;
+            ASSERT_EQ(got.vertices.size(), want.vertices.size()) << "square " << i;
+            for (size_t v = 0; v < want.vertices.size(); ++v) {
+                ASSERT_EQ(got.vertices[v].position, want.vertices[v].position) << "square " << i << ", corner " << v;
+            }
+        }
+    }
+}
+
+class RoomChange : public testing::TestWithParam<Journey> {};
+
+TEST_P(RoomChange, TheArenaIsWholeWhenTheHeroArrivesAndUnseenBefore) {
+    Harness game;
+    SeedFixtureProfile(game, "midgame");
+    game.Start();
+    WaitUntilSettled(game);
+    const Battle& battle = GetParam().battle;
+    StartBattle(game, battle);
+    const Ref<IngameManager> match = IngameManager::Instance();
+    ASSERT_TRUE(match && match->m_CurrentRoom);
+    const Ref<Node> left = match->m_CurrentRoom->GetNode();
+    Template next;
+    if (battle.mode == GameMode::CAMPAIGN) {
+        // Straight to the gate of the room before the boss's.
+        match->m_CurrentStageID = match->GetTotalRoom() - 2;
+        next = Template::Require(LevelConfig::CampaignName(1, battle.number))
+                   .Read<LevelConfig>()
+                   ->GetNextRoomPrefab(match->GetTotalRoom() - 1);
+        match->StartNewRoom();
+    } else {
+        // Straight to the gate before the boss's wave, the sixth.
+        match->m_CurrentStageID = 5;
+        next = Template::Require("Endless/WorldBoss").Read<EndlessConfig>()->GetBossByWorld(1);
+        match->StartNewEndlessRoom();
+    }
+    ASSERT_FALSE(match->m_CurrentRoom);
+
+    int frames = 0;
+    while (!match->m_CurrentRoom) {
+        for (const Ref<Node>& root : Node::Roots()) {
+            if (root != left && root->GetComponent<Room>())
+                ASSERT_FALSE(root->IsActive()) << "frame " << frames << ": " << root->Name();
+        }
+        ASSERT_LT(++frames, MOST_FRAMES) << "the hero never arrived";
+        game.Step();
+    }
+    EXPECT_GT(frames, MOST_FRAMES / 4) << "the wall had no time to hide the change";
+
+    // The frame that the hero arrives on.
+    const Ref<Room> room = match->m_CurrentRoom;
+    ASSERT_TRUE(room->Self().IsActive());
+    EXPECT_EQ(room->m_RoomType, RoomType::BOSS_ROOM);
+    const Vec3 spawn = room->GetSpawnPos();
+    EXPECT_LT(Distance(Flat(match->CurrentCharacter()->Position()), Flat(spawn)), NEAR);
+    EXPECT_LT(Distance(RootNamed("StartGate")->Position(), spawn), NEAR);
+    EXPECT_LT(Distance(RootNamed("EndGate")->Position(), room->m_EndPoint->Position()), NEAR);
+    EXPECT_FALSE(room->m_SpawnPoints.empty());
+    const Ref<Scenery> scenery = room->GetComponent<Scenery>();
+    EXPECT_TRUE(scenery->IsMerged()) << "merging it now would cost the frame";
+
+    // The walkable surface is the one that the arena, as it stands now, is baked to.
+    const auto& surface = *room->GetComponent<NavSurface>();
+    const std::unique_ptr<NavMesh> baked = surface.Bake();
+    ASSERT_TRUE(baked);
+    for (float x = -12; x <= 12; x += 1.5f) {
+        for (float z = -16; z <= 16; z += 1.5f) {
+            const Vec2 expected = baked->Nearest({x, z}).point;
+            const Vec3 actual = Navigation::Snap({x, 0, z});
+            ASSERT_LT(Distance(Flat(actual), expected), NEAR) << "at (" << x << ", " << z << ")";
+        }
+    }
+
+    // Its scenery, merged a part in each frame, is what one merged at once from the same template gives.
+    ASSERT_EQ(next.Name(), room->Self().Name());
+    const Ref<Node> copy = next.InstantiateInactive();
+    copy->GetComponent<RoomKit>()->Dress();
+    ExpectSameMeshes(scenery->Chunks(), copy->GetComponent<Scenery>()->Chunks());
+    copy->DestroyNow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, RoomChange, testing::ValuesIn(JOURNEYS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qv
