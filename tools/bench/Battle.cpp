@@ -127,13 +127,16 @@ void BattleFrame(benchmark::State& state) {
     }
 }
 
-/// Ten seconds, a frame at a time and undrawn, of the Dune Tyrant's fight with the bot playing: the camera frames the
-/// reach of the largest boss model over its clips and turns, and the marks of its blows with the hero, in every frame.
+/// Ten seconds, a frame at a time and undrawn, of a boss fight in boss mode with the bot playing: the camera frames the
+/// reach of the boss's model over its clips and turns, and the marks of its blows with the hero, in every frame. The
+/// Dune Tyrant (17) has the largest model; Pyrrhax (11) breathes along a lane on the floor that its clip grows, which
+/// the camera frames too.
 void BossFrame(benchmark::State& state) {
+    const int boss = static_cast<int>(state.range(0));
     Harness game;
     game.Start();
     WaitUntilSettled(game);
-    StartBattle(game, {.mode = GameMode::BOSS, .number = 17});
+    StartBattle(game, {.mode = GameMode::BOSS, .number = boss});
     game.SetBot(true);
     game.WaitUntil(
         [] {
@@ -148,7 +151,7 @@ void BossFrame(benchmark::State& state) {
 }
 
 BENCHMARK(Battle)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
-BENCHMARK(BossFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BossFrame)->Arg(17)->Arg(11)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
