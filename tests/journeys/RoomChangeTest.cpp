@@ -14,6 +14,7 @@
 #include "match/rooms/RoomKinds.h"
 #include "match/rooms/kit/RoomKit.h"
 #include "support/SeededProfiles.h"
+#include "ui/shell/SceneNames.h"
 
 namespace qv {
 namespace {
@@ -122,6 +123,62 @@ TEST_P(RoomChange, TheArenaIsWholeWhenTheHeroArrivesAndUnseenBefore) {
     copy->GetComponent<RoomKit>()->Dress();
     ExpectSameMeshes(scenery->Chunks(), copy->GetComponent<Scenery>()->Chunks());
     copy->DestroyNow();
+}
+
+/// Walks out of the room before CAMPAIGN 5's boss and runs that many frames of the wait.
+Ref<IngameManager> HalfwayToTheBoss(Harness& game, int frames) {
+    SeedFixtureProfile(game, "midgame");
+    game.Start();
+    WaitUntilSettled(game);
+    StartBattle(game, {.mode = GameMode::CAMPAIGN, .number = 5});
+    const Ref<IngameManager> match = IngameManager::Instance();
+    match->m_CurrentStageID = match->GetTotalRoom() - 2;
+    match->StartNewRoom();
+    game.Step(frames);
+    return match;
+}
+
+int RoomsStanding() {
+    int rooms = 0;
+    for (const Ref<Node>& root : Node::Roots()) rooms += root->GetComponent<Room>() ? 1 : 0;
+    return rooms;
+}
+
+// While the nodes are made, while the scenery is merged and while the surface is baked.
+constexpr int FRAMES_INTO_THE_WAIT[] = {1, 4, 14};
+
+TEST(RoomChangeLeft, GoingHomeOrQuittingDuringTheWaitLeavesNoRoomBehind) {
+    for (const int frames : FRAMES_INTO_THE_WAIT) {
+        SCOPED_TRACE(frames);
+        Harness game;
+        HalfwayToTheBoss(game, frames);
+        game.PressKey("Escape");
+        game.WaitUntil([] { return IsOnTop(UIID::POPUP_PAUSE); }, "the pause");
+        game.Tap("PopupPause.m_ButtonHome");
+        game.WaitForScene(SceneName::MENU);
+        game.Step(2);
+        EXPECT_EQ(RoomsStanding(), 0);
+        game.Quit();
+        HalfwayToTheBoss(game, frames);
+        game.Quit();
+    }
+}
+
+TEST(RoomChangeLeft, APauseDuringTheWaitKeepsTheArenaOffUntilTheHeroArrives) {
+    Harness game;
+    const Ref<IngameManager> match = HalfwayToTheBoss(game, 2);
+    game.PressKey("Escape");
+    game.WaitUntil([] { return IsOnTop(UIID::POPUP_PAUSE); }, "the pause");
+    game.Step(MOST_FRAMES);
+    EXPECT_FALSE(match->m_CurrentRoom) << "the wait runs on while paused";
+    for (const Ref<Node>& root : Node::Roots()) {
+        if (root->GetComponent<Room>()) EXPECT_FALSE(root->IsActive()) << root->Name();
+    }
+    game.Tap("PopupPause.m_ButtonResume");
+    game.WaitUntil([&] { return static_cast<bool>(match->m_CurrentRoom); }, "the arena");
+    EXPECT_EQ(match->m_CurrentRoom->m_RoomType, RoomType::BOSS_ROOM);
+    EXPECT_TRUE(match->m_CurrentRoom->GetComponent<Scenery>()->IsMerged());
+    EXPECT_EQ(RoomsStanding(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, RoomChange, testing::ValuesIn(JOURNEYS),
