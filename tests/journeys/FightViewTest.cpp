@@ -23,18 +23,13 @@
 #include "engine/world/Collider.h"
 #include "match/IngameManager.h"
 #include "match/entities/IngameEntityManager.h"
+#include "support/NamedBattles.h"
 #include "support/SeededProfiles.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/hud/PanelIngame.h"
 
 namespace qv {
 namespace {
-
-constexpr glm::ivec2 SIZES[] = {{540, 960}, {540, 1200}};
-
-std::string SizeName(glm::ivec2 size) {
-    return std::to_string(size.x) + "x" + std::to_string(size.y);
-}
 
 /// A match of `battle`, in a window of `size`, for a player well along the campaign.
 class Fight {
@@ -73,7 +68,7 @@ public:
 // The top bars, the boss's bar and the joystick at rest lie outside the play area, which still leaves most of the
 // picture to the fight.
 TEST(PlayArea, IsClearOfTheInterface) {
-    for (const glm::ivec2& size : SIZES) {
+    for (const glm::ivec2& size : WINDOW_SIZES) {
         SCOPED_TRACE(SizeName(size));
         Fight fight(size, {.mode = GameMode::BOSS, .number = 5});
         const auto panel = GUIManager::Instance()->GetPanelIngame();
@@ -95,12 +90,7 @@ TEST(PlayArea, IsClearOfTheInterface) {
     }
 }
 
-struct BossFight {
-    Battle battle;
-    const char* name;
-};
-
-class BossInView : public testing::TestWithParam<std::tuple<BossFight, glm::ivec2>> {};
+class BossInView : public testing::TestWithParam<std::tuple<NamedBattle, glm::ivec2>> {};
 
 // The bot fights the boss while the camera is watched: the boss's feet, the top of its body, the whole of it as it is
 // drawn (legs, wings and tail wherever its clips put them, such as Subject Zero's arms raised for its slam) and the
@@ -187,7 +177,7 @@ TEST_P(BossInView, TheCameraKeepsTheBossAndItsWarningsInThePlayArea) {
     EXPECT_LE(marksOutside, 1) << "marks or warnings beside the hero were out of sight";
 }
 
-std::vector<BossFight> BossFights() {
+std::vector<NamedBattle> BossFights() {
     return {
         {{.mode = GameMode::CAMPAIGN, .number = 5}, "Level5"},  {{.mode = GameMode::BOSS, .number = 0}, "Sporecap"},
         {{.mode = GameMode::BOSS, .number = 5}, "SubjectZero"}, {{.mode = GameMode::BOSS, .number = 6}, "Cindertoad"},
@@ -198,7 +188,7 @@ std::vector<BossFight> BossFights() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossInView,
-                         testing::Combine(testing::ValuesIn(BossFights()), testing::ValuesIn(SIZES)),
+                         testing::Combine(testing::ValuesIn(BossFights()), testing::ValuesIn(WINDOW_SIZES)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + SizeName(std::get<1>(info.param));
                          });
@@ -269,7 +259,7 @@ TEST_P(BossCamera, SettlesWhileTheBossBeatsItsWingsAndTurnsInPlace) {
         << " in " << stillFrames << " frames standing still";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BossCamera, testing::ValuesIn(SIZES),
+INSTANTIATE_TEST_SUITE_P(Sizes, BossCamera, testing::ValuesIn(WINDOW_SIZES),
                          [](const auto& info) { return SizeName(info.param); });
 
 // The toad leaps on to the hero, and the pillars of its arena cut his line of fire as he runs: for a moment each time
@@ -321,7 +311,7 @@ float Overlap(const Rect& a, const Rect& b) {
 // A volley of hits on the boss, and on spots at the edges of the picture, all in one frame: each number shows
 // inside the play area and covers no other by more than a sliver, however many land together.
 TEST(DamageNumbers, StayInsideThePlayAreaAndApartWhenManyLandAtOnce) {
-    for (const glm::ivec2& size : SIZES) {
+    for (const glm::ivec2& size : WINDOW_SIZES) {
         SCOPED_TRACE(SizeName(size));
         Fight fight(size, {.mode = GameMode::BOSS, .number = 5});
         const auto match = IngameManager::Instance();

@@ -13,6 +13,8 @@
 #include "match/rooms/Room.h"
 #include "match/rooms/RoomKinds.h"
 #include "match/rooms/kit/RoomKit.h"
+#include "support/Meshes.h"
+#include "support/NamedBattles.h"
 #include "support/SeededProfiles.h"
 #include "ui/shell/SceneNames.h"
 
@@ -23,12 +25,7 @@ constexpr float NEAR = 0.01f;
 /// More than the wait at a gate, half a second.
 constexpr int MOST_FRAMES = 60;
 
-struct Journey {
-    Battle battle;
-    const char* name;
-};
-
-constexpr Journey JOURNEYS[] = {
+constexpr NamedBattle JOURNEYS[] = {
     {{.mode = GameMode::CAMPAIGN, .number = 5}, "CampaignFiveToItsBoss"},
     {{.mode = GameMode::ENDLESS, .number = 0}, "EndlessToItsBossWave"},
 };
@@ -40,21 +37,7 @@ Ref<Node> RootNamed(std::string_view name) {
     return nullptr;
 }
 
-void ExpectSameMeshes(const std::vector<MeshPair>& actual, const std::vector<MeshPair>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        for (const auto mesh : {&MeshPair::solid, &MeshPair::blended}) {
-            const Mesh &want = expected[i].*mesh, &got = actual[i].*mesh;
-            ASSERT_EQ(got.indices, want.indices) << "square " << i;
-            ASSERT_EQ(got.vertices.size(), want.vertices.size()) << "square " << i;
-            for (size_t v = 0; v < want.vertices.size(); ++v) {
-                ASSERT_EQ(got.vertices[v].position, want.vertices[v].position) << "square " << i << ", corner " << v;
-            }
-        }
-    }
-}
-
-class RoomChange : public testing::TestWithParam<Journey> {};
+class RoomChange : public testing::TestWithParam<NamedBattle> {};
 
 TEST_P(RoomChange, TheArenaIsWholeWhenTheHeroArrivesAndUnseenBefore) {
     Harness game;
@@ -121,7 +104,7 @@ TEST_P(RoomChange, TheArenaIsWholeWhenTheHeroArrivesAndUnseenBefore) {
     ASSERT_EQ(next.Name(), room->Self().Name());
     const Ref<Node> copy = next.InstantiateInactive();
     copy->GetComponent<RoomKit>()->Dress();
-    ExpectSameMeshes(scenery->Chunks(), copy->GetComponent<Scenery>()->Chunks());
+    EXPECT_TRUE(SameChunks(scenery->Chunks(), copy->GetComponent<Scenery>()->Chunks()));
     copy->DestroyNow();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/models/Scenery.h"
 #include "engine/render/view/DrawList.h"
 #include "support/EngineTest.h"
+#include "support/Meshes.h"
 
 namespace qv {
 namespace {
@@ -174,19 +175,8 @@ TEST_F(Models, SceneryMergedInSlicesComesOutAsMergedAtOnce) {
 
     const std::vector<MeshPair>& expected = whole->Chunks();
     const std::vector<MeshPair>& actual = sliced->Chunks();
-    ASSERT_EQ(actual.size(), expected.size());
     ASSERT_GT(expected.size(), 4u) << "the pieces stand on several squares";
-    for (size_t i = 0; i < expected.size(); ++i) {
-        for (const auto mesh : {&MeshPair::solid, &MeshPair::blended}) {
-            const Mesh &want = expected[i].*mesh, &got = actual[i].*mesh;
-            ASSERT_EQ(got.indices, want.indices) << "square " << i;
-            ASSERT_EQ(got.vertices.size(), want.vertices.size()) << "square " << i;
-            for (size_t v = 0; v < want.vertices.size(); ++v) {
-                EXPECT_EQ(got.vertices[v].position, want.vertices[v].position) << "square " << i << ", corner " << v;
-                EXPECT_EQ(got.vertices[v].color, want.vertices[v].color) << "square " << i << ", corner " << v;
-            }
-        }
-    }
+    EXPECT_TRUE(SameChunks(actual, expected));
     EXPECT_TRUE(std::ranges::any_of(expected, [](const MeshPair& pair) { return !pair.blended.IsEmpty(); }))
         << "the shades are translucent";
 }
