@@ -30,6 +30,8 @@ void ProfileManager::OnCreate() {
         m_SavingMachine.Setup(SERVER_SAVE_SECONDS, [this] { SaveDataToServer(); });
         Log::Info("INIT ProfileManager");
         EventManager::StartListening(Event::UPDATE_REMOTE_CONFIGS, this, &ProfileManager::UpdateRemoteConfigs);
+        // The remote values' defaults hold from the start, not only once a fetch has reported.
+        m_LocalProfile->UpdateRemoteConfig();
     }
     m_CurrentRegion = Engine::Get<Device>().Region();
     Log::Info("Region {}", m_CurrentRegion);
@@ -143,7 +145,6 @@ void ProfileManager::SaveDataText(const std::string& text) {
 }
 
 void ProfileManager::UpdateRemoteConfigs() {
-    m_HasRemoteValues = true;
     m_LocalProfile->UpdateRemoteConfig();
 }
 

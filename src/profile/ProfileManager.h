@@ -112,7 +112,6 @@ private:
 
     SavingMachine m_SavingMachine;
     std::shared_ptr<PlayerProfile> m_LocalProfile;
-    bool m_HasRemoteValues = false;
     std::string m_CurrentRegion;
     Action m_LoginCallback;
     std::string m_FacebookID;

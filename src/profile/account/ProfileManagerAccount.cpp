@@ -142,8 +142,8 @@ void ProfileManager::TakeOverServerCopy(const std::string& text) {
 
 void ProfileManager::FinishReplacing(PlayerProfile& replaced) {
     if (&replaced != m_LocalProfile.get()) KeepReplacedProfile(replaced);
-    // The remote values arrive once a run, and are not saved.
-    if (m_HasRemoteValues) m_LocalProfile->UpdateRemoteConfig();
+    // The remote values are not saved, so the copy takes those in force now.
+    m_LocalProfile->UpdateRemoteConfig();
     SaveData(false);
 }
 

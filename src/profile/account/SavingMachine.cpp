@@ -14,7 +14,9 @@ void SavingMachine::Update(float deltaTime) {
 }
 
 void SavingMachine::Save() {
-    // Further requests before the next frame join the one that is waiting.
+    // A request that finds one already waiting joins it rather than running at once: running it would let the second
+    // request of a frame upload at once and a third queue another upload, two within a frame. Any number of requests
+    // during the cooldown make one upload, on the next frame.
     if (cooldown <= 0) {
         Run();
     } else {

@@ -40,8 +40,12 @@ void ApplyDeviceLanguage() {
     store.SetInt(Keys::key_first_check_language, 1);
 }
 
+// The profile is made before the remote-value service has started, and the service is given its built-in values only
+// once it is ready; until then those values are in force all the same.
 int RemoteValue(const char* key) {
-    return ToInt(FirebaseManager::Instance()->GetConfigValue(key));
+    const bool isServing = FirebaseManager::HasInstance() && FirebaseManager::Instance()->IsFirebaseReady();
+    return ToInt(isServing ? FirebaseManager::Instance()->GetConfigValue(key)
+                           : FirebaseRemoteConfigManager::DefaultValue(key));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 namespace qv {
 
-void FirebaseRemoteConfigManager::SetupDefaultConfigs() {
-    SetupDefaultConfigs({
+const RemoteValues& FirebaseRemoteConfigManager::DefaultConfigs() {
+    static const RemoteValues defaults = {
         {Keys::key_remote_interstitial, 0},
         {Keys::key_remote_interstitial_time, 240},
         {Keys::key_remote_blood, 0},
@@ -22,7 +22,17 @@ void FirebaseRemoteConfigManager::SetupDefaultConfigs() {
         {Keys::key_remote_hp_point3, 100},
         {Keys::key_remote_epicbox_adquest_time, 30},
         {"test", 30},
-    });
+    };
+    return defaults;
+}
+
+double FirebaseRemoteConfigManager::DefaultValue(const std::string& key) {
+    const auto found = DefaultConfigs().find(key);
+    return found == DefaultConfigs().end() ? 0 : found->second;
+}
+
+void FirebaseRemoteConfigManager::SetupDefaultConfigs() {
+    SetupDefaultConfigs(DefaultConfigs());
 }
 
 void FirebaseRemoteConfigManager::SetupDefaultConfigs(const RemoteValues& defaults) {

@@ -10,6 +10,11 @@ namespace qv {
 /// Registers the remote settings' defaults, and fetches and activates their current values.
 class FirebaseRemoteConfigManager final : public Object {
 public:
+    /// The remote settings' built-in values, in force until a fetch succeeds.
+    static const RemoteValues& DefaultConfigs();
+    /// A setting's built-in value; 0 for an unknown key.
+    static double DefaultValue(const std::string& key);
+
     void SetupDefaultConfigs();
     void SetupDefaultConfigs(const RemoteValues& defaults);
     void FetchData(Action onSuccess);
