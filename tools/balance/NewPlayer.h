@@ -19,7 +19,7 @@ struct MatchRecord {
     double seconds = 0;
     /// The least health that the hero had left, as a share of its most.
     double lowestHealth = 1;
-    /// What the player holds after the match and the spending that follows it.
+    /// What the player holds after the match, before the spending that follows it.
     BigNumber gold;
     int gems = 0;
     /// The hero's level, and the levels of the weapon and armour worn.
