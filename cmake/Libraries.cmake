@@ -15,7 +15,9 @@ pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 harfbuzz libunibreak)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(MICROHTTPD REQUIRED IMPORTED_TARGET libmicrohttpd)
 
-# Recast ships no package description.
+# Neither Recast nor the passphrase strength estimator ships a package description.
+find_library(ZXCVBN_LIBRARY zxcvbn REQUIRED)
+
 set(NAVIGATION_LIBRARIES)
 foreach(library Recast Detour)
     find_library(${library}_LIBRARY ${library} REQUIRED)

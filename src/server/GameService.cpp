@@ -16,6 +16,8 @@ namespace {
 constexpr int MAX_PAGE_SIZE = 100;
 constexpr std::size_t MAX_ENTRY_BYTES = 2048;
 constexpr std::size_t MAX_COUNTRY_BYTES = 16;
+/// The game's name field takes 24 characters of up to four bytes each.
+constexpr std::size_t MAX_NAME_BYTES = 96;
 
 constexpr std::array<std::string_view, Leaderboard::SCORES> RANKED_FIELDS{"p1", "p2", "p3", "p4"};
 constexpr std::array ENTRY_TEXTS{"fid", "fn", "cc"};
@@ -50,12 +52,6 @@ Database OpenDatabase(const std::string& dataFolder) {
 std::int64_t RecordBytes(Database& database, const char* table, const std::string& id) {
     Statement row = database.Prepare(fmt::format("SELECT length(record) FROM {} WHERE id = ?", table));
     return row.Bind(id).Step() ? row.Integer(0) : 0;
-}
-
-void Authorise(const Json& id, std::string_view token) {
-    const std::string& account = id.AsString();
-    if (!Credentials::IsWellFormedToken(token)) throw Refusal{HttpStatus::UNAUTHORIZED, "sign in first"};
-    if (Credentials::AccountId(token) != account) throw Refusal{HttpStatus::FORBIDDEN, "not your account"};
 }
 
 std::string TextOrEmpty(const Json& value) {
@@ -95,9 +91,11 @@ GameService::GameService(const std::string& dataFolder, ServiceLimits limits)
     : m_Lock(dataFolder),
       m_Database(OpenDatabase(dataFolder)),
       m_Leaderboard(m_Database),
+      m_Accounts(m_Database, dataFolder),
       m_Limits(limits),
       m_NewAccounts(limits.newAccountsPerHour, std::chrono::hours(1)),
-      m_Writes(limits.writesPerMinute, std::chrono::minutes(1)) {}
+      m_Writes(limits.writesPerMinute, std::chrono::minutes(1)),
+      m_Failures(limits.failuresPerMinute, std::chrono::minutes(1)) {}
 
 GameService::Answer GameService::Handle(std::string_view request, std::string_view token, const std::string& address) {
     try {
@@ -114,21 +112,93 @@ GameService::Answer GameService::Handle(std::string_view request, std::string_vi
 
 Json GameService::Dispatch(const Json& request, std::string_view token, const std::string& address) {
     const std::string& type = request["type"].AsString();
+    if (type == "SIGN_IN") return SignIn(request, address);
     const std::lock_guard lock(m_Mutex);
     if (type == "SAVE_GAME2") {
-        Authorise(request["data"]["id"], token);
+        Authorise(request["data"]["id"], token, address);
         return SaveGame(request["data"], address);
     }
     if (type == "LOAD_GAME2") {
-        Authorise(request["id"], token);
+        Authorise(request["id"], token, address);
         return LoadGame(request["id"].AsString());
     }
     if (type == "PUSH_LEADERBOARD2") {
-        Authorise(request["data"]["fid"], token);
+        Authorise(request["data"]["fid"], token, address);
         return PushLeaderboard(request["data"], address);
     }
     if (type == "READ_LEADERBOARD2") return ReadLeaderboard(request);
     throw DataError("unknown type of request");
+}
+
+Json GameService::SignIn(const Json& request, const std::string& address) {
+    const std::string& name = request["name"].AsString();
+    const std::string& proof = request["proof"].AsString();
+    if (name.empty() || name.size() > MAX_NAME_BYTES) throw DataError("not a name").Under("name");
+    if (!Credentials::IsWellFormedToken(proof)) throw DataError("not a proof").Under("proof");
+    const Json* mayOpenValue = request.Find("mayOpen");
+    const bool mayOpen = !mayOpenValue || mayOpenValue->AsBool();
+
+    const std::lock_guard turn(m_SignInMutex);
+    std::vector<AccountBook::Account> named;
+    bool hasClaims = false;
+    {
+        const std::lock_guard lock(m_Mutex);
+        const auto now = RateLimiter::Moment::clock::now();
+        RefuseWhileFailing(address, now);
+        RefuseWhileFailing("name:" + name, now);
+        if (const int wait = m_Writes.SecondsToWait(address, now)) {
+            throw Refusal{HttpStatus::TOO_MANY_REQUESTS, "too many writes from this address", wait};
+        }
+        named = m_Accounts.AccountsNamed(name);
+        hasClaims = m_Accounts.HasClaims();
+    }
+
+    std::optional<std::string> id;
+    for (const AccountBook::Account& account : named) {
+        if (m_Accounts.Matches(account.verifier, proof)) id = account.id;
+    }
+    std::string claimKey;
+    std::optional<AccountBook::Verifier> verifier;
+    if (!id && hasClaims) claimKey = m_Accounts.ClaimKeyOf(proof);
+    if (!id && (hasClaims || named.empty())) verifier = m_Accounts.MakeVerifier(proof);
+
+    const std::lock_guard lock(m_Mutex);
+    if (!id && hasClaims) id = m_Accounts.TakeClaim(claimKey, name, *verifier);
+    if (!id && (!named.empty() || !mayOpen)) {
+        const auto now = RateLimiter::Moment::clock::now();
+        m_Failures.Take(address, now);
+        m_Failures.Take("name:" + name, now);
+        throw Refusal{HttpStatus::FORBIDDEN, "the passphrase is not that of this name"};
+    }
+    if (!id) {
+        const auto now = RateLimiter::Moment::clock::now();
+        if (const int wait = m_NewAccounts.SecondsToWait(address, now)) {
+            throw Refusal{HttpStatus::TOO_MANY_REQUESTS, "too many new accounts from this address", wait};
+        }
+        m_NewAccounts.Take(address, now);
+        id = m_Accounts.Open(name, *verifier);
+    }
+    m_Writes.Take(address, RateLimiter::Moment::clock::now());
+    return Json::MakeObject({{"id", *id}, {"session", m_Accounts.StartSession(*id)}, {"status", 0}});
+}
+
+void GameService::RefuseWhileFailing(const std::string& key, RateLimiter::Moment now) {
+    if (const int wait = m_Failures.SecondsToWait(key, now)) {
+        throw Refusal{HttpStatus::TOO_MANY_REQUESTS, "too many refused sign-ins: wait", wait};
+    }
+}
+
+void GameService::Authorise(const Json& id, std::string_view token, const std::string& address) {
+    const std::string& account = id.AsString();
+    if (token.empty()) throw Refusal{HttpStatus::UNAUTHORIZED, "sign in first"};
+    const auto now = RateLimiter::Moment::clock::now();
+    RefuseWhileFailing(address, now);
+    const auto owner = Credentials::IsWellFormedToken(token) ? m_Accounts.AccountOf(token) : std::nullopt;
+    if (!owner) {
+        m_Failures.Take(address, now);
+        throw Refusal{HttpStatus::UNAUTHORIZED, "sign in first"};
+    }
+    if (*owner != account) throw Refusal{HttpStatus::FORBIDDEN, "not your account"};
 }
 
 void GameService::Admit(const std::string& id, const std::string& address, std::int64_t growth) {
@@ -149,7 +219,8 @@ void GameService::Admit(const std::string& id, const std::string& address, std::
 
 bool GameService::IsKnown(const std::string& id) {
     Statement row = m_Database.Prepare(
-        "SELECT EXISTS(SELECT 1 FROM backups WHERE id = ?1) OR EXISTS(SELECT 1 FROM players WHERE id = ?1)");
+        "SELECT EXISTS(SELECT 1 FROM backups WHERE id = ?1) OR EXISTS(SELECT 1 FROM players WHERE id = ?1) OR "
+        "EXISTS(SELECT 1 FROM accounts WHERE id = ?1)");
     row.Bind(id).Step();
     return row.Integer(0) != 0;
 }

@@ -8,6 +8,7 @@
 #include "engine/platform/Database.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/scene/Json.h"
+#include "server/AccountBook.h"
 #include "server/Leaderboard.h"
 #include "server/RateLimiter.h"
 
@@ -22,9 +23,11 @@ struct ServiceLimits {
     int writesPerMinute = 120;
     /// What the database may grow to; 0 for no limit.
     std::int64_t storeBytes = std::int64_t{2} << 30;
+    /// Refused sign-ins and tokens, per address and minute; refused sign-ins also per account name.
+    int failuresPerMinute = 10;
 };
 
-/// Answers the game's four requests: save and load a backup, write and read the leaderboards. Whatever it has
+/// Answers the game's requests: sign in, save and load a backup, write and read the leaderboards. Whatever it has
 /// acknowledged is on the disk. Any thread may ask.
 class GameService {
 public:
@@ -41,12 +44,17 @@ public:
 
     explicit GameService(const std::string& dataFolder, ServiceLimits limits = {});
 
-    /// `token` proves the account whose backup or entry is touched; reading a leaderboard needs none. `address` is the
-    /// sender's, as the limits count it.
+    /// `token` is the session, opened by a sign-in, that proves the account whose backup or entry is touched; signing
+    /// in and reading a leaderboard need none. `address` is the sender's, as the limits count it.
     Answer Handle(std::string_view request, std::string_view token, const std::string& address = "");
 
 private:
     Json Dispatch(const Json& request, std::string_view token, const std::string& address);
+    /// Opens a session of the account that the name and the proof sign in to: the one of that name whose proof it is,
+    /// an older server's account that the proof claims, or, for a name that no account has, a new one.
+    Json SignIn(const Json& request, const std::string& address);
+    void RefuseWhileFailing(const std::string& key, RateLimiter::Moment now);
+    void Authorise(const Json& id, std::string_view token, const std::string& address);
     /// Refuses the write of `bytes` for the account when the address or the store is over its limit; otherwise
     /// counts it.
     void Admit(const std::string& id, const std::string& address, std::int64_t growth);
@@ -59,11 +67,17 @@ private:
 
     FolderLock m_Lock;
     std::mutex m_Mutex;
+    /// Sign-ins take their turns, so that two of one new name cannot both open an account; the slow hashing of their
+    /// proofs holds no other request up.
+    std::mutex m_SignInMutex;
     Database m_Database;
     Leaderboard m_Leaderboard;
+    AccountBook m_Accounts;
     ServiceLimits m_Limits;
     RateLimiter m_NewAccounts;
     RateLimiter m_Writes;
+    /// By address, and by account name.
+    RateLimiter m_Failures;
 };
 
 }  // namespace qv

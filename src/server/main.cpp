@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: quorvane-server [--listen HOST:PORT] --data DIR [--cert FILE --key FILE] [--connections-per-address N]\n"
-    "       [--accounts-per-hour N] [--writes-per-minute N] [--store-megabytes N]";
+    "       [--accounts-per-hour N] [--writes-per-minute N] [--failures-per-minute N] [--store-megabytes N]";
 constexpr const char* DEFAULT_LISTEN = "127.0.0.1:8470";
 constexpr int THREADS = 32;
 
@@ -39,6 +39,7 @@ qv::ServerOptions ReadOptions(const qv::CommandLine& arguments) {
     setting("--connections-per-address", options.connectionsPerAddress);
     setting("--accounts-per-hour", options.limits.newAccountsPerHour);
     setting("--writes-per-minute", options.limits.writesPerMinute);
+    setting("--failures-per-minute", options.limits.failuresPerMinute);
     std::int64_t megabytes = options.limits.storeBytes >> 20;
     if (const auto text = arguments.Find("--store-megabytes"))
         megabytes = qv::CommandLine::Number<std::uint32_t>(*text);
@@ -67,10 +68,11 @@ int main(int count, char** arguments) {
 
     AllowAllTheFilesItMay();
     try {
-        const qv::GameServer server(ReadOptions({count,
-                                                 arguments,
-                                                 {"--listen", "--data", "--cert", "--key", "--connections-per-address",
-                                                  "--accounts-per-hour", "--writes-per-minute", "--store-megabytes"}}));
+        const qv::GameServer server(
+            ReadOptions({count,
+                         arguments,
+                         {"--listen", "--data", "--cert", "--key", "--connections-per-address", "--accounts-per-hour",
+                          "--writes-per-minute", "--failures-per-minute", "--store-megabytes"}}));
         fmt::print("Listening on {}\n", server.Address());
         std::fflush(stdout);
         int signal = 0;

@@ -20,9 +20,11 @@
 #include "engine/platform/MessagePack.h"
 #include "meta/online/server/RankingProfile.h"
 #include "meta/online/server/ServerRecords.h"
+#include "server/AccountBook.h"
 #include "server/GameServer.h"
 #include "services/account/Credentials.h"
 #include "support/EngineTest.h"
+#include "support/OlderServerFolder.h"
 #include "support/ServerProcess.h"
 
 namespace qv {
@@ -31,18 +33,22 @@ namespace {
 using namespace TamselClient;
 using testing::ElementsAre;
 
+/// A name and the proof that the game makes of it and a passphrase; once signed in, the account's id and session.
 struct Player {
-    explicit Player(char digit) : token(64, digit), id(Credentials::AccountId(token)) {}
-
-    std::string token;
-    std::string id;
+    std::string name;
+    std::string proof;
+    std::string id = {};
+    std::string token = {};
 };
-
-const Player ANN('a'), BOB('b'), CY('c');
 
 template <class Record>
 std::string Bytes(const Record& record) {
     return MessagePack::Encode(ToJson(record, DataForm::WIRE));
+}
+
+std::string SignInRequest(const Player& player, bool mayOpen = true) {
+    return MessagePack::Encode(
+        Json::MakeObject({{"type", "SIGN_IN"}, {"name", player.name}, {"proof", player.proof}, {"mayOpen", mayOpen}}));
 }
 
 std::string Save(const Player& player, const std::string& profile) {
@@ -160,14 +166,36 @@ protected:
     int Port() const { return std::stoi(m_Server->Address().substr(m_Server->Address().rfind(':') + 1)); }
 
     /// The status of a request sent from that address.
-    int PostFrom(const std::string& from, const std::string& body, const std::string& token, int port = 0) {
+    void SetUp() override {
+        for (Player* player : {&ANN, &BOB, &CY}) SignIn(*player);
+    }
+
+    /// The answer's status, and its body.
+    std::pair<int, std::string> AnswerFrom(const std::string& from, const std::string& body, const std::string& token,
+                                           int port = 0) {
         Connection connection(from, port ? port : Port());
         connection.Send(
             fmt::format("POST /api1/ozt/pack HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n"
                         "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
                         token, body.size(), body));
         const std::string answer = connection.Receive(30);
-        return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+        if (!answer.starts_with("HTTP/1.1 ")) return {0, ""};
+        const std::size_t end = answer.find("\r\n\r\n");
+        return {std::stoi(answer.substr(9, 3)), end == std::string::npos ? "" : answer.substr(end + 4)};
+    }
+
+    /// The status of a request sent from that address.
+    int PostFrom(const std::string& from, const std::string& body, const std::string& token, int port = 0) {
+        return AnswerFrom(from, body, token, port).first;
+    }
+
+    /// Signs the player in to the server on `port`, or to the test's own, and keeps the account's id and session.
+    void SignIn(Player& player, int port = 0) {
+        const auto [status, body] = AnswerFrom("127.0.0.1", SignInRequest(player), "", port);
+        ASSERT_EQ(status, 200) << body;
+        const Json reply = MessagePack::Decode(body);
+        player.id = reply["id"].AsString();
+        player.token = reply["session"].AsString();
     }
 
     HttpResponse Post(const std::string& body, const std::string& token = "", HttpHeaders headers = {}) {
@@ -206,6 +234,7 @@ protected:
     TemporaryFolder m_Folder;
     std::optional<ServerProcess> m_Server{m_Folder.Path()};
     std::string m_TrustedCertificate;
+    Player ANN{"Ann", std::string(64, 'a')}, BOB{"Bob", std::string(64, 'b')}, CY{"Cy", std::string(64, 'c')};
 };
 
 TEST_F(GameServerTest, OnlyAnAccountsOwnTokenReadsOrWritesIt) {
@@ -215,10 +244,130 @@ TEST_F(GameServerTest, OnlyAnAccountsOwnTokenReadsOrWritesIt) {
     for (const std::string& request : {Load(ANN), Save(ANN, "his"), Push({.fid = ANN.id, .fn = "forged"})}) {
         EXPECT_EQ(Post(request).status, 401);
         EXPECT_EQ(Post(request, ANN.id).status, 401);
+        // The proof opens a session, and is no key itself.
+        EXPECT_EQ(Post(request, ANN.proof).status, 401);
         EXPECT_EQ(Post(request, BOB.token).status, 403);
     }
     EXPECT_EQ(BackupOf(ANN), Json("hers"));
     EXPECT_THAT(Board(ANN, "p1"), ElementsAre(""));
+}
+
+/// Every byte of the server's folder, the database's journal included.
+std::string FolderBytes(const std::string& folder) {
+    std::string bytes;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) bytes += Files::Read(entry.path()).value();
+    return bytes;
+}
+
+/// What an offline guesser could test a passphrase against: the proof, and the hashes of it that ids were made of.
+std::vector<std::string> VerifiersOf(const std::string& proof) {
+    const std::string id = Credentials::AccountId(proof);
+    std::string raw;
+    for (std::size_t i = 0; i < id.size(); i += 2) raw += static_cast<char>(std::stoi(id.substr(i, 2), nullptr, 16));
+    return {proof, id, raw};
+}
+
+// Alice's passphrase is weak; the board that anyone may read, and the server's whole folder, must still not let a
+// guess at it be tested anywhere but at the server, which counts the guesses.
+TEST_F(GameServerTest, NothingOnTheBoardOrInTheFolderTestsAGuess) {
+    Player alice{"Alice Smith", Credentials::DeriveToken("Alice Smith", "sunshine")};
+    SignIn(alice);
+    ASSERT_EQ(Post(Save(alice, R"({"lv": 16})"), alice.token).status, 200);
+    ASSERT_EQ(Post(Push({.fid = alice.id, .fn = alice.name, .lv = 16, .p1 = 16'000}), alice.token).status, 200);
+
+    // The stranger has only the board, and its id is random: nothing there comes from her passphrase.
+    const HttpResponse board = Post(Bytes(PullRankingProfileRequest{.size = 50, .field = "p1", .global = true}));
+    ASSERT_EQ(board.status, 200);
+    const Json entry = MessagePack::Decode(board.body)["records"].Items()[0];
+    EXPECT_EQ(entry["fn"].AsString(), "Alice Smith");
+    EXPECT_EQ(entry["fid"].AsString(), alice.id);
+    for (const std::string& verifier : VerifiersOf(alice.proof)) {
+        EXPECT_EQ(board.body.find(verifier), std::string::npos);
+        EXPECT_EQ(FolderBytes(m_Folder.Path()).find(verifier), std::string::npos);
+    }
+    // The same pair on another server is another id, and a sign-in gives the same id but another session.
+    const TemporaryFolder elsewhere;
+    const GameServer other({.dataFolder = elsewhere.Path()});
+    Player again = alice;
+    SignIn(again, std::stoi(other.Address().substr(other.Address().rfind(':') + 1)));
+    EXPECT_NE(again.id, alice.id);
+    again = alice;
+    SignIn(again);
+    EXPECT_EQ(again.id, alice.id);
+    EXPECT_NE(again.token, alice.token);
+
+    // Her id read from the board proves nothing, and her passphrase guessed gets a stranger no session.
+    Player stranger{"Alice Smith", Credentials::DeriveToken("Alice Smith", "password")};
+    EXPECT_EQ(Post(SignInRequest(stranger)).status, 403);
+    EXPECT_EQ(Post(Load(alice), alice.id).status, 401);
+    EXPECT_EQ(Post(Save(alice, "{}"), alice.proof).status, 401);
+    EXPECT_EQ(BackupOf(alice), Json(R"({"lv": 16})"));
+}
+
+TEST_F(GameServerTest, GuessesAreRefusedForAWhileAfterTheLimit) {
+    m_Server.emplace(m_Folder.Path(), std::vector<std::string>{"--failures-per-minute", "3"});
+    const auto guess = [](const std::string& name, char digit) { return Player{name, std::string(64, digit)}; };
+    const auto expectTryLater = [](const std::pair<int, std::string>& answer, const char* what) {
+        EXPECT_EQ(answer.first, 429) << what << ": " << answer.second;
+    };
+    for (const char digit : {'1', '2', '3'})
+        EXPECT_EQ(PostFrom("127.0.8.1", SignInRequest(guess("Ann", digit)), ""), 403);
+
+    // The account's name is held back from every address, even for its own passphrase; the guesser's address is held
+    // back for every name. A bearer token that proves nothing is a refused guess as well.
+    expectTryLater(AnswerFrom("127.0.8.1", SignInRequest(guess("Ann", '4')), ""), "the guesser");
+    expectTryLater(AnswerFrom("127.0.8.2", SignInRequest(ANN), ""), "the owner, meanwhile");
+    expectTryLater(AnswerFrom("127.0.8.1", SignInRequest(guess("Dee", '4')), ""), "the guesser's address");
+    for (const char digit : {'5', '6', '7'}) EXPECT_EQ(PostFrom("127.0.8.3", Load(ANN), std::string(64, digit)), 401);
+    expectTryLater(AnswerFrom("127.0.8.3", Load(ANN), ANN.token), "a token guesser's address");
+
+    const HttpResponse held = Post(SignInRequest(guess("Ann", '8')));
+    EXPECT_EQ(held.status, 429);
+    EXPECT_THAT(std::stoi(held.Header("retry-after")), testing::AllOf(testing::Ge(1), testing::Le(60)));
+    // The other accounts, and the sessions already open, go on.
+    EXPECT_EQ(Post(SignInRequest(BOB)).status, 200);
+    EXPECT_EQ(Post(Load(ANN), ANN.token).status, 200);
+}
+
+TEST_F(GameServerTest, AnOlderServersFolderOpensAndItsAccountsKeepTheirBackups) {
+    const TemporaryFolder folder;
+    Player ann{"Ann", Credentials::DeriveToken("Ann", "a passphrase of old")};
+    WriteOlderServerFolder(folder.Path(), ann.name, ann.proof, 16);
+    m_Server.emplace(folder.Path());
+
+    // Nothing of the hash of her proof is left, and her entry is on the board under a new id.
+    for (const std::string& verifier : VerifiersOf(ann.proof)) {
+        EXPECT_EQ(FolderBytes(folder.Path()).find(verifier), std::string::npos);
+    }
+    const Json entry =
+        MessagePack::Decode(Post(Bytes(PullRankingProfileRequest{.size = 50, .field = "p1", .global = true})).body);
+    ASSERT_EQ(entry["records"].Items().size(), 1);
+    const std::string newId = entry["records"].Items()[0]["fid"].AsString();
+
+    // Someone else of her name gets an account of their own; her own proof claims hers, once.
+    Player namesake{"Ann", Credentials::DeriveToken("Ann", "another passphrase")};
+    SignIn(namesake);
+    EXPECT_NE(namesake.id, newId);
+    SignIn(ann);
+    EXPECT_EQ(ann.id, newId);
+    EXPECT_EQ(BackupOf(ann), Json(fmt::format(R"({{"fbid": "{}", "fbnm": "Ann", "lv": 16}})", newId)));
+    m_Server.emplace(folder.Path());
+    Player again = ann;
+    SignIn(again);
+    EXPECT_EQ(again.id, newId);
+    EXPECT_EQ(Post(Save(ann, "newer"), ann.token).status, 200);
+
+    // The pepper is the server's own, and without it none of them could sign in.
+    using std::filesystem::perms;
+    const std::string pepper = folder / AccountBook::PEPPER_FILE;
+    EXPECT_EQ(std::filesystem::status(pepper).permissions(), perms::owner_read | perms::owner_write);
+    m_Server.reset();
+    std::filesystem::remove(pepper);
+    ChildProcess server(
+        {"sh", "-c",
+         "exec " + ChildProcess::Built("quorvane-server") + " --listen 127.0.0.1:0 --data " + folder.Path() + " 2>&1"});
+    EXPECT_THAT(server.ReadLine(), testing::HasSubstr("missing"));
+    EXPECT_EQ(server.Finish(), 1);
 }
 
 TEST_F(GameServerTest, RanksByEachScoreInTheWorldAndInACountry) {
@@ -403,6 +552,7 @@ TEST_F(GameServerTest, ARequestMustArriveAndBeAnsweredInItsTime) {
     const TemporaryFolder folder;
     const GameServer server({.dataFolder = folder.Path(), .requestSeconds = 2});
     const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
+    SignIn(ANN, port);
     const std::string load = Load(ANN);
     const std::string request = fmt::format(
         "POST /api1/ozt/pack HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
@@ -463,7 +613,10 @@ TEST_F(GameServerTest, SleepsWhileNoRequestIsUnderWay) {
     std::ranges::set_difference(Threads(), before, std::inserter(own, own.end()));
     const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
     for (const bool hasServed : {false, true}) {
-        if (hasServed) ASSERT_EQ(PostFrom("127.0.6.1", Load(ANN), ANN.token, port), 200);
+        if (hasServed) {
+            SignIn(ANN, port);
+            ASSERT_EQ(PostFrom("127.0.6.1", Load(ANN), ANN.token, port), 200);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const long long start = Sleeps(own);
         std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -473,20 +626,21 @@ TEST_F(GameServerTest, SleepsWhileNoRequestIsUnderWay) {
 
 TEST_F(GameServerTest, AnAddressOverItsLimitsIsToldToTryLater) {
     m_Server.emplace(m_Folder.Path(), std::vector<std::string>{"--accounts-per-hour", "2", "--writes-per-minute", "5"});
-    EXPECT_EQ(Post(Save(ANN, "1"), ANN.token).status, 200);
-    EXPECT_EQ(Post(Push({.fid = BOB.id, .fn = "Bob"}), BOB.token).status, 200);
-    const HttpResponse third = Post(Save(CY, "1"), CY.token);
+    Player dee{"Dee", std::string(64, 'd')}, eve{"Eve", std::string(64, 'e')}, fay{"Fay", std::string(64, 'f')};
+    SignIn(dee);
+    SignIn(eve);
+    const HttpResponse third = Post(SignInRequest(fay));
     EXPECT_EQ(third.status, 429);
     EXPECT_GT(std::stoi(third.Header("retry-after")), 60);
-    EXPECT_EQ(PostFrom("127.0.3.1", Save(CY, "from elsewhere"), CY.token), 200);
+    EXPECT_EQ(PostFrom("127.0.3.1", SignInRequest(fay), ""), 200);
 
-    // Known accounts go on until the writes run out; reading is never limited.
+    // Known accounts go on until the writes run out, the two sign-ins counted; reading is never limited.
     for (int write = 3; write <= 5; ++write) EXPECT_EQ(Post(Save(ANN, std::to_string(write)), ANN.token).status, 200);
     const HttpResponse sixth = Post(Save(ANN, "6"), ANN.token);
     EXPECT_EQ(sixth.status, 429);
     EXPECT_THAT(std::stoi(sixth.Header("retry-after")), testing::AllOf(testing::Ge(1), testing::Le(12)));
     EXPECT_EQ(BackupOf(ANN), Json("5"));
-    EXPECT_EQ(PostFrom("127.0.3.1", Save(CY, "again"), CY.token), 200);
+    EXPECT_EQ(PostFrom("127.0.3.1", Save(CY, "from elsewhere"), CY.token), 200);
 }
 
 TEST_F(GameServerTest, OnEveryAddressHearsBothFamiliesAndCountsEachSenderByItsOwn) {
@@ -494,6 +648,7 @@ TEST_F(GameServerTest, OnEveryAddressHearsBothFamiliesAndCountsEachSenderByItsOw
     const GameServer server(
         {.dataFolder = folder.Path(), .host = "::", .limits = {.newAccountsPerHour = 0, .writesPerMinute = 1}});
     const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
+    SignIn(ANN, port);
     // An IPv4 sender arrives as an IPv6 address with the IPv4 one at its end, all of them in one /64.
     for (const char* from : {"127.0.7.1", "127.0.7.2", "::1"}) {
         EXPECT_EQ(PostFrom(from, Save(ANN, from), ANN.token, port), 200) << from;

@@ -93,24 +93,35 @@ private:
     }
 };
 
-/// The id "me" stands for the account whose token comes with the request.
+/// The id "me" stands for the account whose session comes with the request.
 class RequestTarget final : public FuzzTarget {
 public:
     void Feed(std::string_view input) override {
         constexpr int FIRST_SERVER_ERROR = 500;
         std::string request(input);
-        if (const size_t me = request.find("\"me\""); me != std::string::npos) {
-            request.replace(me + 1, 2, Credentials::AccountId(m_Token));
-        }
-        const GameService::Answer answer = m_Service.Handle(AsMessagePack(request), m_Token);
+        if (const size_t me = request.find("\"me\""); me != std::string::npos) request.replace(me + 1, 2, m_Id);
+        const GameService::Answer answer = m_Service.Handle(AsMessagePack(request), m_Session);
         if (answer.status >= FIRST_SERVER_ERROR) throw std::runtime_error("the server failed: " + answer.body);
     }
 
 private:
-    const std::string m_Token = Credentials::DeriveToken("fuzzer", "a passphrase");
+    /// Signs the fuzzer in once, before the first input.
+    std::string SignIn(const char* member) {
+        if (m_SignIn.IsNull()) {
+            const Json request = Json::MakeObject({{"type", "SIGN_IN"},
+                                                   {"name", "fuzzer"},
+                                                   {"proof", Credentials::DeriveToken("fuzzer", "a passphrase")}});
+            m_SignIn = MessagePack::Decode(m_Service.Handle(MessagePack::Encode(request), "").body);
+        }
+        return m_SignIn[member].AsString();
+    }
+
     TemporaryFolder m_Folder;
     // Every request comes from the one sender, far faster than any player's.
-    GameService m_Service{m_Folder.Path(), {.newAccountsPerHour = 0, .writesPerMinute = 0}};
+    GameService m_Service{m_Folder.Path(), {.newAccountsPerHour = 0, .writesPerMinute = 0, .failuresPerMinute = 0}};
+    Json m_SignIn;
+    const std::string m_Id = SignIn("id");
+    const std::string m_Session = SignIn("session");
 };
 
 }  // namespace

@@ -93,6 +93,11 @@ void ProfileManager::Authenticate() {
     Log::Info("FB is LoggedIn");
     Account& account = Engine::Get<Account>();
     m_FacebookID = account.UserId();
+    // A profile of the account as an older server knew it is still the account's, and is backed up before its copy
+    // comes back, as ever.
+    if (!account.FormerUserId().empty() && m_LocalProfile->fbid == account.FormerUserId()) {
+        m_LocalProfile->SetFacebookID(m_FacebookID);
+    }
     Engine::Get<Store>().SetString(ACCOUNT_ID_KEY, m_FacebookID);
     Log::Info("Get FB Info");
     account.Get("/me?fields=id,first_name,last_name)", {this, [this](const auto& result) { OnAccountInfo(result); }});

@@ -5,7 +5,9 @@
 #include "engine/platform/Background.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/MessagePack.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Template.h"
 #include "services/account/Credentials.h"
@@ -14,23 +16,41 @@
 namespace qv {
 namespace {
 
+constexpr std::string_view ENDPOINT_PATH = "/api1/ozt/pack";
+/// The server hashes the proof slowly, and a busy one makes sign-ins wait their turn.
+constexpr double SIGN_IN_TIMEOUT_SECONDS = 20;
+constexpr int FORBIDDEN = 403;
+constexpr int TOO_MANY_REQUESTS = 429;
+
 std::string SessionPath() {
     return Engine::Get<Device>().DataPath("account.json");
+}
+
+std::string EndpointOf(std::string server) {
+    while (server.ends_with('/')) server.pop_back();
+    return server.empty() || server.ends_with(ENDPOINT_PATH) ? server : server.append(ENDPOINT_PATH);
 }
 
 }  // namespace
 
 void Account::Session::Describe(Fields& fields) {
     fields("name", name);
+    fields("id", id);
     fields("token", token);
+    fields("proof", proof);
 }
 
 Account::Account() {
     try {
         const auto text = Files::Read(SessionPath());
         if (!text) return;
-        FromJson(Json::Parse(*text), m_Session);
-        if (!Credentials::IsWellFormedToken(m_Session.token)) throw DataError("no token");
+        const Json saved = Json::Parse(*text);
+        FromJson(saved, m_Session);
+        // An older game kept the proof itself under "token", and no id: the server had none to give.
+        if (m_Session.id.empty() && m_Session.proof.empty()) m_Session.proof = std::exchange(m_Session.token, "");
+        const bool isSignedIn = !m_Session.id.empty() && Credentials::IsWellFormedToken(m_Session.token);
+        if (!isSignedIn && !Credentials::IsWellFormedToken(m_Session.proof)) throw DataError("no token");
+        if (!isSignedIn) m_Session = {.name = m_Session.name, .proof = m_Session.proof};
     } catch (const std::exception&) {
         // The parser's message could quote the token.
         Log::Error("{} cannot be read: sign in again", SessionPath());
@@ -40,10 +60,30 @@ Account::Account() {
 
 void Account::Init(const Action& onDone, Callback<bool> onShown) {
     m_OnShown = std::move(onShown);
-    Engine::Get<Background>().Post({this, [this, onDone] {
-                                        m_IsInitialized = true;
-                                        onDone();
-                                    }});
+    const Action ready{this, [this, onDone] {
+                           m_IsInitialized = true;
+                           onDone();
+                       }};
+    if (!m_Session.proof.empty()) return SignInWithKeptProof(ready);
+    Engine::Get<Background>().Post(ready);
+}
+
+void Account::SignInWithKeptProof(const Action& onDone) {
+    AskServer(m_Session.name, m_Session.proof, true,
+              {this, [this, onDone](Outcome outcome) {
+                   if (outcome == Outcome::SIGNED_IN) {
+                       Log::Info("The server has given this account an id of its own");
+                   } else if (outcome == Outcome::REFUSED) {
+                       // The name is another's, and this account never stored anything: the player signs in anew.
+                       Log::Error("The server does not know this sign-in: sign in again");
+                       LogOut();
+                   } else {
+                       // Kept for the next start: it is the only way back into the account.
+                       Log::Error("The server could not be signed in to: trying again at the next start");
+                       m_Session = {};
+                   }
+                   onDone();
+               }});
 }
 
 void Account::ActivateApp() {
@@ -58,21 +98,19 @@ void Account::LogIn(const std::vector<std::string>& /*permissions*/, Action onRe
     m_Dialog = Template::Require("services/SignInDialog").Instantiate();
     m_Dialog->MakePersistent();
     const Ref<SignInDialog> dialog = m_Dialog->GetComponent<SignInDialog>();
-    dialog->m_OnSubmit = {this,
-                          [this](const std::string& name, const std::string& passphrase) { SignIn(name, passphrase); }};
+    dialog->m_OnSubmit = {this, [this](const std::string& name, const std::string& passphrase, bool mayOpen) {
+                              SignIn(name, passphrase, mayOpen);
+                          }};
     dialog->m_OnCancel = {this, [this] { CloseDialog(); }};
     m_OnShown(false);
 }
 
 void Account::LogOut() {
     m_Session = {};
+    m_FormerId.clear();
     std::error_code error;
     std::filesystem::remove(SessionPath(), error);
     if (error) Log::Error("{} could not be removed: {}", SessionPath(), error.message());
-}
-
-std::string Account::UserId() const {
-    return IsLoggedIn() ? Credentials::AccountId(m_Session.token) : std::string();
 }
 
 void Account::Get(const std::string& path, const Callback<const std::optional<std::string>&>& onResult) {
@@ -92,15 +130,59 @@ std::string Account::PictureAddress(const std::string& userId) {
     return host.empty() ? std::string() : fmt::format("{}/{}/picture?type=large", host, userId);
 }
 
-void Account::SignIn(const std::string& name, const std::string& passphrase) {
+void Account::SignIn(const std::string& name, const std::string& passphrase, bool mayOpen) {
     // The dialog owns the answer, so that cancelling during the wait signs nobody in.
     Engine::Get<Background>().Run<std::string>(
         [name, passphrase] { return Credentials::DeriveToken(name, passphrase); },
-        {m_Dialog, [this, name](std::string token) {
-             m_Session = {name, std::move(token)};
-             SaveSession();
-             CloseDialog();
+        {m_Dialog, [this, name, mayOpen](const std::string& proof) {
+             AskServer(name, proof, mayOpen,
+                       {m_Dialog, [this](Outcome outcome) {
+                            if (outcome == Outcome::SIGNED_IN) return CloseDialog();
+                            const Ref<SignInDialog> dialog = m_Dialog->GetComponent<SignInDialog>();
+                            dialog->ShowRefusal(outcome == Outcome::REFUSED ? SignInDialog::Refusal::WRONG_PASSPHRASE
+                                                : outcome == Outcome::TOO_MANY_TRIES
+                                                    ? SignInDialog::Refusal::TOO_MANY_TRIES
+                                                    : SignInDialog::Refusal::NO_SERVER);
+                        }});
          }});
+}
+
+void Account::AskServer(const std::string& name, const std::string& proof, bool mayOpen, Callback<Outcome> onDone) {
+    const std::string url = EndpointOf(Engine::Get<Settings>().server);
+    // The proof is as good as the passphrase, and travels only where no one else can read it.
+    if (url.empty() || !(url.starts_with("https://") || IsLoopbackAddress(url))) {
+        Log::Error("No game server to sign in to: it needs an https address");
+        return Engine::Get<Background>().Post({this, [onDone] { onDone(Outcome::NO_SERVER); }});
+    }
+    const Json request =
+        Json::MakeObject({{"type", "SIGN_IN"}, {"name", name}, {"proof", proof}, {"mayOpen", mayOpen}});
+    const auto onAnswer = [this, name, proof, onDone](const HttpResponse& response) {
+        if (!response.IsSuccess()) {
+            Log::Error("The sign-in failed: {}", response.error);
+            return onDone(response.status == FORBIDDEN           ? Outcome::REFUSED
+                          : response.status == TOO_MANY_REQUESTS ? Outcome::TOO_MANY_TRIES
+                                                                 : Outcome::NO_SERVER);
+        }
+        try {
+            const Json reply = MessagePack::Decode(response.body);
+            Session session{.name = name, .id = reply["id"].AsString(), .token = reply["session"].AsString()};
+            if (session.id.empty() || !Credentials::IsWellFormedToken(session.token)) throw DataError("no session");
+            m_FormerId = Credentials::AccountId(proof);
+            m_Session = std::move(session);
+        } catch (const DataError&) {
+            Log::Error("The server's answer to the sign-in cannot be read");
+            return onDone(Outcome::NO_SERVER);
+        }
+        SaveSession();
+        onDone(Outcome::SIGNED_IN);
+    };
+    Engine::Get<Http>().Send({.url = url,
+                              .method = HttpRequest::Method::POST,
+                              .headers = {{"Content-Type", "application/msgpack"}},
+                              .body = MessagePack::Encode(request),
+                              .timeout = SIGN_IN_TIMEOUT_SECONDS,
+                              .trustedCertificate = Engine::Get<Settings>().serverCertificate},
+                             {this, onAnswer});
 }
 
 void Account::CloseDialog() {

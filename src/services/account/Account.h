@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,8 +12,9 @@ namespace qv {
 class Fields;
 class Node;
 
-/// The account service: `Engine::Get<Account>()`. The player signs in with a name and a passphrase, and stays signed
-/// in from run to run through a file that only they can read. Every answer arrives on a later frame.
+/// The account service: `Engine::Get<Account>()`. The player signs in to the game server with a name and a passphrase;
+/// the server answers with the account's id and a session, and the player stays signed in from run to run through a
+/// file that only they can read. Every answer arrives on a later frame.
 class Account final : public Object {
 public:
     Account();
@@ -27,9 +29,12 @@ public:
     void LogIn(const std::vector<std::string>& permissions, Action onResult);
     void LogOut();
     bool IsLoggedIn() const { return !m_Session.token.empty(); }
-    /// These are empty while nobody is signed in.
-    std::string UserId() const;
+    /// These are empty while nobody is signed in. The id is the server's, and says nothing of the passphrase; the
+    /// token is the session's.
+    const std::string& UserId() const { return m_Session.id; }
     const std::string& Token() const { return m_Session.token; }
+    /// The id that an older server knew the account of this run's sign-in by; empty before one.
+    const std::string& FormerUserId() const { return m_FormerId; }
 
     /// Answers "/me" with a JSON object of "id", "first_name" and "last_name"; anything else, and any request while
     /// nobody is signed in, has no result.
@@ -40,16 +45,29 @@ public:
 private:
     struct Session {
         std::string name;
+        std::string id;
+        /// Of the session.
         std::string token;
+        /// Only in a file that an older game wrote: what proves the account, kept until the server has been signed
+        /// in to with it.
+        std::string proof;
 
         void Describe(Fields& fields);
     };
 
-    void SignIn(const std::string& name, const std::string& passphrase);
+    /// What a sign-in came to.
+    enum class Outcome { SIGNED_IN, REFUSED, TOO_MANY_TRIES, NO_SERVER };
+
+    void SignIn(const std::string& name, const std::string& passphrase, bool mayOpen);
+    /// Asks the server for a session of the account that the name and the proof prove; unless `mayOpen`, a name and
+    /// proof of no account are refused rather than made a new one.
+    void AskServer(const std::string& name, const std::string& proof, bool mayOpen, Callback<Outcome> onDone);
+    void SignInWithKeptProof(const Action& onDone);
     void CloseDialog();
     void SaveSession() const;
 
     Session m_Session;
+    std::string m_FormerId;
     bool m_IsInitialized = false;
     Callback<bool> m_OnShown;
     Action m_OnLoginResult;

@@ -4,10 +4,13 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
+#include <zxcvbn.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
+#include <sstream>
 #include <stdexcept>
 
 namespace qv {
@@ -22,6 +25,10 @@ constexpr std::size_t TOKEN_BYTES = 32;
 constexpr std::size_t ID_BYTES = 16;
 
 constexpr std::uint64_t SCRYPT_MEMORY_LIMIT = 256 << 20;
+
+/// Below this the estimator's own scale calls a passphrase guessable; from it, safe against guessing even should the
+/// server's hashes be stolen with their pepper.
+constexpr double FEWEST_GUESSES = 1e8;
 
 std::string Hex(std::span<const unsigned char> bytes) {
     return fmt::format("{:02x}", fmt::join(bytes, ""));
@@ -51,6 +58,18 @@ std::string Credentials::AccountId(std::string_view token) {
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
     SHA256(Bytes(token), token.size(), digest.data());
     return Hex(std::span(digest).first(ID_BYTES));
+}
+
+bool Credentials::IsEasilyGuessed(std::string_view passphrase, std::string_view name) {
+    std::vector<std::string> words;
+    std::istringstream nameWords{std::string(name)};
+    for (std::string word; nameWords >> word;) words.push_back(word);
+    std::vector<const char*> ownWords;
+    for (const std::string& word : words) ownWords.push_back(word.c_str());
+    ownWords.push_back(nullptr);
+    // The estimate is in bits, the logarithm of the guesses.
+    const double bits = ZxcvbnMatch(std::string(passphrase).c_str(), ownWords.data(), nullptr);
+    return bits < std::log2(FEWEST_GUESSES);
 }
 
 std::string Credentials::RandomId() {

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "services/account/Credentials.h"
 
 namespace qv {
 namespace {
@@ -36,6 +37,10 @@ void SignInDialog::Describe(Fields& fields) {
     fields("m_Passphrase", m_Passphrase);
     fields("m_NeedsName", m_NeedsName);
     fields("m_NeedsPassphrase", m_NeedsPassphrase);
+    fields("m_WeakPassphrase", m_WeakPassphrase);
+    fields("m_WrongPassphrase", m_WrongPassphrase);
+    fields("m_TooManyTries", m_TooManyTries);
+    fields("m_NoServer", m_NoServer);
     fields("m_Working", m_Working);
     fields("m_ButtonSignIn", m_ButtonSignIn);
     fields("m_ButtonCancel", m_ButtonCancel);
@@ -56,10 +61,22 @@ void SignInDialog::OnUpdate() {
 void SignInDialog::Submit() {
     const std::string name = WithSingleBlanks(m_Name->Text());
     if (name.empty()) return ShowStatus(m_NeedsName);
-    if (CharacterCount(m_Passphrase->Text()) < SHORTEST_PASSPHRASE) return ShowStatus(m_NeedsPassphrase);
+    const std::string& passphrase = m_Passphrase->Text();
+    if (CharacterCount(passphrase) < SHORTEST_PASSPHRASE) return ShowStatus(m_NeedsPassphrase);
+    // An account made before passphrases were judged may still be signed in to with its own.
+    m_IsWeak = Credentials::IsEasilyGuessed(passphrase, name);
     m_ButtonSignIn->SetInteractable(false);
     ShowStatus(m_Working);
-    m_OnSubmit(name, m_Passphrase->Text());
+    m_OnSubmit(name, passphrase, !m_IsWeak);
+}
+
+void SignInDialog::ShowRefusal(Refusal refusal) {
+    m_ButtonSignIn->SetInteractable(true);
+    switch (refusal) {
+        case Refusal::WRONG_PASSPHRASE: return ShowStatus(m_IsWeak ? m_WeakPassphrase : m_WrongPassphrase);
+        case Refusal::TOO_MANY_TRIES: return ShowStatus(m_TooManyTries);
+        case Refusal::NO_SERVER: return ShowStatus(m_NoServer);
+    }
 }
 
 void SignInDialog::ShowStatus(Ref<Node> status) {

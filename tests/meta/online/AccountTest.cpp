@@ -9,6 +9,8 @@
 #include "profile/ProfileManager.h"
 #include "services/account/Credentials.h"
 #include "support/FakeServer.h"
+#include "support/OlderServerFolder.h"
+#include "support/SeededProfiles.h"
 #include "support/ServerProcess.h"
 
 namespace qv {
@@ -70,9 +72,9 @@ TEST(Account, CarriesAProfileToAnotherMachineAndOntoTheLeaderboard) {
     BeginAccount(home, "Ann Lee", 7);
     const std::string annsAccount = ProfileManager::MyProfile()->fbid;
     home.Quit();
-    // The same name with another passphrase is another account, which can neither read Ann's backup nor replace it.
+    // Another account can neither read Ann's backup nor replace it.
     stranger.TakeLog();
-    BeginAccount(stranger, "Ann Lee", 9, "a wild guess");
+    BeginAccount(stranger, "Ann Leigh", 9, "a wild guess");
     const Object owner;
     bool isAnswered = false;
     SynchronizeManager::Instance()->FindPlayerProfileByID({&owner, [&](const auto&) { isAnswered = true; }},
@@ -177,6 +179,94 @@ TEST(Account, TheDialogRefusesAShortPassphraseAndCanBeCancelled) {
     game.WaitForLog("User cancelled login");
     EXPECT_FALSE(game.IsShown("SignInDialog.m_Name") || Engine::Get<Account>().IsLoggedIn());
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(Credentials, JudgeAPassphraseByTheGuessesItWouldTake) {
+    struct Case {
+        const char* passphrase;
+        bool isEasilyGuessed;
+    };
+    for (const auto [passphrase, isEasilyGuessed] : {Case{"sunshine", true},
+                                                     {"password1", true},
+                                                     {"qwertyuiop", true},
+                                                     {"alicesmith1", true},
+                                                     {"19081985", true},
+                                                     {PASSPHRASE, false},
+                                                     {"Vorek hunter 42", false},
+                                                     {"zq8#Lm2p", false}}) {
+        EXPECT_EQ(Credentials::IsEasilyGuessed(passphrase, "Alice Smith"), isEasilyGuessed) << passphrase;
+    }
+}
+
+TEST(Account, TheDialogSaysWhyTheServerRefusedASignIn) {
+    const TemporaryFolder serverFolder;
+    const ServerProcess server(serverFolder.Path(), {"--failures-per-minute", "2"});
+    Harness home, away;
+    for (Harness* game : {&home, &away}) UseServer(*game, server.Address());
+    BeginAccount(home, "Ann Lee", 7);
+    home.Quit();
+
+    // An easily guessed passphrase makes no new account; a wrong one is refused until the guesses are held back.
+    ReachTitle(away);
+    struct Case {
+        const char* name;
+        const char* passphrase;
+        const char* line;
+    };
+    for (const auto [name, passphrase, line] : {Case{"Dee", "sunshine", "SignInDialog.m_WeakPassphrase"},
+                                                {"Ann Lee", "a wild guess", "SignInDialog.m_WrongPassphrase"},
+                                                {"Ann Lee", "another guess", "SignInDialog.m_TooManyTries"}}) {
+        if (!away.IsShown("SignInDialog.m_Name")) ProfileManager::Instance()->LoginFB();
+        away.Tap("SignInDialog.m_Name");
+        for (int i = 0; i < 10; ++i) away.PressKey("Backspace");
+        away.Type(name);
+        away.Tap("SignInDialog.m_Passphrase");
+        for (int i = 0; i < 20; ++i) away.PressKey("Backspace");
+        away.Type(passphrase);
+        away.Tap("SignInDialog.m_ButtonSignIn");
+        away.WaitFor(line);
+        EXPECT_FALSE(Engine::Get<Account>().IsLoggedIn()) << name << ", " << passphrase;
+    }
+    away.PressKey("Escape");
+    away.WaitForLog("User cancelled login");
+
+    away.Quit();
+    UseServer(away, "http://127.0.0.1:1");
+    ReachTitle(away);
+    SignIn(away, "Ann Lee");
+    away.WaitFor("SignInDialog.m_NoServer");
+}
+
+// The player signed in with an older game, whose server knew the account by a hash of its proof, and whose
+// passphrase would not be taken today. Their game and the server's folder both carry over.
+TEST(Account, AnOlderGamesSignInKeepsItsAccountAndBackup) {
+    constexpr const char* WEAK = "sunshine";
+    const std::string proof = Credentials::DeriveToken("Ann", WEAK);
+    const std::string formerId = Credentials::AccountId(proof);
+    const TemporaryFolder serverFolder;
+    WriteOlderServerFolder(serverFolder.Path(), "Ann", proof, 16);
+    const ServerProcess server(serverFolder.Path());
+    Harness home, away;
+    for (Harness* game : {&home, &away}) UseServer(*game, server.Address());
+
+    home.WriteFile("account.json", Json::MakeObject({{"name", "Ann"}, {"token", proof}}).Dump());
+    SeedFixtureProfile(home, "midgame", fmt::format(R"({{"fbid": "{}", "lv": 17}})", formerId));
+    ReachTitle(home);
+    // The device's profile was the account's, so it goes up first and comes back, as at any signed-in start.
+    AwaitServerCopy(home);
+    EXPECT_EQ(ProfileManager::MyProfile()->lv, 17);
+    const std::string id = ProfileManager::MyProfile()->fbid;
+    EXPECT_NE(id, formerId);
+    EXPECT_EQ(Engine::Get<Account>().UserId(), id);
+    EXPECT_THAT(home.ReadFile("account.json"), Not(HasSubstr(proof)));
+    home.Quit();
+
+    // On another machine the same pair still signs in, to the same account.
+    ReachTitle(away);
+    SignIn(away, "Ann", WEAK);
+    AwaitServerCopy(away);
+    EXPECT_EQ(ProfileManager::MyProfile()->lv, 17);
+    EXPECT_EQ(ProfileManager::MyProfile()->fbid, id);
 }
 
 TEST(Account, AGamePausedBeforeTheDialogStaysPausedAfterIt) {

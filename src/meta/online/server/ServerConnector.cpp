@@ -71,6 +71,7 @@ void ServerConnector::SwitchUrl() {
 Routine ServerConnector::Post(Json request, Completion complete) {
     while (true) {
         HttpResponse response;
+        const std::string session = Engine::Get<Account>().Token();
         if (const auto objection = ObjectionTo(url)) {
             response.error = *objection;
         } else {
@@ -81,6 +82,7 @@ Routine ServerConnector::Post(Json request, Completion complete) {
 
         Log::Error("Error While Sending: {}", response.error);
         NoteTryLater(response);
+        NoteSignInEnded(response, session);
         if (tryRequest >= tryRequestMax) co_return OnError(response.error);
         SwitchUrl();
         Log::Error("Try request again: {}. Using url: {}", request["type"].AsString(), url);
@@ -104,6 +106,15 @@ void ServerConnector::NoteTryLater(const HttpResponse& response) {
     const double hold = seconds ? std::min<double>(*seconds, LONGEST_HOLD_SECONDS) : UNSAID_HOLD_SECONDS;
     m_WritesHeldUntil = Time::UnscaledNow() + hold;
     Log::Info("The server asks to be written to again in {:.0f} s; the progress stays on this device", hold);
+}
+
+void ServerConnector::NoteSignInEnded(const HttpResponse& response, const std::string& session) {
+    // A session ends a month after its last use; the player signs in again to the same account. A request sent
+    // before this sign-in says nothing of it.
+    Account& account = Engine::Get<Account>();
+    if (response.status != HttpStatus::UNAUTHORIZED || session.empty() || account.Token() != session) return;
+    Log::Error("The server has ended this sign-in: sign in again");
+    account.LogOut();
 }
 
 void ServerConnector::Complete(const std::string& bytes, const Completion& complete) {

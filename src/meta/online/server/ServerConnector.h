@@ -88,6 +88,8 @@ private:
     /// A refusal of a busy or full server holds the writes back until the time it names, or for a minute when it
     /// names none that the game reads.
     void NoteTryLater(const HttpResponse& response);
+    /// Signs the player out when the server no longer knows the session that the request went with.
+    static void NoteSignInEnded(const HttpResponse& response, const std::string& session);
 
     /// Is given nothing for an answer without bytes.
     using Completion = std::function<void(const std::optional<Json>&)>;
