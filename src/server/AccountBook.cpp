@@ -24,7 +24,7 @@ namespace {
 /// owner's token.
 constexpr int SCHEMA_VERSION = 1;
 
-// The slow hash, at one of the costs that current advice gives for scrypt; 16 MB and a third of a second a hash.
+// The slow hash, at one of the costs that current advice gives for scrypt: 16 MB a hash.
 constexpr std::uint64_t SCRYPT_COST = 1 << 14;
 constexpr std::uint64_t SCRYPT_BLOCK_SIZE = 8;
 constexpr std::uint64_t SCRYPT_LANES = 5;
