@@ -238,7 +238,7 @@ TEST(Account, TheDialogSaysWhyTheServerRefusedASignIn) {
 }
 
 // The player signed in with an older game, whose server knew the account by a hash of its proof, and whose
-// passphrase would not be taken today. Their game and the server's folder both carry over.
+// passphrase would not be taken today. The server's folder and their game both carry over.
 TEST(Account, AnOlderGamesSignInKeepsItsAccountAndBackup) {
     constexpr const char* WEAK = "sunshine";
     const std::string proof = Credentials::DeriveToken("Ann", WEAK);
@@ -249,24 +249,25 @@ TEST(Account, AnOlderGamesSignInKeepsItsAccountAndBackup) {
     Harness home, away;
     for (Harness* game : {&home, &away}) UseServer(*game, server.Address());
 
-    home.WriteFile("account.json", Json::MakeObject({{"name", "Ann"}, {"token", proof}}).Dump());
-    SeedFixtureProfile(home, "midgame", fmt::format(R"({{"fbid": "{}", "lv": 17}})", formerId));
-    ReachTitle(home);
-    // The device's profile was the account's, so it goes up first and comes back, as at any signed-in start.
-    AwaitServerCopy(home);
-    EXPECT_EQ(ProfileManager::MyProfile()->lv, 17);
-    const std::string id = ProfileManager::MyProfile()->fbid;
-    EXPECT_NE(id, formerId);
-    EXPECT_EQ(Engine::Get<Account>().UserId(), id);
-    EXPECT_THAT(home.ReadFile("account.json"), Not(HasSubstr(proof)));
-    home.Quit();
-
-    // On another machine the same pair still signs in, to the same account.
+    // On another machine the same pair signs in to the account, and brings its backup.
     ReachTitle(away);
     SignIn(away, "Ann", WEAK);
     AwaitServerCopy(away);
+    EXPECT_EQ(ProfileManager::MyProfile()->lv, 16);
+    const std::string id = ProfileManager::MyProfile()->fbid;
+    EXPECT_NE(id, formerId);
+    away.Quit();
+
+    // The older game's own device signs in by itself, to the same account. Its profile was the account's, so it goes
+    // up first and comes back, as at any signed-in start.
+    home.WriteFile("account.json", Json::MakeObject({{"name", "Ann"}, {"token", proof}}).Dump());
+    SeedFixtureProfile(home, "midgame", fmt::format(R"({{"fbid": "{}", "lv": 17}})", formerId));
+    ReachTitle(home);
+    AwaitServerCopy(home);
     EXPECT_EQ(ProfileManager::MyProfile()->lv, 17);
     EXPECT_EQ(ProfileManager::MyProfile()->fbid, id);
+    EXPECT_EQ(Engine::Get<Account>().UserId(), id);
+    EXPECT_THAT(home.ReadFile("account.json"), Not(HasSubstr(proof)));
 }
 
 TEST(Account, AGamePausedBeforeTheDialogStaysPausedAfterIt) {
