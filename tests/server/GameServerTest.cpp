@@ -57,6 +57,25 @@ std::string Push(const RankingProfile& entry) {
     return Bytes(PushRankingProfileRequest<RankingProfile>{.data = entry});
 }
 
+/// What a player's entry is built from.
+struct Figures {
+    int stars = 0, level = 0, vip = 0, heroicRound = 0, normalRound = 0;
+};
+
+/// The player's entry with its scores made from its figures, as the game makes them.
+RankingProfile Entry(const Player& player, const std::string& name, const std::string& country, Figures figures) {
+    return {.fid = player.id,
+            .fn = name,
+            .cc = country,
+            .st = figures.stars,
+            .vip = figures.vip,
+            .lv = figures.level,
+            .hres = figures.heroicRound,
+            .nres = figures.normalRound,
+            .p1 = figures.stars * std::int64_t{1'000'000} + figures.level * 1'000 + figures.vip * 10,
+            .p2 = figures.heroicRound * std::int64_t{1'000} + figures.normalRound + 1'001};
+}
+
 bool IsIpv6(const std::string& address) {
     return address.find(':') != std::string::npos;
 }
@@ -222,19 +241,51 @@ TEST_F(GameServerTest, OnlyAnAccountsOwnTokenReadsOrWritesIt) {
 }
 
 TEST_F(GameServerTest, RanksByEachScoreInTheWorldAndInACountry) {
-    Post(Push({.fid = ANN.id, .fn = "Ann", .cc = "de", .p1 = 10, .p4 = 12'345'678'910}), ANN.token);
-    Post(Push({.fid = BOB.id, .fn = "Bob", .cc = "vn", .p1 = 30, .p4 = 1}), BOB.token);
-    Post(Push({.fid = CY.id, .fn = "Cy", .cc = "de", .p1 = 10, .p4 = 2}), CY.token);
+    Post(Push(Entry(ANN, "Ann", "de", {.stars = 10, .heroicRound = 40})), ANN.token);
+    Post(Push(Entry(BOB, "Bob", "vn", {.stars = 30})), BOB.token);
+    Post(Push(Entry(CY, "Cy", "de", {.stars = 10, .normalRound = 2})), CY.token);
 
     EXPECT_THAT(Board(CY, "p1"), ElementsAre("Bob", "Ann", "Cy", "3"));
     EXPECT_THAT(Board(CY, "p1", "", 1), ElementsAre("Bob", "3"));
-    EXPECT_THAT(Board(CY, "p4"), ElementsAre("Ann", "Cy", "Bob", "2"));
+    EXPECT_THAT(Board(CY, "p2"), ElementsAre("Ann", "Cy", "Bob", "2"));
     EXPECT_THAT(Board(CY, "p1", "de"), ElementsAre("Ann", "Cy", "2"));
     EXPECT_THAT(Board(BOB, "p1", "de"), ElementsAre("Ann", "Cy", ""));
 
-    Post(Push({.fid = ANN.id, .fn = "Ann", .cc = "vn", .p1 = 5}), ANN.token);
+    Post(Push(Entry(ANN, "Ann", "vn", {.stars = 5})), ANN.token);
     EXPECT_THAT(Board(CY, "p1"), ElementsAre("Bob", "Cy", "Ann", "2"));
     EXPECT_THAT(Board(CY, "p1", "de"), ElementsAre("Cy", "1"));
+}
+
+TEST_F(GameServerTest, RanksOnlyScoresThatTheGameCanMake) {
+    // Every level won on the hardest difficulty, the top VIP rank, and endless runs far beyond any played.
+    ASSERT_EQ(Post(Push(Entry(ANN, "Ann", "de", {300, 100, 10, 100'000, 100'000})), ANN.token).status, 200);
+    ASSERT_EQ(Post(Push(Entry(BOB, "Bob", "de", {.stars = 1})), BOB.token).status, 200);
+
+    struct Case {
+        const char* what;
+        Figures figures;
+        std::function<void(RankingProfile&)> forge = [](RankingProfile&) {};
+    };
+    const Case cases[] = {
+        {"the highest score there is", {}, [](RankingProfile& entry) { entry.p1 = INT64_MAX; }},
+        {"a score beside its figures", {.stars = 1}, [](RankingProfile& entry) { entry.p1 += 1'000; }},
+        {"an endless score beside its rounds", {.normalRound = 3}, [](RankingProfile& entry) { entry.p2 += 1; }},
+        {"no endless score", {}, [](RankingProfile& entry) { entry.p2 = 0; }},
+        {"a score that the game leaves at 0", {}, [](RankingProfile& entry) { entry.p4 = 1; }},
+        {"an unranked score", {}, [](RankingProfile& entry) { entry.p10 = -1; }},
+        {"more stars than the levels hold", {.stars = 301, .level = 100}},
+        {"a level past the last", {.stars = 3, .level = 101}},
+        {"a VIP rank past the top", {.vip = 11}},
+        {"a negative VIP rank", {.stars = 2, .vip = -1}},
+        {"a negative round", {.heroicRound = 1, .normalRound = -1}},
+        {"a round no run reaches", {.heroicRound = 100'001}},
+    };
+    for (const auto& [what, figures, forge] : cases) {
+        RankingProfile entry = Entry(BOB, "Forged", "de", figures);
+        forge(entry);
+        EXPECT_EQ(Post(Push(entry), BOB.token).status, 400) << what;
+    }
+    for (const char* score : {"p1", "p2"}) EXPECT_THAT(Board(BOB, score), ElementsAre("Ann", "Bob", "2"));
 }
 
 TEST_F(GameServerTest, RefusesBadRequestsAndKeepsServing) {
@@ -253,7 +304,7 @@ TEST_F(GameServerTest, RefusesBadRequestsAndKeepsServing) {
         {entryWith(R"("fn": 5)"), 400},
         {entryWith(R"("lv": 12345678910)"), 400},
         {entryWith(R"("cu": [{"id": "x"}])"), 400},
-        {Push({.fid = ANN.id, .fn = std::string(5000, 'n')}), 413},
+        {Push(Entry(ANN, std::string(5000, 'n'), "", {})), 413},
         {Save(ANN, std::string(5 << 20, 'x')), 413},
     };
     for (const auto& [body, status] : cases) {
@@ -474,7 +525,7 @@ TEST_F(GameServerTest, SleepsWhileNoRequestIsUnderWay) {
 TEST_F(GameServerTest, AnAddressOverItsLimitsIsToldToTryLater) {
     m_Server.emplace(m_Folder.Path(), std::vector<std::string>{"--accounts-per-hour", "2", "--writes-per-minute", "5"});
     EXPECT_EQ(Post(Save(ANN, "1"), ANN.token).status, 200);
-    EXPECT_EQ(Post(Push({.fid = BOB.id, .fn = "Bob"}), BOB.token).status, 200);
+    EXPECT_EQ(Post(Push(Entry(BOB, "Bob", "", {})), BOB.token).status, 200);
     const HttpResponse third = Post(Save(CY, "1"), CY.token);
     EXPECT_EQ(third.status, 429);
     EXPECT_GT(std::stoi(third.Header("retry-after")), 60);
