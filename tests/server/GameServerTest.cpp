@@ -129,6 +129,26 @@ public:
     }
     bool IsClosed() const { return m_IsClosed; }
 
+    /// The head of the next answer on a connection that stays open; what has come when none has within `seconds`.
+    std::string ReceiveHead(double seconds) {
+        std::string bytes;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        pollfd waiting{.fd = m_Socket, .events = POLLIN};
+        char buffer[4096];
+        while (bytes.find("\r\n\r\n") == std::string::npos) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+            if (left <= 0 || poll(&waiting, 1, static_cast<int>(left)) <= 0) break;
+            const ssize_t count = recv(m_Socket, buffer, sizeof(buffer), 0);
+            if (count <= 0) {
+                m_IsClosed = true;
+                break;
+            }
+            bytes.append(buffer, count);
+        }
+        return bytes;
+    }
+
 private:
     /// Binds to `address`, which `aim` then turns into the server's.
     template <class Address>
@@ -387,6 +407,39 @@ TEST_F(GameServerTest, ClosesConnectionsBeyondTheCapOfOneAddress) {
     EXPECT_EQ(Post(Load(ANN), ANN.token).status, 200);
 }
 
+TEST_F(GameServerTest, ANewcomerToAFullTableTakesThePlaceOfTheConnectionLongestWithoutAnAnswer) {
+    const TemporaryFolder folder;
+    // One thread takes the connections in the order they came, and no limit of time cuts any off.
+    const GameServer server(
+        {.dataFolder = folder.Path(), .threads = 1, .connections = 4, .headerSeconds = 0, .requestSeconds = 0});
+    const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
+    const auto isAnswered = [](Connection& connection) {
+        connection.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+        return connection.ReceiveHead(30).starts_with("HTTP/1.1 200");
+    };
+    const auto closed = [](const std::vector<std::unique_ptr<Connection>>& connections) {
+        std::vector<bool> closed;
+        for (const auto& connection : connections) closed.push_back((connection->Receive(0.1), connection->IsClosed()));
+        return closed;
+    };
+
+    // Each is answered and then starts a request that it never ends; the first to open is answered again last.
+    std::vector<std::unique_ptr<Connection>> table;
+    for (int i = 0; i < 4; ++i) {
+        table.push_back(std::make_unique<Connection>(fmt::format("127.0.8.{}", i + 1), port));
+        ASSERT_TRUE(isAnswered(*table.back()));
+    }
+    ASSERT_TRUE(isAnswered(*table[0]));
+    for (const auto& connection : table) connection->Send("POST /api1/ozt/pack HTTP/1.1\r\nX-Slow: ");
+
+    Connection newcomer("127.0.8.5", port);
+    EXPECT_TRUE(isAnswered(newcomer));
+    EXPECT_THAT(closed(table), ElementsAre(false, true, false, false));
+    EXPECT_EQ(PostFrom("127.0.8.6", Load(ANN), ANN.token, port), 200);
+    EXPECT_THAT(closed(table), ElementsAre(false, true, true, false));
+    EXPECT_FALSE((newcomer.Receive(0.1), newcomer.IsClosed()));
+}
+
 // An IPv6 machine is given a whole /64 to choose its addresses from.
 TEST_F(GameServerTest, CountsTheConnectionsOfAnIpv6NetworkTogether) {
     if (const auto reason = WhyNoOwnNetwork()) GTEST_SKIP() << *reason;
@@ -452,22 +505,28 @@ double SecondsUntilClosed(Connection& connection, std::string_view trickle, doub
 
 TEST_F(GameServerTest, ARequestMustArriveAndBeAnsweredInItsTime) {
     const TemporaryFolder folder;
-    const GameServer server({.dataFolder = folder.Path(), .requestSeconds = 2});
+    const GameServer server({.dataFolder = folder.Path(), .headerSeconds = 2, .requestSeconds = 4});
     const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
     const std::string load = Load(ANN);
     const std::string request = fmt::format(
         "POST /api1/ozt/pack HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
         ANN.token, load.size(), load);
 
-    // However often it sends, a request whose headers or body never end is cut off in its time, not at once.
-    for (const char* start : {"POST /api1/ozt/pack HTTP/1.1\r\nX-Slow: ",
-                              "POST /api1/ozt/pack HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n"}) {
+    // However often it sends, a request whose headers or body never end is cut off in its time, not at once: its
+    // headers in the shorter time, its body in that of the whole request.
+    struct Case {
+        const char* part;
+        const char* start;
+        double earliest, latest;
+    };
+    for (const auto& [part, start, earliest, latest] :
+         {Case{"headers", "POST /api1/ozt/pack HTTP/1.1\r\nX-Slow: ", 1.5, 4},
+          {"body", "POST /api1/ozt/pack HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n", 3.5, 10}}) {
         Connection slow("127.0.5.1", port);
         slow.Send(start);
-        const double seconds = SecondsUntilClosed(slow, "abc", 8);
-        RecordProperty(std::string_view(start).ends_with("\r\n\r\n") ? "body" : "headers",
-                       fmt::format("{:.2f} s", seconds));
-        EXPECT_THAT(seconds, testing::AllOf(testing::Ge(1), testing::Lt(8))) << start;
+        const double seconds = SecondsUntilClosed(slow, "abc", 10);
+        RecordProperty(part, fmt::format("{:.2f} s", seconds));
+        EXPECT_THAT(seconds, testing::AllOf(testing::Ge(earliest), testing::Lt(latest))) << part;
     }
 
     // A slow sender that gets there in time is answered, and each request on a kept connection has a time of its own.
