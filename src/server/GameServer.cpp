@@ -25,6 +25,9 @@ constexpr std::size_t MAX_REQUEST_BYTES = 4 << 20;
 constexpr std::string_view BEARER = "Bearer ";
 /// Files that the process keeps open besides its connections: the database, its journal, the log.
 constexpr int FILES_BESIDES_CONNECTIONS = 64;
+/// Of the connections that the process may have open, one in this many holds no place: a connection that comes to a
+/// full table must be taken in before it can take another's place, and those cut off for it take a moment to close.
+constexpr int SPARE_SHARE = 16;
 
 /// Of an IPv6 sender, the network: one machine is given a whole /64 to choose its addresses from.
 std::string AddressOf(MHD_Connection* connection) {
@@ -146,6 +149,10 @@ struct GameServer::Exchange {
             auto* exchange = static_cast<Exchange*>(*state);
             if (!exchange) {
                 *state = exchange = new Exchange{*static_cast<GameServer*>(server)};
+                if (Visitor* visitor = VisitorOf(connection)) {
+                    const std::lock_guard lock(exchange->server.m_OpenMutex);
+                    visitor->hasHeaders = true;
+                }
                 exchange->early = exchange->Screen(connection, method, path);
                 // Answered now, a request is cut off and its connection closed: that spares reading the body of a
                 // refused one, and a request without a body waits for its last call to keep the connection.
@@ -187,12 +194,17 @@ struct GameServer::Exchange {
     static void NoteConnection(void* server, MHD_Connection* connection, void** sender,
                                MHD_ConnectionNotificationCode code);
 
-    static void End(void* server, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
-        // The connection's next request has its own time.
+    /// None for a connection that was turned away as it came.
+    static Visitor* VisitorOf(MHD_Connection* connection) {
         const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
-        if (auto* visitor = info ? static_cast<Visitor*>(info->socket_context) : nullptr) {
-            const std::lock_guard lock(static_cast<GameServer*>(server)->m_OpenMutex);
-            if (visitor->since) visitor->since = std::chrono::steady_clock::now();
+        return info ? static_cast<Visitor*>(info->socket_context) : nullptr;
+    }
+
+    static void End(void* server, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
+        if (Visitor* visitor = VisitorOf(connection)) {
+            auto& self = *static_cast<GameServer*>(server);
+            const std::lock_guard lock(self.m_OpenMutex);
+            if (!visitor->isCut) self.BeginRequest(*visitor);
         }
         const auto* exchange = static_cast<Exchange*>(*state);
         if (!exchange) return;
@@ -215,11 +227,15 @@ void GameServer::Exchange::NoteConnection(void* server, MHD_Connection* connecti
             int& open = self.m_Open[address];
             if (self.m_Options.connectionsPerAddress <= 0 || open < self.m_Options.connectionsPerAddress) {
                 ++open;
-                const std::uint64_t serial = self.m_NextSerial++;
+                const std::uint64_t turn = self.m_NextTurn++;
                 *sender = &self.m_Visitors
-                               .try_emplace(serial, Visitor{serial, std::move(address), socket->connect_fd,
-                                                            std::chrono::steady_clock::now()})
+                               .try_emplace(turn, Visitor{turn, std::move(address), socket->connect_fd,
+                                                          std::chrono::steady_clock::now()})
                                .first->second;
+                // A full table is no reason to turn away a player: the newcomer is the one most likely to be
+                // answered soon, and those kept open longest without an answer are the ones that crawl.
+                while (self.m_Visitors.size() > self.m_Places) self.CutOff(self.m_Visitors.begin());
+                ++self.m_Changes;
                 self.m_Wakeup.notify_one();
                 return;
             }
@@ -236,34 +252,62 @@ void GameServer::Exchange::NoteConnection(void* server, MHD_Connection* connecti
         counted != self.m_Open.end() && --counted->second <= 0) {
         self.m_Open.erase(counted);
     }
-    self.m_Visitors.erase(visitor->serial);
+    (visitor->isCut ? self.m_CutOff : self.m_Visitors).erase(visitor->turn);
+}
+
+void GameServer::CutOff(Visitors::iterator visitor) {
+    // As for a connection beyond the cap: the library sees it end and closes it. Until the library says it has
+    // closed, which takes this lock, the socket is still this connection's.
+    shutdown(visitor->second.socket, SHUT_RDWR);
+    visitor->second.isCut = true;
+    m_CutOff.insert(m_Visitors.extract(visitor));
+}
+
+void GameServer::BeginRequest(Visitor& visitor) {
+    // The element stays where it is while it changes its key, so the library's pointer to it still holds.
+    auto place = m_Visitors.extract(visitor.turn);
+    place.key() = place.mapped().turn = m_NextTurn++;
+    place.mapped().since = std::chrono::steady_clock::now();
+    place.mapped().hasHeaders = false;
+    m_Visitors.insert(std::move(place));
+    ++m_Changes;
+    m_Wakeup.notify_one();
 }
 
 void GameServer::CutLateRequests(const std::stop_token& stop) {
-    const auto longest = std::chrono::seconds(m_Options.requestSeconds);
-    const auto isTimed = [](const auto& entry) { return entry.second.since.has_value(); };
+    using std::chrono::seconds;
+    const auto limit = [](int value) { return value > 0 ? std::optional(seconds(value)) : std::nullopt; };
+    const std::optional<seconds> whole = limit(m_Options.requestSeconds);
+    // It runs only with one limit or the other, and the time for headers is never longer than that for the whole.
+    const seconds headers =
+        std::min(limit(m_Options.headerSeconds).value_or(seconds::max()), whole.value_or(seconds::max()));
     std::unique_lock lock(m_OpenMutex);
     while (!stop.stop_requested()) {
         const Moment now = std::chrono::steady_clock::now();
         std::optional<Moment> next;
-        for (auto& [serial, visitor] : m_Visitors) {
-            if (!visitor.since) continue;
-            if (const Moment due = *visitor.since + longest; now < due) {
-                next = std::min(next.value_or(due), due);
+        const auto waitFor = [&next](Moment due) { next = std::min(next.value_or(due), due); };
+        for (auto visitor = m_Visitors.begin(); visitor != m_Visitors.end();) {
+            const Visitor& timed = visitor->second;
+            // Each in turn has waited no longer than the one before it, and the time for headers is the shorter: none
+            // after the first whose headers are still in time can be due.
+            if (now < timed.since + headers) {
+                waitFor(timed.since + headers);
+                break;
+            }
+            if (timed.hasHeaders && (!whole || now < timed.since + *whole)) {
+                if (whole) waitFor(timed.since + *whole);
+                ++visitor;
                 continue;
             }
-            // As for a connection beyond the cap: the library sees it end and closes it. Until the library says it
-            // has closed, which takes this lock, the socket is still this connection's.
-            shutdown(visitor.socket, SHUT_RDWR);
-            visitor.since.reset();
+            CutOff(visitor++);
         }
-        // It sleeps until the first request under way is due, or while none is, until a connection opens: an idle
-        // server, such as the one in the game, wakes no thread. A request's time only ever starts now, so a later
-        // one is never due before the one it sleeps for.
+        // It sleeps until the first request under way is due, or while none is, until a connection opens or begins
+        // a request: an idle server, such as the one in the game, wakes no thread. A request's time only ever starts
+        // now, so a later one is never due before the one it sleeps for.
         if (next) {
             m_Wakeup.wait_until(lock, stop, *next, [] { return false; });
         } else {
-            m_Wakeup.wait(lock, stop, [&] { return std::ranges::any_of(m_Visitors, isTimed); });
+            m_Wakeup.wait(lock, stop, [&, seen = m_Changes] { return m_Changes != seen; });
         }
     }
 }
@@ -289,11 +333,15 @@ void GameServer::Start() {
     if (address.ss_family == AF_INET6) flags |= MHD_USE_DUAL_STACK;
 
     const auto number = [](int value) { return static_cast<intptr_t>(std::max(value, 0)); };
+    // The library holds them all, and those beyond the places only until the places are theirs or they are closed.
+    const int openable = OpenableConnections();
+    const int places = std::max(1, openable - openable / SPARE_SHARE);
+    m_Places = static_cast<std::size_t>(m_Options.connections > 0 ? std::min(m_Options.connections, places) : places);
     std::vector<MHD_OptionItem> settings{
         // First, so that it hears what the others say.
         {MHD_OPTION_EXTERNAL_LOGGER, reinterpret_cast<intptr_t>(&KeepMessage), this},
         {MHD_OPTION_SOCK_ADDR, 0, &address},
-        {MHD_OPTION_CONNECTION_LIMIT, number(std::min(m_Options.connections, OpenableConnections())), nullptr},
+        {MHD_OPTION_CONNECTION_LIMIT, number(openable), nullptr},
         {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Exchange::NoteConnection), this},
         {MHD_OPTION_CONNECTION_TIMEOUT, number(m_Options.idleSeconds), nullptr},
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Exchange::End), this},
@@ -326,7 +374,7 @@ void GameServer::Start() {
                                              m_StartMessages.empty() ? "" : ": " + m_StartMessages));
     }
     if (m_Options.port == 0) m_Options.port = MHD_get_daemon_info(m_Daemon, MHD_DAEMON_INFO_BIND_PORT)->port;
-    if (m_Options.requestSeconds > 0) {
+    if (m_Options.requestSeconds > 0 || m_Options.headerSeconds > 0) {
         m_LateRequests = std::jthread([this](const std::stop_token& stop) { CutLateRequests(stop); });
     }
 }

@@ -32,10 +32,16 @@ struct ServerOptions {
     std::function<DateTime()> utcNow;
     /// Open connections from one address; more are closed at once.
     int connectionsPerAddress = 32;
-    /// Open connections in all; no more than the process may open files allows.
-    int connections = 4096;
+    /// Open connections in all, and never more than the process may open files allows; 0 for as many as that. A
+    /// connection that comes when they are all open takes the place of the one that has gone longest without an
+    /// answer, which is closed: those that are kept open by a byte now and then go first.
+    int connections = 0;
     /// A connection that sends nothing for this long is closed.
     int idleSeconds = 10;
+    /// A request's headers must have arrived within this long of its connection's opening or of the answer before it;
+    /// the connection of one whose have not is closed. The game sends its headers at once, and gives up on any
+    /// request after 5 s. 0 for no limit but that on the whole request.
+    int headerSeconds = 5;
     /// A request must have arrived whole, headers and body, and its answer have left within this long of its
     /// connection's opening or of the answer before it; the connection of one that has not is closed. The game gives
     /// up on any request after 5 s and opens a connection for each, so this only cuts off those that send or read a
@@ -71,16 +77,26 @@ private:
     /// One open connection, from the library's word that it opened to its word that it closed: until then its socket
     /// is its own.
     struct Visitor {
-        std::uint64_t serial;
+        /// Its place among the open connections: a later one has gone less long without an answer.
+        std::uint64_t turn;
         std::string address;
         int socket;
-        /// Since when its request under way has been on the way, in and out; none once it has been cut off.
-        std::optional<Moment> since;
+        /// Since when its request under way has been on the way, in and out.
+        Moment since;
+        /// Whether that request's headers have all come.
+        bool hasHeaders = false;
+        /// Whether it has been cut off, and only waits for the library to close it.
+        bool isCut = false;
     };
+    using Visitors = std::map<std::uint64_t, Visitor>;
 
     void Start();
     /// Closes the connections whose requests take longer than they may, until it is told to stop.
     void CutLateRequests(const std::stop_token& stop);
+    /// Until the library sees the connection end and closes it, it is kept aside. Called with `m_OpenMutex` held.
+    void CutOff(Visitors::iterator visitor);
+    /// Gives the connection's next request a time and a turn of its own. Called with `m_OpenMutex` held.
+    void BeginRequest(Visitor& visitor);
     static void KeepMessage(void* server, const char* format, va_list arguments);
 
     ServerOptions m_Options;
@@ -96,10 +112,16 @@ private:
     std::mutex m_OpenMutex;
     /// Open connections by sender; none for a sender with none.
     std::unordered_map<std::string, int> m_Open;
-    /// Open connections in the order they came, each by its serial number.
-    std::map<std::uint64_t, Visitor> m_Visitors;
-    std::uint64_t m_NextSerial = 0;
-    /// Told of each connection that opens, for the closer of late requests to hear while it has none to time.
+    /// The open connections that have not been cut off, by turn: the one that has gone longest without an answer
+    /// first. No more than `m_Places` of them.
+    Visitors m_Visitors;
+    /// Those that have been cut off and are not yet closed, which hold no place.
+    Visitors m_CutOff;
+    std::uint64_t m_NextTurn = 0;
+    std::size_t m_Places = 1;
+    /// Counts the connections that opened and the requests that began, for the closer of late requests to hear while
+    /// it has none to time.
+    std::uint64_t m_Changes = 0;
     std::condition_variable_any m_Wakeup;
     MHD_Daemon* m_Daemon = nullptr;
     std::jthread m_LateRequests;

@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/MessagePack.h"
 #include "server/HttpStatus.h"
+#include "server/ScoreRules.h"
 #include "services/account/Credentials.h"
 
 namespace qv {
@@ -255,6 +256,7 @@ Json GameService::LoadGame(const std::string& id) {
 
 Json GameService::PushLeaderboard(const Json& entry, const std::string& address) {
     CheckEntry(entry);
+    ScoreRules::Check(entry);
     Leaderboard::Entry row{entry["fid"].AsString(), TextOrEmpty(entry["cc"]), {}, MessagePack::Encode(entry)};
     if (row.record.size() > MAX_ENTRY_BYTES || row.country.size() > MAX_COUNTRY_BYTES) {
         throw Refusal{HttpStatus::TOO_LARGE, "the entry is too large"};

@@ -63,6 +63,25 @@ std::string Push(const RankingProfile& entry) {
     return Bytes(PushRankingProfileRequest<RankingProfile>{.data = entry});
 }
 
+/// What a player's entry is built from.
+struct Figures {
+    int stars = 0, level = 0, vip = 0, heroicRound = 0, normalRound = 0;
+};
+
+/// The player's entry with its scores made from its figures, as the game makes them.
+RankingProfile Entry(const Player& player, const std::string& name, const std::string& country, Figures figures) {
+    return {.fid = player.id,
+            .fn = name,
+            .cc = country,
+            .st = figures.stars,
+            .vip = figures.vip,
+            .lv = figures.level,
+            .hres = figures.heroicRound,
+            .nres = figures.normalRound,
+            .p1 = figures.stars * std::int64_t{1'000'000} + figures.level * 1'000 + figures.vip * 10,
+            .p2 = figures.heroicRound * std::int64_t{1'000} + figures.normalRound + 1'001};
+}
+
 bool IsIpv6(const std::string& address) {
     return address.find(':') != std::string::npos;
 }
@@ -115,6 +134,26 @@ public:
         return bytes;
     }
     bool IsClosed() const { return m_IsClosed; }
+
+    /// The head of the next answer on a connection that stays open; what has come when none has within `seconds`.
+    std::string ReceiveHead(double seconds) {
+        std::string bytes;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        pollfd waiting{.fd = m_Socket, .events = POLLIN};
+        char buffer[4096];
+        while (bytes.find("\r\n\r\n") == std::string::npos) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+            if (left <= 0 || poll(&waiting, 1, static_cast<int>(left)) <= 0) break;
+            const ssize_t count = recv(m_Socket, buffer, sizeof(buffer), 0);
+            if (count <= 0) {
+                m_IsClosed = true;
+                break;
+            }
+            bytes.append(buffer, count);
+        }
+        return bytes;
+    }
 
 private:
     /// Binds to `address`, which `aim` then turns into the server's.
@@ -273,7 +312,8 @@ TEST_F(GameServerTest, NothingOnTheBoardOrInTheFolderTestsAGuess) {
     Player alice{"Alice Smith", Credentials::DeriveToken("Alice Smith", "sunshine")};
     SignIn(alice);
     ASSERT_EQ(Post(Save(alice, R"({"lv": 16})"), alice.token).status, 200);
-    ASSERT_EQ(Post(Push({.fid = alice.id, .fn = alice.name, .lv = 16, .p1 = 16'000}), alice.token).status, 200);
+    ASSERT_EQ(Post(Push({.fid = alice.id, .fn = alice.name, .lv = 16, .p1 = 16'000, .p2 = 1'001}), alice.token).status,
+              200);
 
     // The stranger has only the board, and its id is random: nothing there comes from her passphrase.
     const HttpResponse board = Post(Bytes(PullRankingProfileRequest{.size = 50, .field = "p1", .global = true}));
@@ -371,19 +411,51 @@ TEST_F(GameServerTest, AnOlderServersFolderOpensAndItsAccountsKeepTheirBackups) 
 }
 
 TEST_F(GameServerTest, RanksByEachScoreInTheWorldAndInACountry) {
-    Post(Push({.fid = ANN.id, .fn = "Ann", .cc = "de", .p1 = 10, .p4 = 12'345'678'910}), ANN.token);
-    Post(Push({.fid = BOB.id, .fn = "Bob", .cc = "vn", .p1 = 30, .p4 = 1}), BOB.token);
-    Post(Push({.fid = CY.id, .fn = "Cy", .cc = "de", .p1 = 10, .p4 = 2}), CY.token);
+    Post(Push(Entry(ANN, "Ann", "de", {.stars = 10, .heroicRound = 40})), ANN.token);
+    Post(Push(Entry(BOB, "Bob", "vn", {.stars = 30})), BOB.token);
+    Post(Push(Entry(CY, "Cy", "de", {.stars = 10, .normalRound = 2})), CY.token);
 
     EXPECT_THAT(Board(CY, "p1"), ElementsAre("Bob", "Ann", "Cy", "3"));
     EXPECT_THAT(Board(CY, "p1", "", 1), ElementsAre("Bob", "3"));
-    EXPECT_THAT(Board(CY, "p4"), ElementsAre("Ann", "Cy", "Bob", "2"));
+    EXPECT_THAT(Board(CY, "p2"), ElementsAre("Ann", "Cy", "Bob", "2"));
     EXPECT_THAT(Board(CY, "p1", "de"), ElementsAre("Ann", "Cy", "2"));
     EXPECT_THAT(Board(BOB, "p1", "de"), ElementsAre("Ann", "Cy", ""));
 
-    Post(Push({.fid = ANN.id, .fn = "Ann", .cc = "vn", .p1 = 5}), ANN.token);
+    Post(Push(Entry(ANN, "Ann", "vn", {.stars = 5})), ANN.token);
     EXPECT_THAT(Board(CY, "p1"), ElementsAre("Bob", "Cy", "Ann", "2"));
     EXPECT_THAT(Board(CY, "p1", "de"), ElementsAre("Cy", "1"));
+}
+
+TEST_F(GameServerTest, RanksOnlyScoresThatTheGameCanMake) {
+    // Every level won on the hardest difficulty, the top VIP rank, and endless runs far beyond any played.
+    ASSERT_EQ(Post(Push(Entry(ANN, "Ann", "de", {300, 100, 10, 100'000, 100'000})), ANN.token).status, 200);
+    ASSERT_EQ(Post(Push(Entry(BOB, "Bob", "de", {.stars = 1})), BOB.token).status, 200);
+
+    struct Case {
+        const char* what;
+        Figures figures;
+        std::function<void(RankingProfile&)> forge = [](RankingProfile&) {};
+    };
+    const Case cases[] = {
+        {"the highest score there is", {}, [](RankingProfile& entry) { entry.p1 = INT64_MAX; }},
+        {"a score beside its figures", {.stars = 1}, [](RankingProfile& entry) { entry.p1 += 1'000; }},
+        {"an endless score beside its rounds", {.normalRound = 3}, [](RankingProfile& entry) { entry.p2 += 1; }},
+        {"no endless score", {}, [](RankingProfile& entry) { entry.p2 = 0; }},
+        {"a score that the game leaves at 0", {}, [](RankingProfile& entry) { entry.p4 = 1; }},
+        {"an unranked score", {}, [](RankingProfile& entry) { entry.p10 = -1; }},
+        {"more stars than the levels hold", {.stars = 301, .level = 100}},
+        {"a level past the last", {.stars = 3, .level = 101}},
+        {"a VIP rank past the top", {.vip = 11}},
+        {"a negative VIP rank", {.stars = 2, .vip = -1}},
+        {"a negative round", {.heroicRound = 1, .normalRound = -1}},
+        {"a round no run reaches", {.heroicRound = 100'001}},
+    };
+    for (const auto& [what, figures, forge] : cases) {
+        RankingProfile entry = Entry(BOB, "Forged", "de", figures);
+        forge(entry);
+        EXPECT_EQ(Post(Push(entry), BOB.token).status, 400) << what;
+    }
+    for (const char* score : {"p1", "p2"}) EXPECT_THAT(Board(BOB, score), ElementsAre("Ann", "Bob", "2"));
 }
 
 TEST_F(GameServerTest, RefusesBadRequestsAndKeepsServing) {
@@ -402,7 +474,7 @@ TEST_F(GameServerTest, RefusesBadRequestsAndKeepsServing) {
         {entryWith(R"("fn": 5)"), 400},
         {entryWith(R"("lv": 12345678910)"), 400},
         {entryWith(R"("cu": [{"id": "x"}])"), 400},
-        {Push({.fid = ANN.id, .fn = std::string(5000, 'n')}), 413},
+        {Push(Entry(ANN, std::string(5000, 'n'), "", {})), 413},
         {Save(ANN, std::string(5 << 20, 'x')), 413},
     };
     for (const auto& [body, status] : cases) {
@@ -485,6 +557,40 @@ TEST_F(GameServerTest, ClosesConnectionsBeyondTheCapOfOneAddress) {
     EXPECT_EQ(Post(Load(ANN), ANN.token).status, 200);
 }
 
+TEST_F(GameServerTest, ANewcomerToAFullTableTakesThePlaceOfTheConnectionLongestWithoutAnAnswer) {
+    const TemporaryFolder folder;
+    // One thread takes the connections in the order they came, and no limit of time cuts any off.
+    const GameServer server(
+        {.dataFolder = folder.Path(), .threads = 1, .connections = 4, .headerSeconds = 0, .requestSeconds = 0});
+    const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
+    const auto isAnswered = [](Connection& connection) {
+        connection.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+        return connection.ReceiveHead(30).starts_with("HTTP/1.1 200");
+    };
+    const auto closed = [](const std::vector<std::unique_ptr<Connection>>& connections) {
+        std::vector<bool> closed;
+        for (const auto& connection : connections) closed.push_back((connection->Receive(0.1), connection->IsClosed()));
+        return closed;
+    };
+
+    // Each is answered and then starts a request that it never ends; the first to open is answered again last.
+    std::vector<std::unique_ptr<Connection>> table;
+    for (int i = 0; i < 4; ++i) {
+        table.push_back(std::make_unique<Connection>(fmt::format("127.0.8.{}", i + 1), port));
+        ASSERT_TRUE(isAnswered(*table.back()));
+    }
+    ASSERT_TRUE(isAnswered(*table[0]));
+    for (const auto& connection : table) connection->Send("POST /api1/ozt/pack HTTP/1.1\r\nX-Slow: ");
+
+    Connection newcomer("127.0.8.5", port);
+    EXPECT_TRUE(isAnswered(newcomer));
+    EXPECT_THAT(closed(table), ElementsAre(false, true, false, false));
+    const std::string board = Bytes(PullRankingProfileRequest{.size = 1, .field = "p1", .global = true});
+    EXPECT_EQ(PostFrom("127.0.8.6", board, "", port), 200);
+    EXPECT_THAT(closed(table), ElementsAre(false, true, true, false));
+    EXPECT_FALSE((newcomer.Receive(0.1), newcomer.IsClosed()));
+}
+
 // An IPv6 machine is given a whole /64 to choose its addresses from.
 TEST_F(GameServerTest, CountsTheConnectionsOfAnIpv6NetworkTogether) {
     if (const auto reason = WhyNoOwnNetwork()) GTEST_SKIP() << *reason;
@@ -550,7 +656,7 @@ double SecondsUntilClosed(Connection& connection, std::string_view trickle, doub
 
 TEST_F(GameServerTest, ARequestMustArriveAndBeAnsweredInItsTime) {
     const TemporaryFolder folder;
-    const GameServer server({.dataFolder = folder.Path(), .requestSeconds = 2});
+    const GameServer server({.dataFolder = folder.Path(), .headerSeconds = 2, .requestSeconds = 4});
     const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
     SignIn(ANN, port);
     const std::string load = Load(ANN);
@@ -558,15 +664,21 @@ TEST_F(GameServerTest, ARequestMustArriveAndBeAnsweredInItsTime) {
         "POST /api1/ozt/pack HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
         ANN.token, load.size(), load);
 
-    // However often it sends, a request whose headers or body never end is cut off in its time, not at once.
-    for (const char* start : {"POST /api1/ozt/pack HTTP/1.1\r\nX-Slow: ",
-                              "POST /api1/ozt/pack HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n"}) {
+    // However often it sends, a request whose headers or body never end is cut off in its time, not at once: its
+    // headers in the shorter time, its body in that of the whole request.
+    struct Case {
+        const char* part;
+        const char* start;
+        double earliest, latest;
+    };
+    for (const auto& [part, start, earliest, latest] :
+         {Case{"headers", "POST /api1/ozt/pack HTTP/1.1\r\nX-Slow: ", 1.5, 4},
+          {"body", "POST /api1/ozt/pack HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n", 3.5, 10}}) {
         Connection slow("127.0.5.1", port);
         slow.Send(start);
-        const double seconds = SecondsUntilClosed(slow, "abc", 8);
-        RecordProperty(std::string_view(start).ends_with("\r\n\r\n") ? "body" : "headers",
-                       fmt::format("{:.2f} s", seconds));
-        EXPECT_THAT(seconds, testing::AllOf(testing::Ge(1), testing::Lt(8))) << start;
+        const double seconds = SecondsUntilClosed(slow, "abc", 10);
+        RecordProperty(part, fmt::format("{:.2f} s", seconds));
+        EXPECT_THAT(seconds, testing::AllOf(testing::Ge(earliest), testing::Lt(latest))) << part;
     }
 
     // A slow sender that gets there in time is answered, and each request on a kept connection has a time of its own.
