@@ -56,8 +56,9 @@ void GameData::LoadEnemyAttackDataConfig() {
         try {
             const EnemyAttackDataConfig attack = ReadEnemyAttack(row, column);
             AddRecord(m_EnemyAttackDataConfigs, attack.id, attack);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             Log::Info("Error Column :{}", column);
+            Log::Error("{}", row.Place(error));
         }
     });
 }
