@@ -63,6 +63,9 @@ TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
         {"Enemy", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), R"(table "Enemy": byte 8 is zero)"},
         {"Enemy", "[]", R"(table "Enemy": there are no enemies)"},
         {"Experience", ShortExperienceTable(), "there is no experience row for level 14"},
+        // The fixture's weapon at level 9 shows the price of level 10.
+        {"WeaponPrice", EditedTable("WeaponPrice", [](auto& prices) { prices.erase(prices.begin() + 9); }),
+         "there is no price for equipment level 10"},
         {"Character", "[]", "there is no hero 1"},
         {"Character", EditedTable("Character", [](auto& heroes) { EraseHero(heroes, 1); }), "there is no hero 1"},
         {"Character", heroOne([](Json& hero) { hero.Set("HP", Json::Parse("[500]")); }), "there is no hero 1"},
