@@ -5,7 +5,9 @@
 
 #include "data/equipment/EquipmentItemData.h"
 #include "data/loading/Lookup.h"
+#include "data/loading/TableRow.h"
 #include "data/loading/TableTexts.h"
+#include "data/loading/ValueRules.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Assets.h"
@@ -41,6 +43,20 @@ void ReportMissingRows(std::string_view table, std::string_view what, const std:
         next = std::max(next, key + 1);
     }
     ReportGap(table, what, next, last);
+}
+
+/// The loaders take these values, so they are only named here; the content test fails on them.
+void ReportNegativeValues(const std::vector<TextAsset>& tables) {
+    for (const TextAsset& table : tables) {
+        if (!HasValueRules(table.name)) continue;
+        ReadRowsUnguarded(table, [&](const TableRow& row) {
+            try {
+                for (const std::string& breach : NegativeValues(table.name, row)) Log::Error("{}", breach);
+            } catch (const DataError&) {
+                // Its loader has reported the cell.
+            }
+        });
+    }
 }
 
 }  // namespace
@@ -133,6 +149,7 @@ void GameData::LoadAll() {
     // The profile picks its month later; a broken gift table must not wait until then to show.
     for (int month : {1, 2}) LoadDailyGiftPack(month);
     m_DailyGiftPacks.clear();
+    ReportNegativeValues(m_DataText);
 }
 
 const TextAsset* GameData::GetDataAssets(std::string_view name) const {

@@ -1,4 +1,6 @@
+#include <fmt/format.h>
 #include "CoreTest.h"
+
 #include "core/time/DateTimeManager.h"
 #include "core/time/MiniTimeRefill.h"
 #include "core/time/TimeCountdown.h"
@@ -64,6 +66,24 @@ TEST_F(Timers, RestartThePeriodOnlyWhenSpentFromFull) {
         m_Energy.Consume(10);
         m_Energy.Update();
         EXPECT_EQ(m_Energy.cv, afterUpdate) << held;
+    }
+}
+
+TEST_F(Timers, StartThePeriodAgainWhenTheClockIsPutBack) {
+    for (const double ahead : {3600.0, 10 * 365.25 * DateTime::SECONDS_PER_DAY}) {
+        for (const bool isReloaded : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} s ahead, reloaded {}", ahead, isReloaded));
+            m_Energy.ResetTime();
+            Skip(ahead);
+            m_Energy.Consume(10);
+            Skip(-ahead);
+            if (isReloaded) m_Energy = Reloaded();
+            m_Energy.Update();
+            EXPECT_EQ(m_Energy.tta, 150);
+            Skip(1500);
+            m_Energy.Update();
+            EXPECT_EQ(m_Energy.cv, 100);
+        }
     }
 }
 

@@ -138,6 +138,39 @@ TEST_F(TableLoading, ARowThatCodeLooksUpByLevelIsReportedMissingAtLoad) {
     EXPECT_FALSE(m_Engine.IsQuitRequested());
 }
 
+// The game still starts on these, as no saved game needs what they lack; the content test fails on each.
+TEST_F(TableLoading, AValueThatCannotBeReadOrIsBelowZeroIsNamedWithItsTableRowAndColumn) {
+    const auto shipped = m_Tables;
+    struct Case {
+        std::string table;
+        size_t row;
+        const char *column, *value, *line;
+    };
+    const Case cases[] = {
+        {"WeaponPrice", 2, "Price", R"("abc")", R"(WeaponPrice, row 2, Price: "abc" is not a whole number)"},
+        {"WeaponPrice", 2, "Price", "123456789012345678901234567890", "WeaponPrice, row 2, Price: "},
+        {"WeaponPrice", 3, "Price", "-5", "WeaponPrice, row 3, Price: -5 is below 0"},
+        {"Experience", 4, "Level", "4", "Experience, row 4: the key 4 is already taken"},
+        {"Experience", 2, "EXP", "-10", "Experience, row 2, EXP: -10 is below 0"},
+        {"Character", 3, "HP", "-5", "Character, row 3, HP: -5 is below 0"},
+        {"Enemy", 0, "Attacks", R"("3,x")", R"(Enemy, row 0, Attacks[1]: "x" is not a whole number)"},
+        {"EnemyAttack", 1, "RateOfFire", R"("fast")", R"(EnemyAttack, row 1, RateOfFire: "fast" is not a number)"},
+    };
+    for (const auto& [table, row, column, value, line] : cases) {
+        SCOPED_TRACE(line);
+        m_Tables = shipped;
+        Json rows = Json::Parse(m_Tables[table]);
+        rows.Items().at(row).Set(column, Json::Parse(value));
+        m_Tables[table] = rows.Dump();
+        const LogCapture errors(LogLevel::ERROR);
+        Load();
+
+        EXPECT_THAT(errors.lines, Contains(StartsWith(line)));
+        EXPECT_TRUE(GameData::HasInstance());
+        EXPECT_FALSE(m_Engine.IsQuitRequested());
+    }
+}
+
 TEST_F(TableLoading, TablesReadAheadLoadAndFailAsTheirTexts) {
     const auto shipped = m_Tables;
     const std::pair<const char*, const char*> cases[] = {

@@ -6,31 +6,11 @@
 
 #include "data/GameData.h"
 #include "data/loading/TableRow.h"
+#include "data/loading/ValueRules.h"
 #include "engine/platform/Files.h"
 
 namespace qv {
 namespace {
-
-struct Columns {
-    std::vector<std::string> tables, columns;
-};
-
-/// Each upgrade would pay the player, or a box would take from them.
-const Columns NEVER_NEGATIVE[] = {
-    {{"WeaponPrice", "HelmetPrice", "ArmorPrice", "WingPrice", "PetPrice"}, {"Price"}},
-    {{"GearCost"}, {"Gold", "CvGold", "Dust", "CvDust", "Gem"}},
-    {{"FuseCost"}, {"Cost"}},
-    {{"TalentTreeUpgradeCost"}, {"Gold", "Point"}},
-    {{"NormalBox", "VideoBox", "EpicBox", "LegendBox"}, {"Amount", "Chance"}},
-    {{"DG_Month_1", "DG_Month_2"}, {"Amount"}},
-    {{"PassLevel"}, {"Amount", "GoldDrop", "GoldAds"}},
-    {{"TowerRewardData"}, {"Gem", "Gold", "Gadium"}},
-    {{"GoldDrop"}, {"1", "2", "3", "4", "5", "6", "7"}},
-    {{"Crafting", "CraftingUI"}, {"Common", "Rare", "Epic", "Legend"}},
-    {{"Fuse"}, {"RarityValue", "RankBonus", "LevelBonus"}},
-    {{"Enemy"}, {"Health", "IncreaseHealth", "EXP"}},
-    {{"Experience"}, {"EXP"}},
-};
 
 struct Levels {
     std::string table, column;
@@ -92,18 +72,12 @@ std::vector<std::string> BreachesOfTableRules(const TableTexts& tables) {
             breaches.push_back(table + ": there are no rows");
         }
     }
-    for (const auto& [names, columns] : NEVER_NEGATIVE) {
-        for (const std::string& table : names) {
-            const auto check = [&](const TableRow& row) {
-                for (const std::string& column : columns) {
-                    if (row.Big(column, 0) < 0) {
-                        breaches.push_back(
-                            fmt::format("{}: {} is below 0", Place(table, row, column), row.Text(column)));
-                    }
-                }
-            };
-            ForEachRow(tables, table, check, breaches);
-        }
+    for (const auto& [table, text] : tables) {
+        if (!HasValueRules(table)) continue;
+        const auto check = [&](const TableRow& row) {
+            std::ranges::move(NegativeValues(table, row), std::back_inserter(breaches));
+        };
+        ForEachRow(tables, table, check, breaches);
     }
     for (const auto& [table, column, first] : ROW_FOR_EVERY_LEVEL) {
         int due = first;

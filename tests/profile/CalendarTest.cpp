@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/platform/Clock.h"
 #include "profile/ProfileTest.h"
 #include "profile/adverts/AdsPackage.h"
@@ -21,12 +23,57 @@ TEST_F(Calendar, ADayBeginsOnceAtLocalMidnightAndNeverBackwards) {
     EXPECT_THAT(Profile()->cod, Optional(StartsWith("01/01/2026 00:00:0")));
 
     Pass(-2 * DAY);
-    Pass(2 * DAY);
     EXPECT_EQ(heard.events.size(), 1u);
     Restart(-DAY);
     EXPECT_EQ(Profile()->GetTotalPlayDay(), 2);
     Restart(5 * DAY);
     EXPECT_EQ(Profile()->GetTotalPlayDay(), 3);
+}
+
+// Each timer is spent while the clock runs ahead, then the clock is put right: the wait starts again from there.
+TEST_F(Calendar, AClockPutBackNeverStopsATimer) {
+    struct Case {
+        const char* timer;
+        double wait;
+        std::function<void()> spend;
+        std::function<bool()> isRenewed;
+    };
+    std::string sale;
+    const Case cases[] = {
+        {"energy", 10 * 150, [] { Profile()->ConsumeEnergy(10); }, [] { return Profile()->GetCurrentEnergy() == 100; }},
+        {"loot box video", 600, [] { Profile()->ConsumeLootBoxVideo(); },
+         [] { return Profile()->IsGoodToWatchLootBoxVideo(); }},
+        {"advert gems", DAY, [] { Profile()->ConsumeAdsGem(); }, [] { return Profile()->IsGoodToGetAdsGem(); }},
+        {"advert quest", 600,
+         [] {
+             Profile()->aqn->Collect();
+             Profile()->aqn->Consume();
+         },
+         [] { return Profile()->aqn->IsReadyToWatch(); }},
+        {"advert package", 480, [] { Profile()->ga->BoughtPackage(); }, [] { return !Profile()->ga->IsWaitingTime(); }},
+        {"daily sale", DAY + HOUR, [&sale] { sale = Profile()->GetJudgeSaleIdCurrent(); },
+         [&sale] { return Profile()->GetJudgeSaleIdCurrent() != sale; }},
+        {"endless season", 7 * DAY, [] { Profile()->ConsumeEndlessSeason(); },
+         [] { return Profile()->IsGoodToEndSeason(); }},
+        {"winning boxes", DAY, [] { Profile()->ConsumeWinningBox(); },
+         [] { return Profile()->GetRemainingWinningBox() == 5; }},
+        {"privilege card", DAY, [] { Profile()->ActivePrivilegeCard(); },
+         [] { return Profile()->GetJuniorRemaining() == 28; }},
+    };
+    for (const auto& [timer, wait, spend, isRenewed] : cases) {
+        for (const double ahead : {DAY, 3653 * DAY}) {
+            for (const bool isClosed : {false, true}) {
+                SCOPED_TRACE(fmt::format("{}, {} days ahead, closed {}", timer, ahead / DAY, isClosed));
+                Reinstall();
+                PlayWith(R"({"lv": 15})");
+                Restart(ahead);
+                spend();
+                isClosed ? Restart(-ahead) : Pass(-ahead);
+                Pass(wait);
+                EXPECT_TRUE(isRenewed());
+            }
+        }
+    }
 }
 
 TEST_F(Calendar, ANewDayRenewsTheAllowances) {

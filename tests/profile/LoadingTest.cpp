@@ -2,6 +2,7 @@
 #include <fmt/ranges.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "data/loading/Lookup.h"
 #include "engine/platform/Files.h"
@@ -23,6 +24,17 @@ std::string ShortExperienceTable() {
     return table.Dump();
 }
 
+/// A shipped table with its rows changed.
+std::string EditedTable(const std::string& table, const std::function<void(std::vector<Json>&)>& edit) {
+    Json rows = Json::Parse(Files::Read(Assets::ShareFolder() / ("assets/tables/" + table + ".json")).value());
+    edit(rows.Items());
+    return rows.Dump();
+}
+
+void EraseHero(std::vector<Json>& heroes, int id) {
+    std::erase_if(heroes, [id](const Json& hero) { return hero["ID"].AsInt() == id; });
+}
+
 TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
     // The fixture's hero at level 13, whom the short table cannot complete.
     Json saved = FixtureProfile("midgame");
@@ -41,12 +53,33 @@ TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
     struct Case {
         std::string table, text, reason;
     };
+    const auto heroOne = [](const std::function<void(Json&)>& edit) {
+        return EditedTable("Character", [&](std::vector<Json>& heroes) { edit(heroes.at(0)); });
+    };
     const Case cases[] = {
         {"WeaponPrice", R"({"ID": 1})", R"(table "WeaponPrice": expected an array of rows)"},
+        {"Wing", R"([{"ID": 1)", R"(table "Wing")"},
+        {"Fuse", "", R"(table "Fuse")"},
+        {"Enemy", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), R"(table "Enemy": byte 8 is zero)"},
+        {"Enemy", "[]", R"(table "Enemy": there are no enemies)"},
         {"Experience", ShortExperienceTable(), "there is no experience row for level 14"},
+        // The fixture's weapon at level 9 shows the price of level 10.
+        {"WeaponPrice", EditedTable("WeaponPrice", [](auto& prices) { prices.erase(prices.begin() + 9); }),
+         "there is no price for equipment level 10"},
+        {"Character", "[]", "there is no hero 1"},
+        {"Character", EditedTable("Character", [](auto& heroes) { EraseHero(heroes, 1); }), "there is no hero 1"},
+        {"Character", heroOne([](Json& hero) { hero.Set("HP", Json::Parse("[500]")); }), "there is no hero 1"},
+        {"Character", heroOne([](Json& hero) { hero.Set("MoveSpeed", 1e300); }), "there is no hero 1"},
+        {"Character", heroOne([](Json& hero) { hero.Set("HP", -1000); }), "there is no health for hero 1 at level 13"},
+        {"Character",
+         EditedTable("Character",
+                     [](auto& heroes) {
+                         for (Json& hero : heroes) hero.Erase("HP"), hero.Erase("IncHP");
+                     }),
+         "there is no health for hero 1 at level 13"},
     };
     for (const auto& [table, text, reason] : cases) {
-        SCOPED_TRACE(table);
+        SCOPED_TRACE(table + ": " + reason);
         const std::string file = overlay / ("tables/" + table + ".json");
         Files::Replace(file, text);
         Harness game({.dataFolder = m_Game->Folder(), .engine = {{Assets::ShareFolder() / "assets", overlay.Path()}}});

@@ -32,8 +32,12 @@ void RefillCounter::Update() {
 }
 
 bool RefillCounter::CreditElapsedPeriods(Occasion occasion) {
+    const DateTime now = DateTimeManager::Now();
+    // A clock put back after running ahead leaves the period starting in the future. Waiting for the clock to catch up
+    // could stop the counter for years, so the period starts again now.
+    ltc = std::min(ltc, now);
     // Listeners may consume or reset this very counter, so the value is read afresh each turn.
-    for (double elapsed = DateTimeManager::Now() - ltc; !IsMaxValue(); elapsed -= ta) {
+    for (double elapsed = now - ltc; !IsMaxValue(); elapsed -= ta) {
         if (elapsed < ta) {
             tta = ToInt(ta - elapsed);
             return false;

@@ -46,7 +46,7 @@ void ForEachRow(const TextAsset& table, const RowReader& read) {
         throw DataError(fmt::format("table \"{}\": {}", table.name, error.what()));
     }
     int index = 0;
-    for (const Json& cells : rows->Items()) read(TableRow(cells, index++));
+    for (const Json& cells : rows->Items()) read(TableRow(cells, index++, table.name));
 }
 
 }  // namespace
@@ -101,6 +101,12 @@ T TableRow::Read(std::string_view column, const std::optional<T>& fallback, T (*
     }
 }
 
+std::string TableRow::Place(const std::exception& error) const {
+    // A cell's failure begins with its column; any other, such as a key taken twice, is the row's.
+    const bool isInCell = dynamic_cast<const DataError*>(&error) != nullptr;
+    return fmt::format("{}, row {}{} {}", m_Table, m_Index, isInCell ? "," : ":", error.what());
+}
+
 int TableRow::Int(std::string_view column, std::optional<int> fallback) const {
     return Read(column, fallback, ParseIntCell);
 }
@@ -126,7 +132,13 @@ std::vector<float> TableRow::LevelValues(int count) const {
 
 std::vector<int> TableRow::IntList(std::string_view column, char separator) const {
     std::vector<int> items;
-    for (const std::string& item : SplitCell(Text(column), separator)) items.push_back(ParseIntCell(item));
+    for (const std::string& item : SplitCell(Text(column), separator)) {
+        try {
+            items.push_back(ParseIntCell(item));
+        } catch (const DataError& error) {
+            throw error.Under(column);
+        }
+    }
     return items;
 }
 
@@ -144,6 +156,7 @@ void TableRow::ForEachGuardedItem(std::string_view column,
             read(position, items[position]);
         } catch (const std::exception& error) {
             Log::Info("Errr {} e {}", m_Index, error.what());
+            Log::Error("{}, row {}, {}[{}]: {}", m_Table, m_Index, column, position, error.what());
         }
     }
 }
@@ -164,6 +177,7 @@ void ReadRows(const TextAsset& table, const RowReader& read) {
             read(row);
         } catch (const std::exception& error) {
             Log::Info("Erro  {}", DescribeRowError(table, row, error));
+            Log::Error("{}", row.Place(error));
         }
     });
 }

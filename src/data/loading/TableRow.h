@@ -25,9 +25,12 @@ std::vector<std::string> SplitCell(std::string_view text, char separator);
 /// `DataError` where none is given.
 class TableRow {
 public:
-    TableRow(const Json& cells, int index) : m_Cells(cells), m_Index(index) {}
+    TableRow(const Json& cells, int index, std::string_view table = {})
+        : m_Cells(cells), m_Index(index), m_Table(table) {}
 
     int Index() const { return m_Index; }
+    /// "Enemy, row 4, Health: "x" is not a whole number", for a failure of this row's reading.
+    std::string Place(const std::exception& error) const;
 
     int Int(std::string_view column, std::optional<int> fallback = {}) const;
     float Float(std::string_view column, std::optional<float> fallback = {}) const;
@@ -54,6 +57,7 @@ private:
 
     const Json& m_Cells;
     int m_Index;
+    std::string_view m_Table;
 };
 
 /// A table's text read as JSON ahead of its loading, which meets what that reading threw as if it read the text itself.

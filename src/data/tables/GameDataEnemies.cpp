@@ -47,6 +47,8 @@ void GameData::LoadEnemy() {
         enemy.InitHealth(row.Big("Health", 0), row.Big("IncreaseHealth", 0));
         AddRecord(m_EnemyDataConfigs, enemy.id, enemy);
     });
+    // Every room would open without a foe, and every level be won at its first gate.
+    if (m_EnemyDataConfigs.empty()) throw DataError("table \"Enemy\": there are no enemies");
     Log::Info("Load Data Enemy Done");
 }
 
@@ -56,8 +58,9 @@ void GameData::LoadEnemyAttackDataConfig() {
         try {
             const EnemyAttackDataConfig attack = ReadEnemyAttack(row, column);
             AddRecord(m_EnemyAttackDataConfigs, attack.id, attack);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             Log::Info("Error Column :{}", column);
+            Log::Error("{}", row.Place(error));
         }
     });
 }

@@ -264,6 +264,10 @@ size_t WellFormedUtf8Length(std::string_view text, size_t at) {
 }
 
 Json Json::Parse(std::string_view text) {
+    // The parser takes a zero byte for the end of the text, and would report binary junk as a text cut short.
+    if (const size_t zero = text.find('\0'); zero != std::string_view::npos) {
+        throw DataError(fmt::format("byte {} is zero, which no text holds", zero));
+    }
     JsonBuilder builder;
     nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true);
     return std::move(builder.root);

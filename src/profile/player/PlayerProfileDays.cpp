@@ -92,7 +92,14 @@ void PlayerProfile::LoadOnlineTimeGoals() {
 void PlayerProfile::UpdateOnlineTime() {
     const double before = cot;
     cot += Time::Delta();
-    if (DateTime::Now().Date() > m_LastDateTime.Date()) NewDay();
+    const DateTime now = DateTime::Now();
+    if (now.Date() > m_LastDateTime.Date()) NewDay();
+    // A clock put back after running ahead would hold off the next day until it caught up, for years at worst, so
+    // today is taken to begin now.
+    if (now.Date() < m_LastDateTime.Date()) {
+        m_LastDateTime = now;
+        cod = m_LastDateTime.ToString();
+    }
     for (const double goal : m_OnlineTimeGoals) {
         if (before < goal && cot >= goal) EventManager::TriggerEvent(Event::ONLINE_TIME_GOAL);
     }

@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "core/events/EventManager.h"
 #include "data/GameData.h"
+#include "data/loading/Lookup.h"
 #include "engine/platform/Log.h"
 #include "meta/online/AnalysticManager.h"
 #include "profile/Bookkeeping.h"
@@ -47,8 +50,15 @@ void PlayerProfile::GiveBaseEquipment(CharacterType hero, EquipmentType type) {
     Wear(type, static_cast<int>(hero), AddEquipmentItem(did, type));
 }
 
+// A hero whom the tables lack, or give no health, would start a match already lost, so the start is refused.
 void PlayerProfile::LoadCharacters() {
-    for (const auto& hero : ucpd) hero->Load();
+    for (const auto& hero : ucpd) {
+        hero->Load();
+        if (hero->GetCharacterDataConfig().GetHP(hero->lv) <= 0) {
+            throw MissingRowError(
+                fmt::format("there is no health for hero {} at level {}", static_cast<int>(hero->cid), hero->lv));
+        }
+    }
 }
 
 bool PlayerProfile::IsUnlockCharacter(CharacterType characterType) const {

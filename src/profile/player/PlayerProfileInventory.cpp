@@ -68,8 +68,14 @@ void PlayerProfile::InitInventoryEquipmentItem() {
     }
 }
 
+// A piece's details show the price of its next level, so a table that lacks it is refused here rather than met in play.
 void PlayerProfile::FixItem() {
-    for (const auto& piece : eqi) piece->FixLevel();
+    for (const auto& piece : eqi) {
+        piece->FixLevel();
+        if (piece->IsMaxLevel()) continue;
+        GameData::Instance()->GetEquipmentPrice(piece->GetEquipmentType(), piece->GetEquipmentID(), piece->lv + 1,
+                                                piece->GetRarity());
+    }
 }
 
 void PlayerProfile::IndexPiece(const std::shared_ptr<EquipmentItemData>& piece) {
