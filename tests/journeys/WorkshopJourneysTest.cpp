@@ -16,6 +16,7 @@
 #include "support/SeededProfiles.h"
 #include "ui/equipment/crafting/PanelCrafting.h"
 #include "ui/equipment/crafting/UIItemCraftAndSlot.h"
+#include "ui/equipment/crafting/UIPanelItemCraftList.h"
 #include "ui/equipment/stats/UIStat.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
@@ -133,6 +134,25 @@ TEST_F(Workshop, ShortOfGoldNothingIsSpent) {
 TEST_F(Workshop, WithoutARecipeNothingIsSpent) {
     Enter(R"({"rcp": [{"tp": 0, "ct": -1, "am": 0}]})");
     ExpectNothingSpentAndTold("recipes");
+}
+
+// The list of spare pieces is long for a veteran, and each look over it for the rates grows with it.
+TEST_F(Workshop, ChoosingAndEmptyingTheChoiceLookOverTheSparePiecesOnceEach) {
+    constexpr int PIECES = 400;
+    Enter("{}");
+    const int weapon = Profile().GetAllWeapons().front()->did;
+    while (std::ssize(Profile().eqi) < PIECES) Profile().AddEquipmentItem(weapon, EquipmentType::WEAPON);
+    Page()->UpdateCraftingUI();
+    m_Game.Wait(0.5);
+    const Ref<UIPanelItemCraftList> list = Node::FindAll<UIPanelItemCraftList>().front();
+    const long spare = std::ssize(list->Cells());
+    ASSERT_GT(spare, PIECES / 2);
+
+    const long before = list->CellsLookedAt();
+    ChooseFour();
+    Page()->OnSelectRecipe(Page()->CurrentRecipe());
+    EXPECT_EQ(Page()->SelectedCount(), 0);
+    EXPECT_LE(list->CellsLookedAt() - before, 8 * spare) << "four taps and one emptying, over " << spare << " cells";
 }
 
 /// A run whose crafting roll falls short of the best rarity on offer: only then is dust refunded.

@@ -7,6 +7,9 @@
 #include "data/equipment/EquipmentItemData.h"
 #include "drive/Battles.h"
 #include "drive/Harness.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Store.h"
+#include "engine/scene/Json.h"
 #include "engine/scene/Node.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
@@ -68,6 +71,44 @@ private:
     Harness m_Game;
 };
 
+/// A veteran's profile that owns `pieces` pieces, each with an inventory id of its own: the spare ones copied over and
+/// over.
+std::string VeteranWith(int pieces) {
+    Json profile = Json::Parse(Files::Read(VETERAN).value());
+    std::vector<Json>& owned = profile.Slot("eqi").Items();
+    std::vector<Json> spare;
+    std::ranges::copy_if(owned, std::back_inserter(spare), [](const Json& piece) {
+        const Json* worn = piece.Find("us");
+        return !worn || worn->AsInt() == 0;
+    });
+    if (spare.empty()) throw std::runtime_error("the profile has no spare piece to copy");
+    int id = profile["nivt"].AsInt();
+    for (size_t i = 0; std::ssize(owned) < pieces; ++i) {
+        Json copy = spare[i % spare.size()];
+        copy.Set("id", ++id);
+        owned.push_back(std::move(copy));
+    }
+    profile.Set("nivt", id);
+    return profile.Dump();
+}
+
+/// From the launch to the main menu, settled, of a veteran who owns `range(0)` pieces.
+void StartWithPieces(benchmark::State& state) {
+    const std::string profile = VeteranWith(static_cast<int>(state.range(0)));
+    for (auto start : state) {
+        state.PauseTiming();
+        std::optional<Harness> game(std::in_place);
+        game->SeedStore([&profile](Store& store) { store.SetString("SuperFetch", profile); });
+        state.ResumeTiming();
+        game->Start();
+        WaitUntilSettled(*game);
+        GoToMainMenu(*game);
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+
 /// Opening the inventory tab of so many pieces: the tap's frame, in which the first cells are filled.
 void InventoryOpen(benchmark::State& state) {
     BigInventory menu(static_cast<int>(state.range(0)));
@@ -98,6 +139,7 @@ void InventoryFill(benchmark::State& state) {
     state.counters["worst_ms"] = worst;
 }
 
+BENCHMARK(StartWithPieces)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(InventoryOpen)->Arg(PIECES)->Unit(benchmark::kMillisecond);
 BENCHMARK(InventoryFill)->Arg(PIECES)->Iterations(FILL_FRAMES)->Unit(benchmark::kMillisecond);
 

@@ -17,6 +17,8 @@ namespace {
 
 constexpr double TARGET_SECONDS = 0.016;
 constexpr int PIECES = 2000;
+/// A hoarder's inventory, which the game is started with at the end.
+constexpr int HOARD = 30000;
 /// Enough for the bot to clear a room or two and walk into the next.
 constexpr double PLAY_SECONDS = 40;
 /// The first level of each world, a boss level, and the other modes.
@@ -60,6 +62,19 @@ std::string BigInventory() {
     return fmt::format("inventory of {} pieces", PIECES);
 }
 
+std::string Hoard() {
+    return fmt::format("with {} pieces", HOARD);
+}
+
+/// Adds copies of a weapon of the profile until it owns `pieces`.
+void AddPieces(int pieces) {
+    const std::shared_ptr<PlayerProfile> profile = ProfileManager::MyProfile();
+    const auto weapon = std::ranges::find(profile->eqi, EquipmentType::WEAPON, &EquipmentItemData::GetEquipmentType);
+    if (weapon == profile->eqi.end()) throw std::runtime_error("the profile has no weapon to copy");
+    const int kind = (*weapon)->GetEquipmentID();
+    while (std::ssize(profile->eqi) < pieces) profile->AddEquipmentItem(kind, EquipmentType::WEAPON);
+}
+
 /// Notes when each frame's work ends, in the main thread's time; the harness's hook notes when it begins.
 class FrameEnds final : public System {
 public:
@@ -74,8 +89,8 @@ private:
 /// other work on the machine does not stretch it.
 class StepLog {
 public:
-    /// The worst steps listed; the start-up, the worst of play, where rooms are built, the arenas built behind a gate
-    /// and the big inventory are listed whatever they take.
+    /// The worst steps listed; the start-up, the worst of play, where rooms are built, the arenas built behind a gate,
+    /// the big inventory and the hoard are listed whatever they take.
     static constexpr size_t SHOWN = 8;
     static constexpr std::string_view PLAYING = "playing ";
     static constexpr std::string_view ARENA = "building a boss's arena";
@@ -93,6 +108,13 @@ public:
         };
     }
 
+    /// Counts the last frame and no more until `Watch`: the game may close.
+    void Pause() {
+        Note();
+        m_Game.m_BeforeFrame = nullptr;
+        m_Ends = nullptr;
+    }
+
     void Begin(std::string during) {
         Note();
         m_During = std::move(during);
@@ -108,7 +130,7 @@ public:
             const std::string& during = m_Worst[i].second;
             const bool isPlay = during.starts_with(PLAYING);
             if (i < SHOWN || (isPlay && !isPlayShown) || during.ends_with(BigInventory()) ||
-                during.starts_with(STARTING) || during.starts_with(ARENA)) {
+                during.ends_with(Hoard()) || during.starts_with(STARTING) || during.starts_with(ARENA)) {
                 fmt::print("    then {:.1f} ms while {}\n", m_Worst[i].first * 1e3, during);
             }
             isPlayShown |= isPlay;
@@ -179,12 +201,8 @@ int MeasureSteps(const MeasureOptions& options) {
 
     steps.Begin("going to the main menu");
     GoToMainMenu(game);
-    const std::shared_ptr<PlayerProfile> profile = ProfileManager::MyProfile();
-    const auto weapon = std::ranges::find(profile->eqi, EquipmentType::WEAPON, &EquipmentItemData::GetEquipmentType);
-    if (weapon == profile->eqi.end()) throw std::runtime_error("the profile has no weapon to copy");
-    const int kind = (*weapon)->GetEquipmentID();
-    while (std::ssize(profile->eqi) < PIECES) profile->AddEquipmentItem(kind, EquipmentType::WEAPON);
-    steps.Begin(fmt::format("saving a profile of {} pieces", profile->eqi.size()));
+    AddPieces(PIECES);
+    steps.Begin(fmt::format("saving a profile of {} pieces", PIECES));
     ProfileManager::Instance()->SaveData(false);
     game.Step(2);
     steps.Begin("opening the " + BigInventory());
@@ -193,6 +211,16 @@ int MeasureSteps(const MeasureOptions& options) {
     game.Step();
     steps.Begin("filling the " + BigInventory());
     game.WaitUntil([] { return IsInventoryFilled(); }, "the inventory to fill", PIECES * FILL_SECONDS_PER_PIECE);
+
+    AddPieces(HOARD);
+    steps.Pause();
+    game.Quit();
+    game.Start();
+    steps.Watch();
+    steps.Begin(fmt::format("{} {} (counted in the launch)", StepLog::STARTING, Hoard()));
+    WaitUntilSettled(game);
+    steps.Begin("going to the main menu " + Hoard());
+    GoToMainMenu(game);
     steps.Print();
     return EXIT_SUCCESS;
 }

@@ -24,6 +24,8 @@ constexpr float DESKTOP_SHARE = 0.92f;
 constexpr float STICK_DEAD_ZONE = 0.2f;
 constexpr Uint16 RUMBLE_STRENGTH = 0x8000;
 constexpr Uint32 RUMBLE_MILLISECONDS = 200;
+/// As fine as the renderer's own surfaces, so that it can draw straight into the window.
+constexpr int DEPTH_BITS = 24;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -85,6 +87,7 @@ void Window::Open(Kind kind, const std::string& title, glm::ivec2 size) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, DEPTH_BITS);
     if (isVisible) size = FitOnDesktop(size);
     const Uint32 flags = isVisible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

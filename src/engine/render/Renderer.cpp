@@ -26,6 +26,18 @@ int AffordableSamples() {
     return isSoftware ? 1 : GlRenderTarget::SMOOTH;
 }
 
+/// The scene is drawn with a depth buffer this fine, which the window's own may lack.
+constexpr GLint DEPTH_BITS = 24;
+
+bool HasWindowDepth() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint kind = GL_NONE, bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &kind);
+    if (kind == GL_NONE) return false;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    return bits >= DEPTH_BITS;
+}
+
 }  // namespace
 
 /// One frame, gathered: the screen's cameras in order, and the interface held in the painter.
@@ -60,11 +72,17 @@ bool Renderer::Draw(glm::ivec2 size, glm::ivec4 viewport) {
         painter.Discard();
         return false;
     }
-    Paint(frame, size, samples);
+    // The picture goes through a surface of its own only where it has to: to smooth its edges, to be stretched over a
+    // window that it does not fill, or where the window cannot hold its depth. Copying it costs a few milliseconds.
+    if (!m_HasWindowDepth) m_HasWindowDepth = HasWindowDepth();
+    const bool isStraight = samples == 1 && viewport == glm::ivec4(0, 0, size) && *m_HasWindowDepth;
+    Paint(frame, size, isStraight ? 0 : samples);
     m_Drawn = frame.fingerprint;
     if (!painter.IsWhole()) m_Drawn.reset();
     ++m_DrawnFrames;
+    if (isStraight) return true;
 
+    ++m_CopiedFrames;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     if (viewport.x != 0 || viewport.y != 0) ViewPainter::Clear(BACKDROP);
     glBlitFramebuffer(0, 0, size.x, size.y, viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w,
@@ -106,17 +124,23 @@ void Renderer::Gather(Frame& frame, glm::ivec2 size) {
 }
 
 void Renderer::Paint(const Frame& frame, glm::ivec2 size, int samples) {
-    if (!m_Frame || m_Frame->Size() != size || m_Samples != samples) {
-        m_Frame = std::make_unique<GlRenderTarget>(size, samples);
-        m_Samples = samples;
+    if (samples == 0) {
+        m_Frame.reset();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size.x, size.y);
+    } else {
+        if (!m_Frame || m_Frame->Size() != size || m_Samples != samples) {
+            m_Frame = std::make_unique<GlRenderTarget>(size, samples);
+            m_Samples = samples;
+        }
+        m_Frame->Bind();
     }
-    m_Frame->Bind();
     if (frame.shots.empty() || frame.area.z != size.x) ViewPainter::Clear(BACKDROP);
     ViewPainter& painter = Engine::Get<ViewPainter>();
     for (const Frame::Shot& shot : frame.shots) painter.Paint(shot.list, frame.area, shot.clearColor);
 
     // The interface smooths its own edges, so it is painted over the resolved picture.
-    m_Frame->Resolve();
+    if (m_Frame) m_Frame->Resolve();
     Painter& flat = Engine::Get<Painter>();
     if (flat.IsWhole()) {
         flat.End();

@@ -27,6 +27,8 @@ public:
     void Invalidate() { m_Drawn.reset(); }
     /// How many frames `Draw` has drawn.
     long DrawnFrames() const { return m_DrawnFrames; }
+    /// How many of them were drawn off screen and copied to the window, rather than straight into it.
+    long CopiedFrames() const { return m_CopiedFrames; }
 
     /// Draws a frame off screen and reads it back. Needs no window surface.
     Picture Capture(glm::ivec2 size);
@@ -36,12 +38,15 @@ private:
 
     /// Gathers all that the frame shows, and what it depends on, without painting it.
     void Gather(Frame& frame, glm::ivec2 size);
+    /// Paints off screen at so many samples; at 0, straight into the window's framebuffer.
     void Paint(const Frame& frame, glm::ivec2 size, int samples);
 
     std::unique_ptr<GlRenderTarget> m_Frame;
     int m_Samples = 0;
+    std::optional<bool> m_HasWindowDepth;
     std::optional<Fingerprint> m_Drawn;
     long m_DrawnFrames = 0;
+    long m_CopiedFrames = 0;
 };
 
 }  // namespace qv

@@ -1,4 +1,5 @@
 #include "engine/platform/Window.h"
+#include "engine/render/Gl.h"
 #include "engine/render/RenderedSprites.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/models/Model.h"
@@ -84,6 +85,65 @@ TEST_F(Drawing, TheShowcaseWalksRoundItsObstacleUnderAPopupInSixScripts) {
     const std::vector<InspectedNode> shown = Engine::Get<Interface>().Inspect();
     EXPECT_GE(shown.size(), 6);
     for (const InspectedNode& node : shown) EXPECT_FALSE(node.overflow) << node.text;
+}
+
+/// A window twice as wide as the picture, to hold a frame drawn straight into it beside one copied into it.
+struct WideGlContext {
+    Window window{Window::Kind::OFFSCREEN, "test", {2 * SIZE.x, SIZE.y}};
+};
+
+class WindowDrawing : private WideGlContext, public EngineTest {
+protected:
+    /// What the window shows in `SIZE` pixels from that corner.
+    static Picture Shown(glm::ivec2 corner) {
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(SIZE.x) * SIZE.y * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(corner.x, corner.y, SIZE.x, SIZE.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return Picture::FromBottomUp(SIZE, std::move(pixels));
+    }
+
+    /// The pixels of which a channel differs by more than a level.
+    static int Differing(const Picture& one, const Picture& other) {
+        int count = 0;
+        for (std::size_t i = 0; i < one.pixels.size(); i += 4) {
+            for (std::size_t channel = i; channel < i + 3; ++channel) {
+                if (std::abs(one.pixels[channel] - other.pixels[channel]) > 1) {
+                    ++count;
+                    break;
+                }
+            }
+        }
+        return count;
+    }
+};
+
+TEST_F(WindowDrawing, AFrameThatFillsItsPlaceIsDrawnStraightAsItWouldBeCopied) {
+    Template::Require("Showcase").Instantiate();
+    Run(0.5f);
+    Renderer& renderer = Engine::Get<Renderer>();
+
+    ASSERT_TRUE(renderer.Draw(SIZE));
+    EXPECT_EQ(renderer.CopiedFrames(), 0) << "one sample, and the picture fills the part of the window it is given";
+    const Picture straight = Shown({0, 0});
+
+    struct Case {
+        const char* why;
+        glm::ivec2 size;
+        glm::ivec4 viewport;
+    };
+    const Case copied[] = {
+        {"stretched over more pixels than it has", SIZE / 2, {0, 0, SIZE.x, SIZE.y}},
+        {"beside the window's corner", SIZE, {SIZE.x, 0, SIZE.x, SIZE.y}},
+    };
+    for (const auto& [why, size, viewport] : copied) {
+        const long before = renderer.CopiedFrames();
+        renderer.Invalidate();
+        EXPECT_TRUE(renderer.Draw(size, viewport)) << why;
+        EXPECT_EQ(renderer.CopiedFrames(), before + 1) << why;
+    }
+    // The window's picture has no alpha, and the software rasteriser blends into it by other code than into the
+    // surface's: here and there a level apart, and an edge's pixel or two the other way.
+    EXPECT_LE(Differing(Shown({SIZE.x, 0}), straight), 10);
 }
 
 }  // namespace

@@ -231,7 +231,7 @@ void PanelCrafting::OnDesectItem(UIItemCraftAndSlot& cell) {
         (*slot)->DropSlot();
         DeselectCell(cell);
     }
-    UpdateDropRateStatus();
+    if (!m_IsEmptying) UpdateDropRateStatus();
 }
 
 void PanelCrafting::OnSlotClick(UIItemCraftAndSlot& slotCell) {
@@ -258,12 +258,15 @@ void PanelCrafting::ShowCraftReady(bool isReady) {
     Show(m_PanelFee, isReady);
 }
 
-// The selection is emptied before the cells are told, so that their answers find no slot to empty again.
+// The selection is emptied before the cells are told, so that their answers find no slot to empty again. Each answer
+// would look over the whole list for the rates, the square of the pieces in all, so the rates wait for the last one.
 void PanelCrafting::ResetSlot() {
     ShowCraftReady(false);
     m_UIItemSlotList.clear();
     for (const Ref<CraftingSlot>& slot : m_SlotsPhysic) slot->Clear();
+    m_IsEmptying = true;
     for (const Ref<UIItemCraftAndSlot>& cell : m_UIPanelItemCraftList->Cells()) cell->OnDeselect();
+    m_IsEmptying = false;
     UpdateDropRateStatus();
 }
 

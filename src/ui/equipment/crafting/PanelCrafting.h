@@ -94,6 +94,8 @@ private:
     /// The refund of the craft being shown, until it is granted.
     std::optional<PendingDust> m_PendingDust;
     bool isLockDownAll = false;
+    /// While `ResetSlot` tells every cell that it is no longer chosen.
+    bool m_IsEmptying = false;
     Ease type = Ease::IN_OUT_SINE;
 
     Ref<UIPanelItemCraftList> m_UIPanelItemCraftList;

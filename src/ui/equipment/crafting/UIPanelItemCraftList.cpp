@@ -84,6 +84,7 @@ Ref<UIItemCraftAndSlot> UIPanelItemCraftList::GetUIItem(int inventoryID) const {
 
 std::vector<Ref<UIItemCraftAndSlot>> UIPanelItemCraftList::Cells() const {
     std::vector<Ref<UIItemCraftAndSlot>> cells;
+    m_CellsLookedAt += m_UIItemPools.Count();
     for (const Ref<UIItemCraftAndSlot>& cell : m_UIItemPools) {
         if (cell->m_Data()) cells.push_back(cell);
     }

@@ -31,6 +31,9 @@ public:
     Ref<UIItemCraftAndSlot> GetUIItem(int inventoryID) const;
     /// Every cell that holds a piece, shown or not.
     std::vector<Ref<UIItemCraftAndSlot>> Cells() const;
+    /// How many cells `Cells` has looked at in all: what a change of the chosen pieces costs, which must grow with the
+    /// pieces and not with their square.
+    long CellsLookedAt() const { return m_CellsLookedAt; }
     const PieceList& Pieces() const { return m_EquipmentItems; }
 
     Ref<PanelCrafting> panelCrafting;
@@ -43,6 +46,7 @@ private:
     PieceList m_EquipmentItems;
     SortingType m_CurrentSortingType = SortingType::TYPE;
     Callback<UIItemCraftAndSlot&> OnSelectCallBack, OnDeselectCallBack;
+    mutable long m_CellsLookedAt = 0;
 };
 
 }  // namespace qv
