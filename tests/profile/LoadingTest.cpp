@@ -129,6 +129,8 @@ TEST_F(Loading, AFieldThatCannotBeReadStartsAnewAndEveryOtherIsKept) {
         {"fbnm", R"("\ud800")"},
         {"tut", std::string(100'000, '[') + std::string(100'000, ']')},
         {"eqi", PiecesWith(4, R"({"id": 5, "dvt": 0, "did": 51, "lv": 1e400, "rk": 1})"), PiecesWithout(4)},
+        // Of two pieces with one inventory id, the later cannot be right.
+        {"eqi", PiecesWith(4, R"({"id": 1, "dvt": 0, "did": 55, "lv": 3, "rk": 1})"), PiecesWithout(4)},
     };
     for (const auto& [key, value, kept] : cases) {
         SCOPED_TRACE(key + ": " + value);

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <unordered_set>
+
 #include "data/GameData.h"
 #include "engine/platform/Log.h"
 #include "profile/Bookkeeping.h"
@@ -110,7 +112,12 @@ void MendHeroes(PlayerProfile& profile, Mender& mender) {
     for (CourierData& courier : profile.cu) mender.Clamp("cu.lv", courier.lv, 1, GameData::COURIER_LEVEL_MAX);
 }
 
+// A piece is found by its inventory id, so of pieces that share one, only the first could ever be worn, upgraded or
+// sold; the others are dropped like any record that cannot be right.
 void MendInventory(PlayerProfile& profile, Mender& mender) {
+    std::unordered_set<int> ids;
+    mender.Drop("eqi", "whose inventory id an earlier piece has", profile.eqi,
+                [&ids](const auto& piece) { return !ids.insert(piece->id).second; });
     for (const auto& piece : profile.eqi) {
         mender.Clamp("eqi.lv", piece->lv, 1);
         mender.Clamp("eqi.rk", piece->rk, 1);
