@@ -19,6 +19,7 @@
 namespace qv {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -149,16 +150,18 @@ TEST(StoreFaults, EachCauseIsToldAndALaterWriteKeepsEverything) {
     struct Case {
         const char* name;
         StoreFault fault;
+        /// What the log gives as the reason.
+        const char* reason;
         /// Whether the cause must be there before the store is opened.
         bool isBeforeOpening;
         std::function<void(SmallDisk&, std::optional<StoreLocker>&, bool)> set;
     };
     const Case cases[] = {
-        {"full disk", StoreFault::NO_SPACE, false, [](SmallDisk& disk, auto&, bool is) { disk.SetFull(is); }},
+        {"full disk", StoreFault::NO_SPACE, "full", false, [](SmallDisk& disk, auto&, bool is) { disk.SetFull(is); }},
         // A file open for writing keeps its file system from turning read-only.
-        {"read-only folder", StoreFault::NO_PERMISSION, true,
+        {"read-only folder", StoreFault::NO_PERMISSION, "Read-only file system", true,
          [](SmallDisk& disk, auto&, bool is) { disk.SetReadOnly(is); }},
-        {"held lock", StoreFault::IN_USE, false,
+        {"held lock", StoreFault::IN_USE, "locked", false,
          [](SmallDisk& disk, std::optional<StoreLocker>& locker, bool is) {
              is ? (void)locker.emplace(disk / "store.sqlite") : locker->Release();
          }},
@@ -199,7 +202,7 @@ TEST(StoreFaults, EachCauseIsToldAndALaterWriteKeepsEverything) {
         EXPECT_EQ(store->GetInt("before"), 1);
         EXPECT_EQ(store->GetInt("gold"), 2);
         EXPECT_TRUE(store->Has("long"));
-        EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("tried again")));
+        EXPECT_THAT(errors.lines, ElementsAre(AllOf(HasSubstr("tried again"), HasSubstr(cause.reason))));
     }
 }
 
