@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace qv {
@@ -289,13 +290,11 @@ private:
     void Note(const char* problem) {
         if (m_Depth < 1) return;
         const std::optional<size_t> item = m_IsInList ? std::optional(m_Item) : std::nullopt;
-        const auto isHere = [&](const Json::MendedPlace& place) {
-            return place.member == m_Member && place.item == item;
-        };
-        if (std::ranges::none_of(*m_Places, isHere)) m_Places->push_back({m_Member, item, problem});
+        if (m_Named.emplace(m_Member, item).second) m_Places->push_back({m_Member, item, problem});
     }
 
     std::vector<Json::MendedPlace>* m_Places = nullptr;
+    std::set<std::pair<std::string, std::optional<size_t>>> m_Named;
     int m_Depth = 0;
     /// Within a list that is the value of a member of the outermost object, at its item `m_Item`.
     bool m_IsInList = false;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "core/text/NumberText.h"
 #include "data/heroes/SkillConfig.h"
@@ -138,13 +139,11 @@ std::shared_ptr<PlayerProfile> PlayerProfile::FromJsonString(const std::string& 
 
 namespace {
 
-/// The places within the member `key` where the text was mended.
-std::vector<Json::MendedPlace> MendedWithin(const std::vector<Json::MendedPlace>& mended, const std::string& key) {
-    std::vector<Json::MendedPlace> within;
-    for (const Json::MendedPlace& place : mended) {
-        if (place.member == key) within.push_back(place);
-    }
-    return within;
+/// The places where the text was mended, by member.
+std::map<std::string, std::vector<Json::MendedPlace>> ByMember(const std::vector<Json::MendedPlace>& mended) {
+    std::map<std::string, std::vector<Json::MendedPlace>> byMember;
+    for (const Json::MendedPlace& place : mended) byMember[place.member].push_back(place);
+    return byMember;
 }
 
 /// A list of records keeps each one that can be read, as if the others had never been saved; a list of plain values,
@@ -154,12 +153,15 @@ bool ReadReadableRecords(const Json::Member& member, const Json& fresh, const st
     if (!fresh[member.key].IsArray() || !member.value.IsArray()) return false;
     const auto& items = member.value.Items();
     if (!std::ranges::all_of(items, [](const Json& item) { return item.IsObject() || item.IsNull(); })) return false;
+    std::map<size_t, std::string> mendedItems;
+    for (const Json::MendedPlace& place : mended) {
+        if (place.item) mendedItems.emplace(*place.item, place.problem);
+    }
     PlayerProfile probe;
     Json readable = Json::MakeArray();
     for (size_t i = 0; i < items.size(); ++i) {
         try {
-            const auto place = std::ranges::find(mended, std::optional(i), &Json::MendedPlace::item);
-            if (place != mended.end()) throw DataError(place->problem);
+            if (const auto place = mendedItems.find(i); place != mendedItems.end()) throw DataError(place->second);
             FromJson(Json::MakeObject({{member.key, Json::MakeArray({items[i]})}}), probe, DataForm::SAVED);
             readable.Push(items[i]);
         } catch (const DataError& error) {
@@ -181,9 +183,12 @@ std::shared_ptr<PlayerProfile> PlayerProfile::FromSavedText(const std::string& t
     if (!json.IsObject()) throw DataError("expected an object");
     const auto profile = std::make_shared<PlayerProfile>();
     const Json fresh = ToJson(*profile);
+    const auto mendedByMember = ByMember(mended);
     for (Json::Member& member : json.Members()) {
         const std::string key = member.key;
-        const std::vector<Json::MendedPlace> places = MendedWithin(mended, key);
+        const auto found = mendedByMember.find(key);
+        const std::vector<Json::MendedPlace> places =
+            found == mendedByMember.end() ? std::vector<Json::MendedPlace>() : found->second;
         const auto whole = std::ranges::find(places, std::optional<size_t>(), &Json::MendedPlace::item);
         try {
             if (!places.empty()) throw DataError((whole != places.end() ? *whole : places.front()).problem).Under(key);
