@@ -189,10 +189,40 @@ protected:
             EXPECT_TRUE(seen.reachable || !mustBeInReach) << seen.path << " is out of reach";
         }
         EXPECT_GT(shown, 0) << screen.Name() << " shows nothing";
+        ExpectTheFoldedNoticeHidesNothing(screen);
         ExpectBadgesCoverNoText(screen);
         ExpectWordsApart(screen);
         for (const Ref<UIGameText>& caption : screen.GetComponentsInChildren<UIGameText>()) {
             EXPECT_NE(caption->GetComponent<Label>()->Text(), "") << caption->Self().Path() << " is blank";
+        }
+    }
+
+    /// The icon that the notice of failed saves folds to stays over every screen for as long as saving fails, so it
+    /// may hide no control and no words of any.
+    void ExpectTheFoldedNoticeHidesNothing(const Node& screen) {
+        const Ref<Node> banner = Node::FindByName("SaveNotice")->FindChild("Banner");
+        const Ref<Node> card = banner->FindChild("Card");
+        if (screen.IsWithin(*banner)) return;
+        const std::vector<InspectedNode> seen = m_Game.Ui();
+        const bool wasUp = banner->IsActiveSelf(), wasUnfolded = card->IsActiveSelf();
+        banner->SetActive(true);
+        card->SetActive(false);
+        m_Game.Step();
+        const Vec4 icon = WindowRectOf(*banner->FindChild("Icon"));
+        card->SetActive(wasUnfolded);
+        banner->SetActive(wasUp);
+        for (const InspectedNode& each : seen) {
+            // What scrolls may pass under it.
+            if (!each.node->IsWithin(screen) || !each.reachable || each.node->GetComponentInParent<ScrollView>())
+                continue;
+            const Ref<Label> label = each.node->GetComponent<Label>();
+            const bool isWords = label && !each.text.empty();
+            const bool isAround = each.rect.x <= icon.x && each.rect.x + each.rect.z >= icon.x + icon.z &&
+                                  each.rect.y <= icon.y && each.rect.y + each.rect.w >= icon.y + icon.w;
+            if (!isWords && !(each.button && each.enabled && !isAround)) continue;
+            const Vec4 area = isWords ? WindowRectOf(*each.node, label->TextArea()) : each.rect;
+            EXPECT_FALSE(Overlap(icon, area)) << "the folded save notice at " << Text(icon) << " hides " << each.path
+                                              << " \"" << each.text << "\" at " << Text(area);
         }
     }
 
@@ -399,6 +429,7 @@ TEST_P(EveryScreen, TheSaveNoticeFitsAndHidesNoControl) {
     }
 
     const Ref<Node> card = banner->FindChild("Card");
+    const Ref<Node> icon = banner->FindChild("Icon");
     const auto expectUncoveredBy = [&](const char* scene, const Node& shown) {
         const Vec4 area = WindowRectOf(shown);
         for (const InspectedNode& seen : m_Game.Ui()) {
@@ -414,9 +445,11 @@ TEST_P(EveryScreen, TheSaveNoticeFitsAndHidesNoControl) {
     };
     const auto expectUncovered = [&](const char* scene) {
         m_Game.Wait(ENTRANCE_SECONDS);
-        expectUncoveredBy(scene, *banner);
+        expectUncoveredBy(scene, *card);
+        expectUncoveredBy(scene, *icon);
         card->SetActive(false);
-        expectUncoveredBy(scene, *banner->FindChild("Icon"));
+        m_Game.Step();
+        expectUncoveredBy(scene, *icon);
         card->SetActive(true);
     };
     expectUncovered("title");

@@ -7,6 +7,7 @@
 
 #include "drive/Battles.h"
 #include "drive/Harness.h"
+#include "engine/platform/Database.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "profile/PlayerProfile.h"
@@ -56,13 +57,28 @@ const Cause CAUSES[] = {
     });
 }
 
+/// Until the store's first write lands its file is empty, and locking an empty file writes to it, which a full disk
+/// refuses. So a test waits, in real time, for the file to hold the profile before it takes the disk away.
+void WaitUntilStored(const SmallDisk& disk) {
+    const auto isStored = [&] {
+        try {
+            Database database(disk / "store.sqlite", Database::Opening::EXISTING);
+            return database.Prepare("SELECT 1 FROM entries WHERE key = 'SuperFetch'").Step();
+        } catch (const DatabaseError&) {
+            return false;
+        }
+    };
+    ASSERT_TRUE(Eventually(isStored));
+}
+
 void EarnGems(int gems) {
     ProfileManager::MyProfile()->AddGem(gems);
     ProfileManager::MyProfile()->SaveDataToLocal(false);
 }
 
-// A quit keeps trying for three seconds, and a held lock makes an attempt wait up to two of them.
-constexpr std::chrono::milliseconds FREED_AFTER_QUIT{2000};
+// A quit keeps trying for three seconds, and a held lock makes an attempt wait up to two of them. Freed a second in,
+// the cause leaves a loaded machine two seconds to spare.
+constexpr std::chrono::milliseconds FREED_AFTER_QUIT{1000};
 
 TEST(SaveNotice, EachCauseIsToldInThePlayersLanguageAndNothingIsLost) {
     if (const auto reason = WhyNoSmallDisk()) GTEST_SKIP() << *reason;
@@ -73,6 +89,7 @@ TEST(SaveNotice, EachCauseIsToldInThePlayersLanguageAndNothingIsLost) {
         Harness game({.dataFolder = disk.Path(), .locale = cause.locale});
         game.Start();
         WaitUntilSettled(game);
+        WaitUntilStored(disk);
         const int gems = ProfileManager::MyProfile()->GetGem();
         const auto begin = [&] {
             if (!cause.isBetweenRuns) return cause.set(disk, locker, true);
@@ -128,6 +145,7 @@ TEST(SaveNotice, TheCardFoldsToItsIconOnceReadAndUnfoldsForANewReason) {
     Harness game({.dataFolder = disk.Path(), .locale = "en_US"});
     game.Start();
     WaitUntilSettled(game);
+    WaitUntilStored(disk);
     const auto expectFolds = [&](std::string_view reason) {
         ASSERT_TRUE(PlayUntil(game, [&] { return game.IsShown(reason); }));
         EXPECT_TRUE(game.IsShown(title));

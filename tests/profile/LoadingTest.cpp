@@ -155,6 +155,15 @@ TEST_F(Loading, AFieldThatCannotBeReadStartsAnewAndEveryOtherIsKept) {
         {"mls", fmt::format("[{},{{\"m_Id\": 2, \"title\": \"J\xFCrgen\"}}]", mail), fmt::format("[{}]", mail)},
         // A key that no field has, though it reads like an item of one, costs that list nothing.
         {"eqi[4]", "\"J\xFCrgen\""},
+        // What the reader cannot take as it stands: a record of the wrong kind, a number beyond any range, a lone
+        // surrogate and a value nested far too deeply.
+        {"ET", "[]"},
+        {"cc", "1e400"},
+        {"fbnm", R"("\ud800")"},
+        {"tut", std::string(100'000, '[') + std::string(100'000, ']')},
+        {"eqi", PiecesWith(4, R"({"id": 5, "dvt": 0, "did": 51, "lv": 1e400, "rk": 1})"), PiecesWithout(4)},
+        // Of two pieces with one inventory id, the later cannot be right.
+        {"eqi", PiecesWith(4, R"({"id": 1, "dvt": 0, "did": 55, "lv": 3, "rk": 1})"), PiecesWithout(4)},
     };
     for (const auto& [key, value, kept] : cases) {
         SCOPED_TRACE(key + ": " + value);

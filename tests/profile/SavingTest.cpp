@@ -3,6 +3,7 @@
 #include "profile/adverts/AdsQuest.h"
 #include "profile/mail/Mail.h"
 #include "profile/quests/DailyQuest.h"
+#include "support/LogCapture.h"
 
 namespace qv {
 namespace {
@@ -147,8 +148,14 @@ TEST_F(Saving, WildValuesAreRepairedAndTheTextIsKept) {
         }) {
         SCOPED_TRACE(changes);
         Reinstall();
+        const LogCapture errors(LogLevel::ERROR);
         PlayWith(changes);
         EXPECT_TRUE(Stored().Has("SuperFetch.damaged.1"));
+        // Each repair names its field.
+        const Json changed = Json::Parse(changes);
+        for (const auto& [key, value] : changed.Members()) {
+            if (!value.IsNull()) EXPECT_THAT(errors.lines, Contains(HasSubstr('"' + key))) << key;
+        }
 
         const auto profile = Profile();
         EXPECT_EQ(profile->GetGem(), FixtureProfile("midgame")["cc"].AsInt());
@@ -162,6 +169,21 @@ TEST_F(Saving, WildValuesAreRepairedAndTheTextIsKept) {
         Restart(DAY);
         EXPECT_FALSE(Profile()->WasRepaired());
     }
+}
+
+TEST_F(Saving, ABalanceBelowZeroIsMendedToNothing) {
+    const LogCapture errors(LogLevel::ERROR);
+    m_Game->SeedStore([](Store& store) { store.SetInt("ket", -100); });
+    const Json balances = Json::Parse(
+        R"({"cc": -5000, "dst": -1, "cf": -2, "dt": -3, "nb": -4, "eb": -5, "lb": -6, "lbk": -7, "sp": -8})");
+    PlayWith(balances.Dump());
+    const auto profile = Profile();
+    EXPECT_THAT(
+        (std::array{profile->GetGem(), profile->GetTotalGadium(), profile->cf, profile->dt, profile->nb, profile->eb,
+                    profile->lb, profile->lbk, profile->GetSkillPoint(), profile->ET.GetCurrentValue()}),
+        Each(0));
+    for (const auto& [key, value] : balances.Members()) EXPECT_THAT(errors.lines, Contains(HasSubstr('"' + key + '"')));
+    EXPECT_THAT(errors.lines, Contains(HasSubstr(R"("ket")")));
 }
 
 TEST_F(Saving, FullCountersStayFull) {

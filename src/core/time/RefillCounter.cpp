@@ -6,6 +6,7 @@
 
 #include "core/time/ClockParts.h"
 #include "core/time/DateTimeManager.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Store.h"
 #include "engine/scene/Engine.h"
 
@@ -19,7 +20,10 @@ enum CountdownType { MINUTES = 2, HOURS = 3, DAYS = 4, PLAIN_HOURS = 5 };
 RefillCounter::RefillCounter(int value) : cv(value), ltc(DateTimeManager::Now()) {}
 
 void RefillCounter::Load() {
-    cv = Engine::Get<Store>().GetInt(kv, DefaultValue());
+    const int stored = Engine::Get<Store>().GetInt(kv, DefaultValue());
+    // Nothing is counted below nothing, so such a value was damaged or tampered with.
+    if (stored < 0) Log::Error("The stored \"{}\" cannot be right and is mended: {} became 0", kv, stored);
+    cv = std::max(stored, 0);
     PreloadData();
 }
 

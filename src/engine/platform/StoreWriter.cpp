@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 namespace qv {
@@ -16,7 +18,21 @@ constexpr std::chrono::milliseconds RETRY_GAP{500};
 /// How long a quit waits, from the moment it asks, for a disk that refuses the last write.
 constexpr std::chrono::seconds QUIT_PATIENCE{3};
 
-StoreFault FaultOf(const DatabaseError& error) {
+/// SQLite tells the last system error that it met, which after a journal it could not make is the one of its try to
+/// open that journal for reading only: "No such file or directory". The folder and the file themselves say why they
+/// take nothing.
+int SystemErrorOf(const DatabaseError& error, const std::string& path) {
+    const int code = error.Code() & 0xFF;
+    if (code != SQLITE_CANTOPEN && code != SQLITE_READONLY && code != SQLITE_PERM) return error.SystemError();
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    for (const std::filesystem::path& place :
+         {folder.empty() ? std::filesystem::path(".") : folder, std::filesystem::path(path)}) {
+        if (access(place.c_str(), W_OK) != 0 && errno != ENOENT) return errno;
+    }
+    return error.SystemError();
+}
+
+StoreFault FaultOf(const DatabaseError& error, int system) {
     const int code = error.Code() & 0xFF;
     switch (code) {
         case SQLITE_FULL: return StoreFault::NO_SPACE;
@@ -28,7 +44,7 @@ StoreFault FaultOf(const DatabaseError& error) {
         default: break;
     }
     // Other codes say only which step failed; the system says why.
-    switch (error.SystemError()) {
+    switch (system) {
         case ENOSPC:
         case EDQUOT:
         case EFBIG: return StoreFault::NO_SPACE;
@@ -146,9 +162,9 @@ std::optional<StoreWriter::Failure> StoreWriter::Write(const Changes& changes,
     } catch (const DatabaseError& error) {
         // A connection made while the folder was read-only stays read-only after it is writable again.
         m_Database.reset();
-        const int system = error.SystemError();
-        return Failure{FaultOf(error), system ? fmt::format("{} ({})", error.what(), std::strerror(system))
-                                              : std::string(error.what())};
+        const int system = SystemErrorOf(error, m_Path);
+        return Failure{FaultOf(error, system), system ? fmt::format("{} ({})", error.what(), std::strerror(system))
+                                                      : std::string(error.what())};
     }
     return std::nullopt;
 }

@@ -8,6 +8,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <set>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -108,47 +111,86 @@ void Append(std::string& out, const Json& json) {
     }
 }
 
-/// Follows the text's strings and the members of its outermost object, byte by byte, mending as it goes. Within a
-/// member that is a list, it names the item as well.
-class Utf8Mender {
+constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
+
+/// Whether a number in JSON's form is too large for a double, the widest number that a Json holds.
+bool IsTooLarge(std::string_view number) {
+    double value = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc::result_out_of_range) {
+        return false;
+    }
+    // A number too close to zero is out of range as well, and reads as zero. Either lies some hundreds of powers of
+    // ten from 1, so the power of ten of the first significant digit tells them apart.
+    const size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view digits = number.substr(0, exponentAt);
+    const size_t point = std::min(digits.find('.'), digits.size());
+    const size_t first = digits.find_first_of("123456789");
+    if (first == std::string_view::npos) return false;
+    int64_t power = first < point ? static_cast<int64_t>(point - first) - 1 : -static_cast<int64_t>(first - point);
+    if (exponentAt < number.size()) {
+        constexpr int64_t FAR_BEYOND = std::numeric_limits<int64_t>::max() / 4;
+        std::string_view text = number.substr(exponentAt + 1);
+        const bool isNegative = text.starts_with('-');
+        if (isNegative || text.starts_with('+')) text.remove_prefix(1);
+        int64_t exponent = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), exponent);
+        if (error == std::errc::result_out_of_range) exponent = FAR_BEYOND;
+        power += isNegative ? -std::min(exponent, FAR_BEYOND) : std::min(exponent, FAR_BEYOND);
+    }
+    return power > 0;
+}
+
+std::optional<char32_t> HexCode(std::string_view text, size_t at) {
+    constexpr size_t DIGITS = 4;
+    unsigned code = 0;
+    if (at + DIGITS > text.size()) return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data() + at, text.data() + at + DIGITS, code, 16);
+    if (error != std::errc() || end != text.data() + at + DIGITS) return std::nullopt;
+    return code;
+}
+
+/// Follows the text's strings and the members of its outermost object, byte by byte, and mends what the reader cannot
+/// take into a value that it can: ill-formed UTF-8 and a lone surrogate become replacement characters, and a number
+/// beyond a double's range or a value nested too deeply becomes null. Within a member that is a list, it names the
+/// item as well. What is wrong in another way, it leaves for the reader to tell.
+class TextMender {
 public:
-    std::string Mend(std::string_view text, std::vector<Json::MendedPlace>& mendedPlaces) {
-        constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
+    std::string Mend(std::string_view text, std::vector<Json::MendedPlace>& places) {
+        m_Places = &places;
         std::string mended;
         mended.reserve(text.size());
-        for (size_t i = 0; i < text.size();) {
-            const char byte = text[i];
-            if (!m_IsInString) {
+        for (size_t at = 0; at < text.size();) {
+            const char byte = text[at];
+            if (m_IsInString) {
+                at = MendInString(text, at, mended);
+            } else if (byte == '-' || (byte >= '0' && byte <= '9')) {
+                const size_t end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
+                const std::string_view number = text.substr(at, end - at);
+                const bool isTooLarge = IsTooLarge(number);
+                mended += isTooLarge ? "null" : number;
+                if (isTooLarge) Note("a number out of range");
+                at = end;
+            } else if ((byte == '{' || byte == '[') && std::cmp_equal(m_Depth, DEEPEST)) {
+                at = EndOfValue(text, at);
+                mended += "null";
+                Note("nested too deeply");
+            } else {
                 Structure(byte);
-                mended += text[i++];
-                continue;
+                mended += byte;
+                ++at;
             }
-            const size_t length = m_IsEscaped ? 1 : WellFormedUtf8Length(text, i);
-            const std::string_view piece = length == 0 ? REPLACEMENT : text.substr(i, length);
-            m_IsDamaged |= length == 0;
-            i += std::max<size_t>(length, 1);
-            mended += piece;
-            if (m_IsKey) m_Key += piece;
-            if (m_IsEscaped || byte != '"') {
-                m_IsEscaped = !m_IsEscaped && byte == '\\';
-                continue;
-            }
-            m_IsInString = false;
-            if (m_IsKey) m_Key.pop_back();
-            if (m_IsKey) m_Member = m_Key;
-            Json::MendedPlace place{m_Member, m_IsInList ? std::optional(m_Item) : std::nullopt};
-            const bool isNew = std::ranges::find(mendedPlaces, place) == mendedPlaces.end();
-            if (m_IsDamaged && m_Depth >= 1 && isNew) mendedPlaces.push_back(std::move(place));
         }
         return mended;
     }
 
 private:
+    static constexpr char32_t FIRST_SURROGATE = 0xD800, FIRST_LOW_SURROGATE = 0xDC00, LAST_SURROGATE = 0xDFFF;
+
     void Structure(char byte) {
         switch (byte) {
             case '"':
                 m_IsInString = true;
-                m_IsDamaged = false;
+                m_Damage = nullptr;
                 m_IsKey = m_Depth == 1 && m_IsKeyNext;
                 m_IsKeyNext = false;
                 m_Key.clear();
@@ -171,11 +213,95 @@ private:
         }
     }
 
+    /// Answers where the next piece begins.
+    size_t MendInString(std::string_view text, size_t at, std::string& mended) {
+        const char byte = text[at];
+        if (std::exchange(m_IsEscaped, false)) {
+            if (byte == 'u') return MendUnicodeEscape(text, at, mended);
+            Add(mended, text.substr(at, 1));
+            return at + 1;
+        }
+        if (byte == '"') {
+            m_IsInString = false;
+            if (m_IsKey) m_Member = m_Key;
+            if (m_Damage) Note(m_Damage);
+            mended += byte;
+            return at + 1;
+        }
+        m_IsEscaped = byte == '\\';
+        const size_t length = WellFormedUtf8Length(text, at);
+        if (length == 0) {
+            Add(mended, REPLACEMENT);
+            if (!m_Damage) m_Damage = "ill-formed UTF-8";
+            return at + 1;
+        }
+        Add(mended, text.substr(at, length));
+        return at + length;
+    }
+
+    /// At the "u" of "\u": a surrogate stands only as the first of a pair.
+    size_t MendUnicodeEscape(std::string_view text, size_t at, std::string& mended) {
+        constexpr size_t ESCAPE = 5, PAIR = 11;
+        const std::optional<char32_t> code = HexCode(text, at + 1);
+        const bool isSurrogate = code && *code >= FIRST_SURROGATE && *code <= LAST_SURROGATE;
+        if (!isSurrogate) {
+            // What is no escape at all is left for the reader to tell.
+            Add(mended, text.substr(at, code ? ESCAPE : 1));
+            return at + (code ? ESCAPE : 1);
+        }
+        const bool hasLowNext = text.substr(at + ESCAPE, 2) == "\\u" && HexCode(text, at + ESCAPE + 2) &&
+                                *HexCode(text, at + ESCAPE + 2) >= FIRST_LOW_SURROGATE &&
+                                *HexCode(text, at + ESCAPE + 2) <= LAST_SURROGATE;
+        if (*code < FIRST_LOW_SURROGATE && hasLowNext) {
+            Add(mended, text.substr(at, PAIR));
+            return at + PAIR;
+        }
+        Add(mended, "uFFFD");
+        if (!m_Damage) m_Damage = "a lone surrogate";
+        return at + ESCAPE;
+    }
+
+    void Add(std::string& mended, std::string_view piece) {
+        mended += piece;
+        if (m_IsKey) m_Key += piece;
+    }
+
+    /// From the bracket that opens a value to just past the one that closes it, or the end of the text.
+    static size_t EndOfValue(std::string_view text, size_t at) {
+        int depth = 0;
+        bool isInString = false, isEscaped = false;
+        for (; at < text.size(); ++at) {
+            const char byte = text[at];
+            if (isInString) {
+                isInString = isEscaped || byte != '"';
+                isEscaped = !isEscaped && byte == '\\';
+            } else if (byte == '"') {
+                isInString = true;
+            } else if (byte == '{' || byte == '[') {
+                ++depth;
+            } else if ((byte == '}' || byte == ']') && --depth == 0) {
+                return at + 1;
+            }
+        }
+        return at;
+    }
+
+    /// A place is named once, for the first thing mended there.
+    void Note(const char* problem) {
+        if (m_Depth < 1) return;
+        const std::optional<size_t> item = m_IsInList ? std::optional(m_Item) : std::nullopt;
+        if (m_Named.emplace(m_Member, item).second) m_Places->push_back({m_Member, item, problem});
+    }
+
+    std::vector<Json::MendedPlace>* m_Places = nullptr;
+    std::set<std::pair<std::string, std::optional<size_t>>> m_Named;
     int m_Depth = 0;
     /// Within a list that is the value of a member of the outermost object, at its item `m_Item`.
     bool m_IsInList = false;
     size_t m_Item = 0;
-    bool m_IsInString = false, m_IsEscaped = false, m_IsKey = false, m_IsKeyNext = false, m_IsDamaged = false;
+    bool m_IsInString = false, m_IsEscaped = false, m_IsKey = false, m_IsKeyNext = false;
+    /// What was first mended in the string under way.
+    const char* m_Damage = nullptr;
     std::string m_Key, m_Member;
 };
 
@@ -273,8 +399,8 @@ Json Json::Parse(std::string_view text) {
     return std::move(builder.root);
 }
 
-Json Json::ParseMendingUtf8(std::string_view text, std::vector<MendedPlace>& mended) {
-    return Parse(Utf8Mender().Mend(text, mended));
+Json Json::ParseMending(std::string_view text, std::vector<MendedPlace>& mended) {
+    return Parse(TextMender().Mend(text, mended));
 }
 
 std::string Json::Dump() const {

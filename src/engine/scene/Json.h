@@ -59,18 +59,23 @@ public:
 
     /// Comments are allowed, and depth is bounded. Throws a DataError with the line and column.
     static Json Parse(std::string_view text);
-    /// A member of the outermost object that held ill-formed UTF-8, and of a member that is a list, the item that did.
-    /// The item is kept apart from the key, as a key may itself read like an item of another member: "eqi[4]".
+    /// A member of the outermost object that held what the reader could not take, and of a member that is a list, the
+    /// item that did. The item is kept apart from the key, as a key may itself read like an item of another member:
+    /// "eqi[4]".
     struct MendedPlace {
         std::string member;
         std::optional<size_t> item;
+        /// The first thing mended there: "ill-formed UTF-8", "a lone surrogate", "a number out of range" or "nested
+        /// too deeply".
+        std::string problem;
 
         bool operator==(const MendedPlace&) const = default;
     };
 
-    /// As Parse, but a text with ill-formed UTF-8 is mended with replacement characters, and each place that held one
-    /// is added to `mended`, once.
-    static Json ParseMendingUtf8(std::string_view text, std::vector<MendedPlace>& mended);
+    /// As Parse, but what it could not take is mended: ill-formed UTF-8 and an escaped surrogate that is no pair's
+    /// read as replacement characters, and a number beyond a double's range or a value nested too deeply reads as
+    /// null. Each place that held such a thing is added to `mended`, once.
+    static Json ParseMending(std::string_view text, std::vector<MendedPlace>& mended);
     /// On one line, without blanks.
     std::string Dump() const;
 

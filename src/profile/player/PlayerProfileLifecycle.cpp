@@ -133,8 +133,7 @@ void PlayerProfile::LoadLocalProfile() {
     InitGadiumAdsPackage();
     LoadAdsQuest();
 
-    // Migrations of older saves.
-    dst = std::max(dst, 0);
+    // Migrations of older saves; a gadium below zero was mended with the other balances.
     RefundSkillPoints();
     CheckCompensationPaid();
     AddFirstSkills();

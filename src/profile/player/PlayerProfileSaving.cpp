@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "core/text/NumberText.h"
 #include "data/heroes/SkillConfig.h"
@@ -138,26 +139,29 @@ std::shared_ptr<PlayerProfile> PlayerProfile::FromJsonString(const std::string& 
 
 namespace {
 
-/// The items of the list `key` in which ill-formed UTF-8 was mended.
-std::vector<size_t> MendedItems(const std::vector<Json::MendedPlace>& mended, const std::string& key) {
-    std::vector<size_t> items;
-    for (const Json::MendedPlace& place : mended) {
-        if (place.member == key && place.item) items.push_back(*place.item);
-    }
-    return items;
+/// The places where the text was mended, by member.
+std::map<std::string, std::vector<Json::MendedPlace>> ByMember(const std::vector<Json::MendedPlace>& mended) {
+    std::map<std::string, std::vector<Json::MendedPlace>> byMember;
+    for (const Json::MendedPlace& place : mended) byMember[place.member].push_back(place);
+    return byMember;
 }
 
 /// A list of records keeps each one that can be read, as if the others had never been saved; a list of plain values,
-/// whose places may carry meaning, cannot. False when the member is no list of records.
-bool ReadReadableRecords(const Json::Member& member, const std::vector<size_t>& mendedItems, PlayerProfile& profile) {
-    if (!member.value.IsArray()) return false;
+/// whose places may carry meaning, cannot. False when the field is no list of records.
+bool ReadReadableRecords(const Json::Member& member, const Json& fresh, const std::vector<Json::MendedPlace>& mended,
+                         PlayerProfile& profile) {
+    if (!fresh[member.key].IsArray() || !member.value.IsArray()) return false;
     const auto& items = member.value.Items();
     if (!std::ranges::all_of(items, [](const Json& item) { return item.IsObject() || item.IsNull(); })) return false;
+    std::map<size_t, std::string> mendedItems;
+    for (const Json::MendedPlace& place : mended) {
+        if (place.item) mendedItems.emplace(*place.item, place.problem);
+    }
     PlayerProfile probe;
     Json readable = Json::MakeArray();
     for (size_t i = 0; i < items.size(); ++i) {
         try {
-            if (Contains(mendedItems, i)) throw DataError("ill-formed UTF-8");
+            if (const auto place = mendedItems.find(i); place != mendedItems.end()) throw DataError(place->second);
             FromJson(Json::MakeObject({{member.key, Json::MakeArray({items[i]})}}), probe, DataForm::SAVED);
             readable.Push(items[i]);
         } catch (const DataError& error) {
@@ -172,23 +176,26 @@ bool ReadReadableRecords(const Json::Member& member, const std::vector<size_t>& 
 }  // namespace
 
 // One field at a time, so that a field which cannot be read costs only itself, and an item of a list of records only
-// itself. Text mended for ill-formed UTF-8 would no longer be what the player had, so its field starts anew as well.
+// itself. Text that had to be mended would no longer be what the player had, so its field starts anew as well.
 std::shared_ptr<PlayerProfile> PlayerProfile::FromSavedText(const std::string& text) {
     std::vector<Json::MendedPlace> mended;
-    Json json = Json::ParseMendingUtf8(text, mended);
+    Json json = Json::ParseMending(text, mended);
     if (!json.IsObject()) throw DataError("expected an object");
     const auto profile = std::make_shared<PlayerProfile>();
     const Json fresh = ToJson(*profile);
+    const auto mendedByMember = ByMember(mended);
     for (Json::Member& member : json.Members()) {
         const std::string key = member.key;
-        const std::vector<size_t> mendedItems = MendedItems(mended, key);
-        const bool isMendedWhole = Contains(mended, Json::MendedPlace{key, std::nullopt});
+        const auto found = mendedByMember.find(key);
+        const std::vector<Json::MendedPlace> places =
+            found == mendedByMember.end() ? std::vector<Json::MendedPlace>() : found->second;
+        const auto whole = std::ranges::find(places, std::optional<size_t>(), &Json::MendedPlace::item);
         try {
-            if (isMendedWhole || !mendedItems.empty()) throw DataError("ill-formed UTF-8").Under(key);
+            if (!places.empty()) throw DataError((whole != places.end() ? *whole : places.front()).problem).Under(key);
             FromJson(Json::MakeObject({member}), *profile, DataForm::SAVED);
         } catch (const DataError& error) {
             profile->m_WasRepaired = true;
-            if (!isMendedWhole && ReadReadableRecords(member, mendedItems, *profile)) continue;
+            if (whole == places.end() && ReadReadableRecords(member, fresh, places, *profile)) continue;
             Log::Error("The saved profile's \"{}\" cannot be read and starts anew: {}", key, error.what());
             FromJson(Json::MakeObject({{key, fresh[key]}}), *profile, DataForm::SAVED);
         }

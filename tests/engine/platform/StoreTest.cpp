@@ -19,6 +19,7 @@
 namespace qv {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -149,16 +150,18 @@ TEST(StoreFaults, EachCauseIsToldAndALaterWriteKeepsEverything) {
     struct Case {
         const char* name;
         StoreFault fault;
+        /// What the log gives as the reason.
+        const char* reason;
         /// Whether the cause must be there before the store is opened.
         bool isBeforeOpening;
         std::function<void(SmallDisk&, std::optional<StoreLocker>&, bool)> set;
     };
     const Case cases[] = {
-        {"full disk", StoreFault::NO_SPACE, false, [](SmallDisk& disk, auto&, bool is) { disk.SetFull(is); }},
+        {"full disk", StoreFault::NO_SPACE, "full", false, [](SmallDisk& disk, auto&, bool is) { disk.SetFull(is); }},
         // A file open for writing keeps its file system from turning read-only.
-        {"read-only folder", StoreFault::NO_PERMISSION, true,
+        {"read-only folder", StoreFault::NO_PERMISSION, "Read-only file system", true,
          [](SmallDisk& disk, auto&, bool is) { disk.SetReadOnly(is); }},
-        {"held lock", StoreFault::IN_USE, false,
+        {"held lock", StoreFault::IN_USE, "locked", false,
          [](SmallDisk& disk, std::optional<StoreLocker>& locker, bool is) {
              is ? (void)locker.emplace(disk / "store.sqlite") : locker->Release();
          }},
@@ -199,19 +202,21 @@ TEST(StoreFaults, EachCauseIsToldAndALaterWriteKeepsEverything) {
         EXPECT_EQ(store->GetInt("before"), 1);
         EXPECT_EQ(store->GetInt("gold"), 2);
         EXPECT_TRUE(store->Has("long"));
-        EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("tried again")));
+        EXPECT_THAT(errors.lines, ElementsAre(AllOf(HasSubstr("tried again"), HasSubstr(cause.reason))));
     }
 }
 
-// Each attempt waits up to two seconds for a held lock, but a quit waits three seconds in all from when it asks.
+// Each attempt waits up to two seconds for a held lock, but a quit waits three seconds in all from when it asks. The
+// lock is freed a second into that, or only once the quit is over, so that a loaded machine keeps the margins.
 TEST(StoreFaults, AQuitKeepsTryingForAFewSeconds) {
     struct Case {
         const char* name;
-        std::chrono::milliseconds heldAfterQuit;
+        /// None: only once the quit is over.
+        std::optional<std::chrono::milliseconds> freedAfterQuit;
         bool isKept;
     };
-    for (const auto& [name, heldAfterQuit, isKept] : {Case{"freed in time", std::chrono::milliseconds(2000), true},
-                                                      Case{"held on", std::chrono::milliseconds(5000), false}}) {
+    for (const auto& [name, freedAfterQuit, isKept] :
+         {Case{"freed in time", std::chrono::milliseconds(1000), true}, Case{"held on", std::nullopt, false}}) {
         SCOPED_TRACE(name);
         const LogCapture errors(LogLevel::ERROR);
         const TemporaryFolder folder;
@@ -231,24 +236,29 @@ TEST(StoreFaults, AQuitKeepsTryingForAFewSeconds) {
             store->EndFrame();
             return store->Fault() == StoreFault::IN_USE;
         }));
-        std::thread release([&] {
-            std::this_thread::sleep_for(heldAfterQuit);
-            locker.Release();
-        });
+        std::thread release;
+        if (freedAfterQuit) {
+            release = std::thread([&, wait = *freedAfterQuit] {
+                std::this_thread::sleep_for(wait);
+                locker.Release();
+            });
+        }
         const auto quitting = std::chrono::steady_clock::now();
         store.reset();
         const std::chrono::duration<double> quit = std::chrono::steady_clock::now() - quitting;
-        release.join();
+        release.joinable() ? release.join() : locker.Release();
 
         store = open();
         EXPECT_EQ(store->Has("gold"), isKept);
         EXPECT_EQ(store->GetInt("before"), 1);
-        EXPECT_LT(quit.count(), 4);
+        // Twice the patience: the quit gave up rather than waiting on.
+        EXPECT_LT(quit.count(), 6);
         if (!isKept) EXPECT_THAT(errors.lines, Contains(HasSubstr("could not be saved")));
     }
 }
 
-// A run that must leave the file as it was also drops an earlier frame that a locked file has not yet taken.
+// A run that must leave the file as it was also drops an earlier frame that a full disk has not yet taken. Each
+// attempt on a full disk fails at once, so none is still under way when the room comes back.
 TEST(StoreFaults, AnAbandonedStoreWritesNothingMore) {
     const TemporaryFolder folder;
     const std::string path = folder / "store.sqlite";
@@ -261,22 +271,20 @@ TEST(StoreFaults, AnAbandonedStoreWritesNothingMore) {
 
     auto store = std::make_unique<Store>();
     store->Open(path);
-    StoreLocker locker(path);
-    store->SetInt("earlier", 1);
-    store->EndFrame();
-    // The first attempt gives up on the lock; the writer then waits to try again.
-    while (store->Fault() == StoreFault::NONE) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::optional<FullDisk> fullDisk(std::in_place);
+    store->SetString("earlier", std::string(100'000, 'x'));
+    ASSERT_TRUE(Eventually([&] {
         store->EndFrame();
-    }
-    store->SetInt("now", 1);
-    std::thread release([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        locker.Release();
+        return store->Fault() != StoreFault::NONE;
+    }));
+    store->SetString("now", std::string(100'000, 'y'));
+    std::thread room([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        fullDisk.reset();
     });
     store->Abandon();
     store.reset();
-    release.join();
+    room.join();
 
     EXPECT_EQ(Files::Read(path).value(), before);
     EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
