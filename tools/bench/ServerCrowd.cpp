@@ -18,7 +18,6 @@
 #include "engine/platform/MessagePack.h"
 #include "meta/online/server/ServerRecords.h"
 #include "server/GameServer.h"
-#include "services/account/Credentials.h"
 
 namespace qv {
 namespace {
@@ -125,8 +124,8 @@ double SecondsToAnswer(int port, const std::string& request) {
     return answer.starts_with("HTTP/1.1 200") ? std::chrono::duration<double>(Clock::now() - start).count() : -1;
 }
 
-/// A player's load of a backup behind the crowd, with the connections in all that its argument gives the server, 0
-/// for as many as the process may open files allows.
+/// A player's read of the leaderboard behind the crowd, with the connections in all that its argument gives the server,
+/// 0 for as many as the process may open files allows.
 void HonestRequestBehindACrowd(benchmark::State& state) {
     if (!MayOpenEnoughFiles()) {
         state.SkipWithError("the process may not open enough files");
@@ -136,13 +135,12 @@ void HonestRequestBehindACrowd(benchmark::State& state) {
     const GameServer server(
         {.dataFolder = folder.Path(), .threads = SERVER_THREADS, .connections = static_cast<int>(state.range(0))});
     const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
-    const std::string token(64, 'a');
-    const std::string load = MessagePack::Encode(
-        ToJson(TamselClient::FetchPlayerProfileRequest{.id = Credentials::AccountId(token)}, DataForm::WIRE));
-    const std::string request = fmt::format(
-        "POST /api1/ozt/pack HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n"
-        "Connection: close\r\n\r\n{}",
-        token, load.size(), load);
+    // A read of the board needs no account, so the figure is the server's and not the cost of a sign-in.
+    const std::string read = MessagePack::Encode(
+        ToJson(TamselClient::PullRankingProfileRequest{.size = 50, .field = "p1", .global = true}, DataForm::WIRE));
+    const std::string request =
+        fmt::format("POST /api1/ozt/pack HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                    read.size(), read);
 
     const Crowd crowd(port);
     // A round of crawling, for the closed ones to come back.
