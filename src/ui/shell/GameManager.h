@@ -42,6 +42,10 @@ public:
     void ChangeToBattle(GameMode mode);
     /// Shows the in-match panel, then starts the mode's battle.
     void EnterBattle(GameMode mode);
+    /// For an arrival that goes on building over the next frames: the loading popup stays, and the change is not over,
+    /// until LiftLoading. A scene that arrives meanwhile ends the hold.
+    void HoldLoading();
+    void LiftLoading();
     static const char* SceneOf(GameMode mode);
     void Restart();
 
@@ -110,6 +114,7 @@ private:
 
     std::string m_NextScene;
     RoutineHandle m_SceneChange;
+    bool m_IsLoadingHeld = false;
     Action m_ChangeSceneCallback;
     std::vector<std::shared_ptr<Achievement>> m_CompletedAchievements;
     BloodLifeType m_BloodType = BloodLifeType::NONE;

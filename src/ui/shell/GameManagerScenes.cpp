@@ -81,7 +81,7 @@ Routine GameManager::RunSceneChange() {
 // Any scene that arrives ends the change, so that one loaded past the shell does not inherit its action.
 void GameManager::OnLevelWasLoaded(int index) {
     m_SceneChange.Stop();
-    IsChanging = false;
+    IsChanging = m_IsLoadingHeld = false;
     if (Engine::Get<Scenes>().ActiveName() != m_NextScene) m_ChangeSceneCallback = nullptr;
     SoundManager::Instance()->PlayBGM(index >= FIRST_BATTLE_SCENE ? BGMType::INGAME : BGMType::MENU);
 }
@@ -96,6 +96,18 @@ void GameManager::OnActiveSceneChanged(const std::string& name) {
     Log::Info("Finish Change Scene 2");
     // The action may itself have asked for another scene.
     if (!IsChanging) HideLoadingIn(name);
+}
+
+// Held, the change blocks any other until the new scene is ready to play, and the popup covers what is built.
+void GameManager::HoldLoading() {
+    IsChanging = m_IsLoadingHeld = true;
+    if (const Ref<PopupLoading> loading = GUIManager::Instance()->GetPopupLoading()) loading->CarryOver();
+}
+
+void GameManager::LiftLoading() {
+    if (!std::exchange(m_IsLoadingHeld, false)) return;
+    IsChanging = false;
+    HideLoadingIn(m_CurrentSceneName);
 }
 
 void GameManager::ChangeToStartMenu() {
