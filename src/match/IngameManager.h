@@ -264,6 +264,10 @@ private:
     Ref<Room> TakeRoomBuiltAhead(const Template& prefab);
     /// Null when the wave starts another world.
     Template EndlessPrefab(int wave) const;
+    bool StartsAnotherWorld(int wave) const;
+    /// The room that the wave will be played in. When it starts another world, that world's list is loaded and
+    /// shuffled now, so that its first room can be built during the wait at the gate.
+    Template EndlessRoomAhead(int wave);
     void LeaveRoom();
     void AdvanceEndlessCounters();
     void PlaceGates();
@@ -302,6 +306,9 @@ private:
     bool m_HasResult = false;
     /// Endless worlds in a row that held no room.
     int m_EmptyWorlds = 0;
+    /// The next endless world's list, loaded at the gate of the last wave of this one.
+    Ref<EndlessConfig> m_WorldAhead;
+    int m_WorldAheadNumber = 0;
     float m_DeltaTime = 0;
     float m_DelayShakeTime = 0;
     std::vector<float> m_FPSCountings;

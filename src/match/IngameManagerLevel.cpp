@@ -270,8 +270,16 @@ void IngameManager::LoadEndlessWorld() {
     if (m_EndlessWorld < 1 || m_EndlessWorld > ENDLESS_WORLDS) m_EndlessWorld = 1;
     m_CurrentStageID = 0;
     PrepareLevel();
-    LoadConfig(m_CurEndlessConfig, fmt::format("Endless/World_{}", m_EndlessWorld));
-    if (m_CurEndlessConfig) m_CurEndlessConfig->LoadWaveOfWorld(m_EndlessWorld);
+    if (m_WorldAhead && m_WorldAheadNumber == m_EndlessWorld) {
+        // Loaded and shuffled at the last world's gate, for the room built during the wait there.
+        if (m_CurEndlessConfig) m_CurEndlessConfig->Self().Destroy();
+        m_CurEndlessConfig = std::exchange(m_WorldAhead, nullptr);
+    } else {
+        LoadConfig(m_CurEndlessConfig, fmt::format("Endless/World_{}", m_EndlessWorld));
+        if (m_CurEndlessConfig) m_CurEndlessConfig->LoadWaveOfWorld(m_EndlessWorld);
+    }
+    if (m_WorldAhead) m_WorldAhead->Self().Destroy();
+    m_WorldAhead = nullptr;
     LoadConfig(m_BossEndLessConfig, "Endless/WorldBoss");
     m_MatchData->w = m_EndlessWorld;
 }
@@ -302,10 +310,22 @@ Template IngameManager::EndlessPrefab(int wave) const {
     return m_BossEndLessConfig ? m_BossEndLessConfig->GetBossByWorld(m_EndlessWorld) : Template();
 }
 
+bool IngameManager::StartsAnotherWorld(int wave) const {
+    return !m_CurEndlessConfig || !m_CurEndlessConfig->GetNextWavePrefab(wave) || wave > ENDLESS_BOSS_WAVE;
+}
+
+Template IngameManager::EndlessRoomAhead(int wave) {
+    if (!StartsAnotherWorld(wave)) return EndlessPrefab(wave);
+    const int next = m_EndlessWorld % ENDLESS_WORLDS + 1;
+    LoadConfig(m_WorldAhead, fmt::format("Endless/World_{}", next));
+    if (!m_WorldAhead) return {};
+    m_WorldAhead->LoadWaveOfWorld(next);
+    m_WorldAheadNumber = next;
+    return m_WorldAhead->GetNextWavePrefab(0);
+}
+
 void IngameManager::GenerateNextEndlessRoom(int wave) {
-    const bool isNextWorld =
-        !m_CurEndlessConfig || !m_CurEndlessConfig->GetNextWavePrefab(wave) || wave > ENDLESS_BOSS_WAVE;
-    if (isNextWorld) {
+    if (StartsAnotherWorld(wave)) {
         if (wave == 0 && ++m_EmptyWorlds >= ENDLESS_WORLDS) return;
         ++m_EndlessWorld;
         return InitEndless();
@@ -362,7 +382,7 @@ void IngameManager::StartNewEndlessRoom() {
     if (!m_CurrentRoom) return;
     ProfileManager::MyProfile()->SetEndlessHighScore(m_CurrentEndlessStateCount);
     LeaveRoom();
-    StartRoutine(BuildRoomAhead(EndlessPrefab(m_CurrentStageID)));
+    StartRoutine(BuildRoomAhead(EndlessRoomAhead(m_CurrentStageID)));
     StartRoutine(OnChangingEndlessRoom());
 }
 
