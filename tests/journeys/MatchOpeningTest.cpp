@@ -1,6 +1,9 @@
-// A match's first room is built a part in each frame behind the loading screen, off and unseen, and is whole, with the
-// hero in it, on the frame that the screen lifts.
+// What a scene builds on arriving is spread over frames behind the loading screen: a match's first room is built a part
+// in each frame, off and unseen, and is whole, with the hero in it, on the frame that the screen lifts; the main menu's
+// pages are made one a frame, and the menu is whole when it lifts.
 #include <gmock/gmock.h>
+
+#include <set>
 
 #include "combat/heroes/Character.h"
 #include "drive/Battles.h"
@@ -14,6 +17,8 @@
 #include "support/SeededProfiles.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
+#include "ui/shell/SceneNames.h"
+#include "ui/shell/menu/PanelMainMenu.h"
 #include "ui/shell/title/PopupLoading.h"
 
 namespace qv {
@@ -87,6 +92,44 @@ TEST_P(MatchOpening, TheFirstRoomIsBuiltOverFramesAndWholeWhenTheLoadingScreenLi
     EXPECT_LT(Distance(Flat(match->CurrentCharacter()->Position()), Flat(room->GetSpawnPos())), NEAR);
     EXPECT_TRUE(GUIManager::Instance()->GetPopupLoading()->IsClosing);
     EXPECT_FALSE(match->IsOpening);
+}
+
+constexpr std::string_view MENU_PAGES[] = {"PanelQuest", "PanelCrafting", "PanelInventory", "PanelShop"};
+
+int PagesMade(const Node& menu) {
+    return static_cast<int>(std::ranges::count_if(
+        MENU_PAGES, [&](std::string_view page) { return static_cast<bool>(menu.FindDescendant(page)); }));
+}
+
+TEST(MenuOpening, ThePagesAreMadeOverFramesAndTheMenuIsWholeWhenTheLoadingScreenLifts) {
+    Harness game;
+    SeedFixtureProfile(game, "midgame");
+    game.Start();
+    WaitUntilSettled(game);
+    const Ref<GameManager> shell = GameManager::Instance();
+    shell->ChangeToMainMenu();
+
+    std::set<int> pagesSeen;
+    Ref<PanelMainMenu> menu;
+    for (int frames = 0;; ++frames) {
+        ASSERT_LT(frames, MOST_FRAMES) << "the loading screen never lifted";
+        game.Step();
+        if (!shell->IsChanging) break;
+        if (Engine::Get<Scenes>().ActiveName() != SceneName::MENU) continue;
+        menu = GUIManager::Instance()->GetUICanvasByID<PanelMainMenu>(UIID::PANEL_MAINMENU);
+        ASSERT_TRUE(menu);
+        const Ref<PopupLoading> loading = GUIManager::Instance()->GetPopupLoading();
+        ASSERT_TRUE(loading->Self().IsActive() && !loading->IsClosing) << "frame " << frames;
+        pagesSeen.insert(PagesMade(menu->Self()));
+    }
+    EXPECT_GE(pagesSeen.size(), std::size(MENU_PAGES)) << "the pages were made in too few steps";
+
+    // The frame that the loading screen lifts on.
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->IsBuilt());
+    EXPECT_TRUE(menu->Self().IsActive());
+    EXPECT_TRUE(game.IsShown("PanelDashboard.m_ButtonDailyGift")) << "the dashboard is not the page open";
+    EXPECT_TRUE(GUIManager::Instance()->GetPopupLoading()->IsClosing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, MatchOpening, testing::ValuesIn(OPENINGS),

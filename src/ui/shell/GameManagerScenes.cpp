@@ -12,6 +12,7 @@
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
 #include "ui/shell/SceneNames.h"
+#include "ui/shell/menu/PanelMainMenu.h"
 #include "ui/shell/title/PopupLoading.h"
 
 namespace qv {
@@ -115,12 +116,25 @@ void GameManager::ChangeToStartMenu() {
 }
 
 void GameManager::ChangeToMainMenu() {
-    const auto showMenu = [] {
-        Log::Info("Show Panel MainMenu");
-        GUIManager::Instance()->ShowUIPanel(UIID::PANEL_MAINMENU);
-        SimplePool::Release();
-    };
-    ChangeScene(SceneName::MENU, {this, showMenu});
+    ChangeScene(SceneName::MENU, {this, [this] {
+                                      Log::Info("Show Panel MainMenu");
+                                      EnterMainMenu();
+                                      SimplePool::Release();
+                                  }});
+}
+
+void GameManager::EnterMainMenu() {
+    StartRoutine(OpenMainMenu());
+}
+
+Routine GameManager::OpenMainMenu() {
+    const Ref<PanelMainMenu> menu = GUIManager::Instance()->GetUICanvasByID<PanelMainMenu>(UIID::PANEL_MAINMENU);
+    GUIManager::Instance()->ShowUIPanel(menu);
+    if (!menu) co_return;
+    HoldLoading();
+    // A menu put away before it is whole makes no more pages.
+    co_await Until([menu] { return !menu || menu->IsBuilt() || !menu->Self().IsActive(); });
+    LiftLoading();
 }
 
 void GameManager::ChangeToBattle(GameMode mode) {
