@@ -72,7 +72,7 @@ void IngameManager::OnSceneChanging() {
 }
 
 void IngameManager::OnUpdate() {
-    if (!m_MatchData) return;
+    if (!m_MatchData || IsOpening) return;
     KeepTheBossesInView();
     ReadDeveloperKeys();
     if (IsPause) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,6 +178,8 @@ public:
 
     bool IsClearRoom = false;
     bool IsPause = false;
+    /// The first room is being built behind the loading screen: the match's clocks wait for it.
+    bool IsOpening = false;
     /// Won, lost, or waiting on the offer of a revive.
     bool IsEndGame = false;
     /// The level was passed for the first time, or gained stars.
@@ -234,12 +237,22 @@ private:
     /// False when there is no room, and the match is given up.
     bool PlaceHero();
     void AbandonMatch();
+    /// Builds the first room a part in each frame behind the loading screen, with the match's pools, then opens the
+    /// match: it takes the room and places the hero. With no room to build, it opens at once.
+    Routine OpenMatch(Template firstRoom, std::function<void()> open);
+    // These load the mode's configuration; the first room is built over the frames that follow.
     void InitLevel(int level, int world);
-    void InitEndless();
     void InitTower();
     void InitBossMode();
+    void LoadEndlessWorld();
+    /// The next endless world: its configuration and its first room, at once.
+    void InitEndless();
     void PrepareLevel();
-    void BuildFirstRoom(const std::string& configName);
+    void LoadLevel(const std::string& configName);
+    /// Null when the configuration or its room is missing.
+    Template FirstRoomOfLevel() const;
+    void OpenFirstRoomOfLevel();
+    void OpenFirstEndlessRoom();
     void GenerateNextRoom(int nextRoomID);
     void GenerateNextEndlessRoom(int wave);
     void GenerateBossRoom(int wave);
@@ -251,6 +264,10 @@ private:
     Ref<Room> TakeRoomBuiltAhead(const Template& prefab);
     /// Null when the wave starts another world.
     Template EndlessPrefab(int wave) const;
+    bool StartsAnotherWorld(int wave) const;
+    /// The room that the wave will be played in. When it starts another world, that world's list is loaded and
+    /// shuffled now, so that its first room can be built during the wait at the gate.
+    Template EndlessRoomAhead(int wave);
     void LeaveRoom();
     void AdvanceEndlessCounters();
     void PlaceGates();
@@ -289,6 +306,9 @@ private:
     bool m_HasResult = false;
     /// Endless worlds in a row that held no room.
     int m_EmptyWorlds = 0;
+    /// The next endless world's list, loaded at the gate of the last wave of this one.
+    Ref<EndlessConfig> m_WorldAhead;
+    int m_WorldAheadNumber = 0;
     float m_DeltaTime = 0;
     float m_DelayShakeTime = 0;
     std::vector<float> m_FPSCountings;

@@ -31,6 +31,8 @@ constexpr int ENDLESS_BOSS_WAVE = 6;
 constexpr float ROOM_CHANGE_SECONDS = 0.5f;
 constexpr Vec3 HERO_START_LIFT{0, 0.05f, 0};
 constexpr Vec3 OUT_OF_SIGHT{300, 300, 300};
+/// How many of the match's pooled objects are made in a frame of its opening: about eight frames for them all.
+constexpr int POOLED_PER_FRAME = 80;
 
 /// Puts a configuration into the scene in place of the holder's earlier one. The holder is empty if it is missing.
 template <class Config>
@@ -72,10 +74,13 @@ void IngameManager::StartGame(std::shared_ptr<MatchData> matchData) {
     m_CurrentStageID = matchData->st;
     BeginMatch(std::move(matchData));
     InitLevel(m_CurrentLevel, m_CurrentWorld);
-    if (!PlaceHero()) return;
-    LoadGearData();
-    AnalysticManager::Instance()->LogStartStage(m_CurrentLevel, 1);
-    Log::Info("Campaign start dif = {}", EnumName(m_MatchData->df));
+    StartRoutine(OpenMatch(FirstRoomOfLevel(), [this] {
+        OpenFirstRoomOfLevel();
+        if (!PlaceHero()) return;
+        LoadGearData();
+        AnalysticManager::Instance()->LogStartStage(m_CurrentLevel, 1);
+        Log::Info("Campaign start dif = {}", EnumName(m_MatchData->df));
+    }));
 }
 
 void IngameManager::StartEndlessGame(std::shared_ptr<MatchData> matchData) {
@@ -85,11 +90,14 @@ void IngameManager::StartEndlessGame(std::shared_ptr<MatchData> matchData) {
     m_CurrentStageID = matchData->st;
     m_CurrentEndlessStateCount = matchData->ste;
     BeginMatch(std::move(matchData));
-    InitEndless();
-    if (!PlaceHero()) return;
-    LoadGearData();
-    AnalysticManager::Instance()->LogStartStage(m_CurrentLevel, 1);
-    AnalysticManager::Instance()->LogPlayEndless();
+    LoadEndlessWorld();
+    StartRoutine(OpenMatch(EndlessPrefab(0), [this] {
+        OpenFirstEndlessRoom();
+        if (!PlaceHero()) return;
+        LoadGearData();
+        AnalysticManager::Instance()->LogStartStage(m_CurrentLevel, 1);
+        AnalysticManager::Instance()->LogPlayEndless();
+    }));
 }
 
 void IngameManager::StartTowerGame(std::shared_ptr<MatchData> matchData) {
@@ -97,7 +105,10 @@ void IngameManager::StartTowerGame(std::shared_ptr<MatchData> matchData) {
     m_CurrentTowerFloor = matchData->lv;
     BeginMatch(std::move(matchData));
     InitTower();
-    PlaceHero();
+    StartRoutine(OpenMatch(FirstRoomOfLevel(), [this] {
+        OpenFirstRoomOfLevel();
+        PlaceHero();
+    }));
 }
 
 void IngameManager::StartBossMode(std::shared_ptr<MatchData> matchData) {
@@ -106,7 +117,39 @@ void IngameManager::StartBossMode(std::shared_ptr<MatchData> matchData) {
     m_CurrentBoss = matchData->cb;
     BeginMatch(std::move(matchData));
     InitBossMode();
-    if (PlaceHero()) AnalysticManager::Instance()->LogStartStage(m_CurrentLevel, 1);
+    StartRoutine(OpenMatch(m_CurBossConfig ? m_CurBossConfig->GetBossByID(m_MatchData->cb) : Template(), [this] {
+        if (m_CurBossConfig) {
+            GenerateBossRoom(m_MatchData->cb);
+            ShowNewStageEndless();
+        }
+        if (PlaceHero()) AnalysticManager::Instance()->LogStartStage(m_CurrentLevel, 1);
+    }));
+}
+
+Routine IngameManager::OpenMatch(Template firstRoom, std::function<void()> open) {
+    const Ref<PrefabManager> prefabs = PrefabManager::Instance();
+    if (firstRoom) {
+        const Ref<GameManager> shell = GameManager::Instance();
+        shell->HoldLoading();
+        IsOpening = true;
+        m_RoomAhead = std::make_shared<RoomBuilder>(firstRoom);
+        // The room a part in each frame from the frame after the scene arrived, then the match's pools while its
+        // walkable surface bakes. The frames that it takes are the same however long the baking takes: the room is
+        // taken at the end, which waits for the surface if need be.
+        while (!m_RoomAhead->IsLeftToItsThread()) {
+            co_await NextFrame();
+            m_RoomAhead->BuildSome();
+        }
+        for (size_t pool = 0; pool < PrefabManager::IngamePoolCount();) {
+            co_await NextFrame();
+            for (int made = 0; made < POOLED_PER_FRAME && pool < PrefabManager::IngamePoolCount();) {
+                made += prefabs->InitIngamePool(pool++);
+            }
+        }
+        IsOpening = false;
+        shell->LiftLoading();
+    }
+    open();
 }
 
 void IngameManager::BeginMatch(std::shared_ptr<MatchData> matchData) {
@@ -193,33 +236,56 @@ void IngameManager::InitLevel(int level, int world) {
     const int room = m_CurrentStageID;
     if (!HasRoom(isVariant ? shortened : full, room) && HasRoom(isVariant ? full : shortened, room))
         isVariant = !isVariant;
-    BuildFirstRoom(isVariant ? variant : name);
+    LoadLevel(isVariant ? variant : name);
 }
 
 void IngameManager::InitTower() {
     m_CurrentStageID = 0;
-    BuildFirstRoom(fmt::format("TowerConfig/Room{}", m_CurrentTowerFloor));
+    LoadLevel(fmt::format("TowerConfig/Room{}", m_CurrentTowerFloor));
 }
 
-void IngameManager::BuildFirstRoom(const std::string& configName) {
+void IngameManager::LoadLevel(const std::string& configName) {
     PrepareLevel();
     LoadConfig(m_LevelConfig, configName);
+}
+
+Template IngameManager::FirstRoomOfLevel() const {
+    return m_LevelConfig ? m_LevelConfig->GetNextRoomPrefab(m_CurrentStageID) : Template();
+}
+
+void IngameManager::OpenFirstRoomOfLevel() {
     if (!m_LevelConfig) return;
     GenerateNextRoom(m_CurrentStageID);
-    PrefabManager::Instance()->InitIngamePrefab();
     ShowNewStage();
 }
 
 void IngameManager::InitEndless() {
+    LoadEndlessWorld();
+    GenerateNextEndlessRoom(0);
+    PrefabManager::Instance()->InitIngamePrefab();
+    ShowNewStageEndless();
+}
+
+void IngameManager::LoadEndlessWorld() {
     if (m_EndlessWorld < 1 || m_EndlessWorld > ENDLESS_WORLDS) m_EndlessWorld = 1;
     m_CurrentStageID = 0;
     PrepareLevel();
-    LoadConfig(m_CurEndlessConfig, fmt::format("Endless/World_{}", m_EndlessWorld));
-    if (m_CurEndlessConfig) m_CurEndlessConfig->LoadWaveOfWorld(m_EndlessWorld);
+    if (m_WorldAhead && m_WorldAheadNumber == m_EndlessWorld) {
+        // Loaded and shuffled at the last world's gate, for the room built during the wait there.
+        if (m_CurEndlessConfig) m_CurEndlessConfig->Self().Destroy();
+        m_CurEndlessConfig = std::exchange(m_WorldAhead, nullptr);
+    } else {
+        LoadConfig(m_CurEndlessConfig, fmt::format("Endless/World_{}", m_EndlessWorld));
+        if (m_CurEndlessConfig) m_CurEndlessConfig->LoadWaveOfWorld(m_EndlessWorld);
+    }
+    if (m_WorldAhead) m_WorldAhead->Self().Destroy();
+    m_WorldAhead = nullptr;
     LoadConfig(m_BossEndLessConfig, "Endless/WorldBoss");
     m_MatchData->w = m_EndlessWorld;
+}
+
+void IngameManager::OpenFirstEndlessRoom() {
     GenerateNextEndlessRoom(0);
-    PrefabManager::Instance()->InitIngamePrefab();
     ShowNewStageEndless();
 }
 
@@ -227,11 +293,7 @@ void IngameManager::InitBossMode() {
     m_CurrentStageID = 0;
     PrepareLevel();
     LoadConfig(m_CurBossConfig, "BossMode/Config");
-    if (!m_CurBossConfig) return;
-    m_CurBossConfig->LoadBoss();
-    GenerateBossRoom(m_MatchData->cb);
-    PrefabManager::Instance()->InitIngamePrefab();
-    ShowNewStageEndless();
+    if (m_CurBossConfig) m_CurBossConfig->LoadBoss();
 }
 
 void IngameManager::GenerateNextRoom(int nextRoomID) {
@@ -248,10 +310,22 @@ Template IngameManager::EndlessPrefab(int wave) const {
     return m_BossEndLessConfig ? m_BossEndLessConfig->GetBossByWorld(m_EndlessWorld) : Template();
 }
 
+bool IngameManager::StartsAnotherWorld(int wave) const {
+    return !m_CurEndlessConfig || !m_CurEndlessConfig->GetNextWavePrefab(wave) || wave > ENDLESS_BOSS_WAVE;
+}
+
+Template IngameManager::EndlessRoomAhead(int wave) {
+    if (!StartsAnotherWorld(wave)) return EndlessPrefab(wave);
+    const int next = m_EndlessWorld % ENDLESS_WORLDS + 1;
+    LoadConfig(m_WorldAhead, fmt::format("Endless/World_{}", next));
+    if (!m_WorldAhead) return {};
+    m_WorldAhead->LoadWaveOfWorld(next);
+    m_WorldAheadNumber = next;
+    return m_WorldAhead->GetNextWavePrefab(0);
+}
+
 void IngameManager::GenerateNextEndlessRoom(int wave) {
-    const bool isNextWorld =
-        !m_CurEndlessConfig || !m_CurEndlessConfig->GetNextWavePrefab(wave) || wave > ENDLESS_BOSS_WAVE;
-    if (isNextWorld) {
+    if (StartsAnotherWorld(wave)) {
         if (wave == 0 && ++m_EmptyWorlds >= ENDLESS_WORLDS) return;
         ++m_EndlessWorld;
         return InitEndless();
@@ -308,7 +382,7 @@ void IngameManager::StartNewEndlessRoom() {
     if (!m_CurrentRoom) return;
     ProfileManager::MyProfile()->SetEndlessHighScore(m_CurrentEndlessStateCount);
     LeaveRoom();
-    StartRoutine(BuildRoomAhead(EndlessPrefab(m_CurrentStageID)));
+    StartRoutine(BuildRoomAhead(EndlessRoomAhead(m_CurrentStageID)));
     StartRoutine(OnChangingEndlessRoom());
 }
 

@@ -13,6 +13,7 @@
 #include "match/rooms/Room.h"
 #include "match/rooms/RoomKinds.h"
 #include "match/rooms/kit/RoomKit.h"
+#include "profile/match/MatchData.h"
 #include "support/Meshes.h"
 #include "support/NamedBattles.h"
 #include "support/SeededProfiles.h"
@@ -108,6 +109,50 @@ TEST_P(RoomChange, TheArenaIsWholeWhenTheHeroArrivesAndUnseenBefore) {
     copy->DestroyNow();
 }
 
+int RoomsStanding() {
+    int rooms = 0;
+    for (const Ref<Node>& root : Node::Roots()) rooms += root->GetComponent<Room>() ? 1 : 0;
+    return rooms;
+}
+
+TEST(RoomChangeWorlds, TheNextEndlessWorldsFirstRoomIsBuiltDuringTheWait) {
+    Harness game;
+    SeedFixtureProfile(game, "midgame");
+    game.Start();
+    WaitUntilSettled(game);
+    StartBattle(game, {.mode = GameMode::ENDLESS, .number = 0});
+    const Ref<IngameManager> match = IngameManager::Instance();
+    ASSERT_TRUE(match && match->m_CurrentRoom);
+    const Ref<Node> left = match->m_CurrentRoom->GetNode();
+    // Straight to the gate of the boss's wave, the last of the first world.
+    match->m_CurrentStageID = 6;
+    match->StartNewEndlessRoom();
+
+    bool isBuiltAhead = false;
+    for (int frames = 0; !match->m_CurrentRoom; ++frames) {
+        ASSERT_LT(frames, MOST_FRAMES) << "the hero never arrived";
+        game.Step();
+        if (match->m_CurrentRoom) break;
+        for (const Ref<Node>& root : Node::Roots()) {
+            if (root == left || !root->GetComponent<Room>()) continue;
+            ASSERT_FALSE(root->IsActive()) << "frame " << frames << ": " << root->Name();
+            isBuiltAhead = true;
+        }
+    }
+    EXPECT_TRUE(isBuiltAhead) << "the next world's room was built at once on the hero's arrival";
+
+    const Ref<Room> room = match->m_CurrentRoom;
+    EXPECT_EQ(match->m_EndlessWorld, 2);
+    EXPECT_EQ(match->GetMatchData()->w, 2);
+    EXPECT_EQ(match->m_CurrentStageID, 0);
+    EXPECT_EQ(room->Self().Name(), match->m_CurEndlessConfig->GetNextWavePrefab(0).Name()) << "not the shuffled first";
+    EXPECT_TRUE(room->Self().IsActive());
+    EXPECT_TRUE(room->GetComponent<Scenery>()->IsMerged());
+    EXPECT_LT(Distance(Flat(match->CurrentCharacter()->Position()), Flat(room->GetSpawnPos())), NEAR);
+    game.Step();
+    EXPECT_EQ(RoomsStanding(), 1);
+}
+
 /// Walks out of the room before CAMPAIGN 5's boss and runs that many frames of the wait.
 Ref<IngameManager> HalfwayToTheBoss(Harness& game, int frames) {
     SeedFixtureProfile(game, "midgame");
@@ -119,12 +164,6 @@ Ref<IngameManager> HalfwayToTheBoss(Harness& game, int frames) {
     match->StartNewRoom();
     game.Step(frames);
     return match;
-}
-
-int RoomsStanding() {
-    int rooms = 0;
-    for (const Ref<Node>& root : Node::Roots()) rooms += root->GetComponent<Room>() ? 1 : 0;
-    return rooms;
 }
 
 // While the nodes are made, while the scenery is merged and while the surface is baked.

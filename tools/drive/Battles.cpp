@@ -71,12 +71,16 @@ void WaitUntilSettled(Harness& game) {
 
 void StartBattle(Harness& game, const Battle& battle) {
     WaitUntilSettled(game);
+    AskForBattle(battle);
+    WaitUntilSettled(game);
+}
+
+void AskForBattle(const Battle& battle) {
     if (!ProfileManager::MyProfile()->IsEnoughEnergy(GameManager::MATCH_ENERGY)) {
         throw std::runtime_error("there is not enough energy for a match");
     }
     RecordMatch(battle);
     GameManager::Instance()->ChangeToBattle(battle.mode);
-    WaitUntilSettled(game);
 }
 
 void GoToMainMenu(Harness& game) {

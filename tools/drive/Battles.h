@@ -20,6 +20,8 @@ void WaitUntilSettled(Harness& game);
 /// Does what the mode screen's Play button does, whether or not the player has reached that far, and runs frames
 /// until the match has begun.
 void StartBattle(Harness& game, const Battle& battle);
+/// The same, from a settled scene, without running a frame.
+void AskForBattle(const Battle& battle);
 /// From any scene; nothing when it is there already.
 void GoToMainMenu(Harness& game);
 /// Whether that screen is the topmost popup.

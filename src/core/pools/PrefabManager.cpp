@@ -184,9 +184,17 @@ void PrefabManager::CreateEnemyPool(const std::string& name) {
 }
 
 void PrefabManager::InitIngamePrefab() {
-    for (const auto& [name, source, instances] : MATCH_POOLS) {
-        CreatePool(name, source == Source::BULLETS ? GetBulletPrefabByName(name) : GetPrefabByName(name), instances);
-    }
+    for (size_t pool = 0; pool < IngamePoolCount(); ++pool) InitIngamePool(pool);
+}
+
+size_t PrefabManager::IngamePoolCount() {
+    return std::size(MATCH_POOLS);
+}
+
+int PrefabManager::InitIngamePool(size_t index) {
+    const auto& [name, source, instances] = MATCH_POOLS[index];
+    CreatePool(name, source == Source::BULLETS ? GetBulletPrefabByName(name) : GetPrefabByName(name), instances);
+    return instances;
 }
 
 bool PrefabManager::HasPool(const std::string& name) const {

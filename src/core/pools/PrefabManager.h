@@ -32,6 +32,10 @@ public:
     void CreateEnemyPool(const std::string& name);
     /// Preloads the pools of a match.
     void InitIngamePrefab();
+    /// The same a pool at a time, so that it can be spread over frames: there are IngamePoolCount of them. Answers how
+    /// many instances the pool was given.
+    static size_t IngamePoolCount();
+    int InitIngamePool(size_t index);
     bool HasPool(const std::string& name) const;
     void ClearPools();
     void ReleasePools(const std::string& name);

@@ -25,6 +25,8 @@ public:
     const Template& Prefab() const { return m_Prefab; }
     /// Does the next part. False once all is done.
     bool BuildSome();
+    /// All that is left is the walkable surface's baking, on its own thread, if even that.
+    bool IsLeftToItsThread() const { return m_Part == Part::BAKING || m_Part == Part::DONE; }
     /// Finishes what is left and switches the room on: its hooks run, and it takes over the walkable surface.
     Ref<Node> Take();
 

@@ -50,7 +50,9 @@ std::vector<Ref<Node>> DamageNumberLayout::Place(Node& number, Label& label, con
                now - shown.placedAt >= READABLE_SECONDS;
     });
 
-    const Vec3 anchor = number.Position() + Vec3(0, LABEL_LIFT, 0);
+    // The label stands above its node by the lift, grown with the node's scale, as a critical hit's is.
+    const Vec3 lift = label.Position() - number.Position();
+    const Vec3 anchor = number.Position() + lift;
     const float depth = camera.WorldToViewportPoint(anchor).z;
     if (depth <= 0) return {};
     const float scale = number.LocalScale().x;
@@ -108,7 +110,7 @@ std::vector<Ref<Node>> DamageNumberLayout::Place(Node& number, Label& label, con
         taken.erase(taken.begin());
     }
 
-    number.SetPosition(camera.ViewportToWorldPoint({*place, depth}) - Vec3(0, LABEL_LIFT, 0));
+    number.SetPosition(camera.ViewportToWorldPoint({*place, depth}) - lift);
     m_Shown.push_back({&number, &label, now});
     return givingWay;
 }

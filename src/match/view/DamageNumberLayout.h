@@ -16,8 +16,7 @@ class Node;
 /// a few lines at most from its spot; when a heap of hits leaves no room there, the oldest give way to the new one.
 class DamageNumberLayout {
 public:
-    /// How high the label starts above its node, and how far it climbs while it can be read: the template's.
-    static constexpr float LABEL_LIFT = 1.6f;
+    /// How far the label climbs while it can be read: the template's.
     static constexpr float RISE = 1.3f;
     static constexpr float READABLE_SECONDS = 0.8f;
 

@@ -42,6 +42,12 @@ public:
     void ChangeToBattle(GameMode mode);
     /// Shows the in-match panel, then starts the mode's battle.
     void EnterBattle(GameMode mode);
+    /// Shows the main menu's panel, and holds the loading popup over it until its pages are made.
+    void EnterMainMenu();
+    /// For an arrival that goes on building over the next frames: the loading popup stays, and the change is not over,
+    /// until LiftLoading. A scene that arrives meanwhile ends the hold.
+    void HoldLoading();
+    void LiftLoading();
     static const char* SceneOf(GameMode mode);
     void Restart();
 
@@ -103,6 +109,8 @@ public:
 
 private:
     Routine RunSceneChange();
+    /// Shows the main menu, and keeps the loading popup over it until its pages are made.
+    Routine OpenMainMenu();
     Routine RunRewardFlyIn(ItemPackage itemPgk, int amount, Vec3 startPos);
     void OnLevelWasLoaded(int index);
     void OnActiveSceneChanged(const std::string& name);
@@ -110,6 +118,7 @@ private:
 
     std::string m_NextScene;
     RoutineHandle m_SceneChange;
+    bool m_IsLoadingHeld = false;
     Action m_ChangeSceneCallback;
     std::vector<std::shared_ptr<Achievement>> m_CompletedAchievements;
     BloodLifeType m_BloodType = BloodLifeType::NONE;

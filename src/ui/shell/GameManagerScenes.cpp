@@ -12,6 +12,7 @@
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
 #include "ui/shell/SceneNames.h"
+#include "ui/shell/menu/PanelMainMenu.h"
 #include "ui/shell/title/PopupLoading.h"
 
 namespace qv {
@@ -81,7 +82,7 @@ Routine GameManager::RunSceneChange() {
 // Any scene that arrives ends the change, so that one loaded past the shell does not inherit its action.
 void GameManager::OnLevelWasLoaded(int index) {
     m_SceneChange.Stop();
-    IsChanging = false;
+    IsChanging = m_IsLoadingHeld = false;
     if (Engine::Get<Scenes>().ActiveName() != m_NextScene) m_ChangeSceneCallback = nullptr;
     SoundManager::Instance()->PlayBGM(index >= FIRST_BATTLE_SCENE ? BGMType::INGAME : BGMType::MENU);
 }
@@ -98,17 +99,42 @@ void GameManager::OnActiveSceneChanged(const std::string& name) {
     if (!IsChanging) HideLoadingIn(name);
 }
 
+// Held, the change blocks any other until the new scene is ready to play, and the popup covers what is built.
+void GameManager::HoldLoading() {
+    IsChanging = m_IsLoadingHeld = true;
+    if (const Ref<PopupLoading> loading = GUIManager::Instance()->GetPopupLoading()) loading->CarryOver();
+}
+
+void GameManager::LiftLoading() {
+    if (!std::exchange(m_IsLoadingHeld, false)) return;
+    IsChanging = false;
+    HideLoadingIn(m_CurrentSceneName);
+}
+
 void GameManager::ChangeToStartMenu() {
     ChangeScene(SceneName::TITLE, {this, [] { HideLoadingIn(SceneName::TITLE); }});
 }
 
 void GameManager::ChangeToMainMenu() {
-    const auto showMenu = [] {
-        Log::Info("Show Panel MainMenu");
-        GUIManager::Instance()->ShowUIPanel(UIID::PANEL_MAINMENU);
-        SimplePool::Release();
-    };
-    ChangeScene(SceneName::MENU, {this, showMenu});
+    ChangeScene(SceneName::MENU, {this, [this] {
+                                      Log::Info("Show Panel MainMenu");
+                                      EnterMainMenu();
+                                      SimplePool::Release();
+                                  }});
+}
+
+void GameManager::EnterMainMenu() {
+    StartRoutine(OpenMainMenu());
+}
+
+Routine GameManager::OpenMainMenu() {
+    const Ref<PanelMainMenu> menu = GUIManager::Instance()->GetUICanvasByID<PanelMainMenu>(UIID::PANEL_MAINMENU);
+    GUIManager::Instance()->ShowUIPanel(menu);
+    if (!menu) co_return;
+    HoldLoading();
+    // A menu put away before it is whole makes no more pages.
+    co_await Until([menu] { return !menu || menu->IsBuilt() || !menu->Self().IsActive(); });
+    LiftLoading();
 }
 
 void GameManager::ChangeToBattle(GameMode mode) {

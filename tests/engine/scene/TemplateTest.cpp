@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/detail/NodePlan.h"
+#include "engine/scene/detail/TemplateLibrary.h"
 #include "support/EngineTest.h"
 
 namespace qv {
@@ -112,6 +114,50 @@ TEST_F(Templates, FieldsReadAloneAreTheRootsAsBuiltWithoutBuildingIt) {
     const Template flawed = Define("Flawed", R"({"Lamp": {"m_Wats": 3}})");
     EXPECT_THAT([&] { flawed.ReadFields<Lamp>(); },
                 ThrowsMessage<DataError>(HasSubstr("Flawed: Lamp.m_Wats: unknown field")));
+}
+
+void ExpectSamePlan(const NodePlan& actual, const NodePlan& expected, const std::string& at) {
+    SCOPED_TRACE(at);
+    EXPECT_EQ(actual.name, expected.name);
+    EXPECT_EQ(actual.tag, expected.tag);
+    EXPECT_EQ(actual.layer, expected.layer);
+    EXPECT_EQ(actual.isActive, expected.isActive);
+    EXPECT_EQ(actual.position, expected.position);
+    EXPECT_EQ(actual.scale, expected.scale);
+    EXPECT_EQ(actual.origin.place, expected.origin.place);
+    ASSERT_EQ(actual.components.size(), expected.components.size());
+    for (size_t i = 0; i < actual.components.size(); ++i) {
+        EXPECT_EQ(actual.components[i].type, expected.components[i].type);
+        EXPECT_EQ(actual.components[i].instance, expected.components[i].instance);
+        EXPECT_EQ(actual.components[i].fields, expected.components[i].fields);
+        EXPECT_EQ(actual.components[i].isEnabled, expected.components[i].isEnabled);
+    }
+    ASSERT_EQ(actual.children.size(), expected.children.size());
+    for (size_t i = 0; i < actual.children.size(); ++i) {
+        ExpectSamePlan(actual.children[i], expected.children[i], at + "/" + expected.children[i].name);
+    }
+}
+
+TEST_F(Templates, APlanWorkedOutANodeAtATimeIsThePlanWorkedOutAtOnce) {
+    Define("PlainLamp", R"({"params": {"watts": 40}, "tag": "Light", "Lamp": {"m_Watts": "$watts", "m_Bulb": "Bulb"},
+                            "children": {"Bulb": {"scale": 2, "children": {"Glow": {"active": false}}}, "Shade": {}}})");
+    Define("Street", R"({"extends": "PlainLamp", "watts": 90, "StreetLamp": {"m_Fuel": "GAS"},
+        "children": {"Shade": null, "Post": {"position": [0, 3, 0], "children": {"Cap": {"Lamp": {"enabled": false}}}},
+                     "Spare": {"count": 3, "extends": "PlainLamp", "watts": "$index"}}})");
+    TemplateEntry& entry = *Engine::Get<TemplateLibrary>().Find("Street");
+    const NodePlan atOnce = NodePlan::Of(entry);
+
+    PlanInSteps steps(entry);
+    int nodes = 1;
+    while (!steps.Advance(1)) ++nodes;
+    EXPECT_EQ(nodes, 17) << "the lamp, its bulb and glow, the post and its cap, and three spares of four";
+    ExpectSamePlan(steps.Take(), atOnce, "Street");
+
+    // Bad content deep down throws, as it does at once, in the step that reaches it.
+    Define("Flawed", R"({"children": {"A": {"children": {"B": {"positon": 1}}}}})");
+    PlanInSteps flawed(*Engine::Get<TemplateLibrary>().Find("Flawed"));
+    EXPECT_FALSE(flawed.Advance(2));
+    EXPECT_THAT([&] { flawed.Advance(1); }, ThrowsMessage<DataError>(HasSubstr("Flawed: A.B.positon: unknown key")));
 }
 
 struct Ledger {

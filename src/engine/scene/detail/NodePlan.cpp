@@ -145,6 +145,16 @@ void AppendWithBases(Overlay overlay, Trail trail, Overlays& overlays) {
 class Planner {
 public:
     NodePlan Plan(std::string name, Overlays written, int depth) {
+        std::vector<ChildOverlays> children;
+        NodePlan plan = PlanAlone(std::move(name), std::move(written), depth, children);
+        for (ChildOverlays& child : children) {
+            plan.children.push_back(Planner().Plan(child.name, std::move(child.overlays), depth + 1));
+        }
+        return plan;
+    }
+
+    /// The node without its children, whose overlays it hands back to be worked out in turn.
+    NodePlan PlanAlone(std::string name, Overlays written, int depth, std::vector<ChildOverlays>& children) {
         constexpr int DEEPEST = 48;
         m_Plan.name = std::move(name);
         m_Plan.origin = written.back().origin;
@@ -153,9 +163,7 @@ public:
         for (Overlay& overlay : written) AppendWithBases(std::move(overlay), {}, overlays);
         ApplyParameters(overlays);
         for (Overlay& overlay : overlays) Apply(overlay.json, overlay.origin);
-        for (ChildOverlays& child : m_Children) {
-            m_Plan.children.push_back(Planner().Plan(child.name, std::move(child.overlays), depth + 1));
-        }
+        children = std::move(m_Children);
         return std::move(m_Plan);
     }
 
@@ -258,6 +266,37 @@ const Origin& ComponentPlan::OriginOf(std::string_view place) const {
 
 NodePlan NodePlan::Of(const TemplateEntry& entry) {
     return Planner().Plan(entry.name, {{entry.description, {&entry, entry.place}}}, 0);
+}
+
+struct PlanInSteps::Pending {
+    NodePlan* plan;
+    std::string name;
+    Overlays overlays;
+    int depth;
+};
+
+PlanInSteps::PlanInSteps(const TemplateEntry& entry) {
+    m_Pending.push_back({m_Root.get(), entry.name, {{entry.description, {&entry, entry.place}}}, 0});
+}
+
+PlanInSteps::~PlanInSteps() = default;
+PlanInSteps::PlanInSteps(PlanInSteps&&) noexcept = default;
+PlanInSteps& PlanInSteps::operator=(PlanInSteps&&) noexcept = default;
+
+bool PlanInSteps::Advance(int nodes) {
+    for (; nodes > 0 && !m_Pending.empty(); --nodes) {
+        Pending next = std::move(m_Pending.back());
+        m_Pending.pop_back();
+        std::vector<ChildOverlays> children;
+        *next.plan = Planner().PlanAlone(std::move(next.name), std::move(next.overlays), next.depth, children);
+        // Made at their full number at once, so that the children waiting keep their places; the first is taken next.
+        next.plan->children.resize(children.size());
+        for (size_t i = children.size(); i-- > 0;) {
+            m_Pending.push_back({&next.plan->children[i], std::move(children[i].name), std::move(children[i].overlays),
+                                 next.depth + 1});
+        }
+    }
+    return m_Pending.empty();
 }
 
 const NodePlan& NodePlan::CachedOf(TemplateEntry& entry) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,28 @@ struct NodePlan {
     static NodePlan Of(const TemplateEntry& entry);
     /// The entry's plan, worked out on first use and kept: a template never changes, so neither does its plan.
     static const NodePlan& CachedOf(TemplateEntry& entry);
+};
+
+/// Works out a template's plan a few nodes at a time, so that a big one costs no long frame. The plan comes out as
+/// NodePlan::Of makes it, and bad content throws as it does there.
+class PlanInSteps {
+public:
+    explicit PlanInSteps(const TemplateEntry& entry);
+    ~PlanInSteps();
+    PlanInSteps(PlanInSteps&&) noexcept;
+    PlanInSteps& operator=(PlanInSteps&&) noexcept;
+
+    /// Works out up to `nodes` more nodes, in the order that NodePlan::Of takes them; true once the plan is whole.
+    bool Advance(int nodes);
+    /// Once it is whole.
+    NodePlan Take() { return std::move(*m_Root); }
+
+private:
+    struct Pending;
+
+    /// The nodes waiting point into it, so it stays in one place.
+    std::unique_ptr<NodePlan> m_Root = std::make_unique<NodePlan>();
+    std::vector<Pending> m_Pending;
 };
 
 }  // namespace qv

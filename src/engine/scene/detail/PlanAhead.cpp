@@ -28,13 +28,21 @@ PlanAhead::PlanAhead(TemplateEntry* scene) {
 }
 
 bool PlanAhead::PlanNext() {
-    if (m_Waiting.empty()) return false;
-    TemplateEntry& entry = *m_Waiting.front();
-    m_Waiting.pop_front();
+    if (!m_Steps) {
+        if (m_Waiting.empty()) return false;
+        m_Entry = m_Waiting.front();
+        m_Waiting.pop_front();
+        if (!m_Entry->plan) m_Steps.emplace(*m_Entry);
+    }
     try {
-        QueueNamedIn(NodePlan::CachedOf(entry));
+        if (m_Steps && !m_Steps->Advance(NODES_PER_STEP)) return true;
+        // Whoever used the template meanwhile has planned it already.
+        if (m_Steps && !m_Entry->plan) m_Entry->plan = std::make_shared<NodePlan>(m_Steps->Take());
+        m_Steps.reset();
+        QueueNamedIn(*m_Entry->plan);
     } catch (const DataError&) {
         // Planned again, and reported, where it is really used.
+        m_Steps.reset();
     }
     return !m_Waiting.empty();
 }

@@ -1,5 +1,7 @@
 #include "ui/shell/menu/PanelMainMenu.h"
 
+#include <array>
+
 #include "core/pools/SimplePool.h"
 #include "core/widgets/ScrollSnap.h"
 #include "engine/ui/Button.h"
@@ -41,20 +43,33 @@ void PanelMainMenu::Expose(Operations& operations) {
 
 void PanelMainMenu::OnFirstFrame() {
     if (m_ButtonLevelSelect) GUIManager::AddClickEvent(m_ButtonLevelSelect, this, &PanelMainMenu::ShowLevelSelect);
-    InitPanel();
-    if (m_FlyingRewardPrefab) SimplePool::Preload(m_FlyingRewardPrefab, FLYING_REWARDS, "Effect_Reward");
+    StartRoutine(InitPanel());
 }
 
-void PanelMainMenu::InitPanel() {
+Routine PanelMainMenu::InitPanel() {
     const Ref<Node> row = m_Content->GetNode();
-    for (const Ref<Node>& page : {m_QuestPanel.Instantiate(row), m_CraftingPanel.Instantiate(row), m_DashboadPanel,
-                                  m_InventoryPanel.Instantiate(row), m_ShopPanel.Instantiate(row)}) {
+    // In the pager's order; the dashboard's page is the scene's own.
+    const std::array<const Template*, 5> order = {&m_QuestPanel, &m_CraftingPanel, nullptr, &m_InventoryPanel,
+                                                  &m_ShopPanel};
+    std::vector<Ref<Node>> pages;
+    for (const Template* page : order) {
+        if (!page) {
+            pages.push_back(m_DashboadPanel);
+            continue;
+        }
+        co_await NextFrame();
+        pages.push_back(page->Instantiate(row));
+    }
+    co_await NextFrame();
+    for (const Ref<Node>& page : pages) {
         page->SetAsLastSibling();
         list.push_back(page->GetOrAddComponent<LayoutFixCellSize>());
         m_UIMainTabs.push_back(page->GetOrAddComponent<UITab>());
     }
     btc->scroll->InitItem(list);
     btc->Setup();
+    if (m_FlyingRewardPrefab) SimplePool::Preload(m_FlyingRewardPrefab, FLYING_REWARDS, "Effect_Reward");
+    m_IsBuilt = true;
 }
 
 void PanelMainMenu::OnPanelSelect(int id) {

@@ -18,7 +18,10 @@ public:
     void Expose(Operations& operations) override;
     void OnFirstFrame() override;
 
-    void InitPanel();
+    /// Makes the pages a frame each, so that no frame builds them all, then sets up the pager and the tab bar.
+    Routine InitPanel();
+    /// All its pages are made, and the dashboard's is open.
+    bool IsBuilt() const { return m_IsBuilt; }
     /// Pages count from 1 here.
     void OnPanelSelect(int id);
     void ShowPanelUpgrade();
@@ -34,6 +37,7 @@ private:
     std::vector<Ref<UITab>> m_UIMainTabs;
     std::vector<Ref<LayoutFixCellSize>> list;
     Template m_FlyingRewardPrefab;
+    bool m_IsBuilt = false;
 };
 
 }  // namespace qv

@@ -103,7 +103,7 @@ Routine PanelStartMenu::LoadScreen(std::optional<GameMode> battle) {
     const Ref<GameManager> shell = GameManager::Instance();
     shell->OnArrivalIn(m_NextScene, {shell, [shell, battle] {
                                          if (battle) return shell->EnterBattle(*battle);
-                                         GUIManager::Instance()->ShowUIPanel(UIID::PANEL_MAINMENU);
+                                         shell->EnterMainMenu();
                                      }});
     async->allowActivation = true;
 }

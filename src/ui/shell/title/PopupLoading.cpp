@@ -36,7 +36,15 @@ void PopupLoading::OnUpdate() {
 }
 
 void PopupLoading::Setup() {
-    SetTip(GameData::Instance()->GetRandomGameTip());
+    s_Tip = GameData::Instance()->GetRandomGameTip();
+    SetTip(s_Tip);
+}
+
+void PopupLoading::CarryOver() {
+    if (s_Tip.empty()) return Setup();
+    SetTip(s_Tip);
+    m_Progress = 1;
+    m_UIProgressBar->SetProgress(m_Progress);
 }
 
 void PopupLoading::SetTip(const std::string& tip) {

@@ -19,8 +19,14 @@ public:
 
     void Setup();
     void SetTip(const std::string& tip);
+    /// Goes on where the popup of the scene before, now gone, left off: the same tip, and the bar full. From a scene
+    /// that showed none, a tip of its own.
+    void CarryOver();
 
 private:
+    /// The last tip set up, which outlives its scene's popup.
+    static inline std::string s_Tip;
+
     Ref<Label> m_TextTip, m_TextVersion, m_Textloading;
     Ref<UIProgressBar> m_UIProgressBar;
     float m_Progress = 0;

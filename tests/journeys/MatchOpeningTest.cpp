@@ -1,0 +1,139 @@
+// What a scene builds on arriving is spread over frames behind the loading screen: a match's first room is built a part
+// in each frame, off and unseen, and is whole, with the hero in it, on the frame that the screen lifts; the main menu's
+// pages are made one a frame, and the menu is whole when it lifts.
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "combat/heroes/Character.h"
+#include "drive/Battles.h"
+#include "drive/Harness.h"
+#include "engine/render/models/Scenery.h"
+#include "engine/scene/Scenes.h"
+#include "engine/world/Shape.h"
+#include "match/IngameManager.h"
+#include "match/rooms/Room.h"
+#include "support/NamedBattles.h"
+#include "support/SeededProfiles.h"
+#include "ui/shell/GUIManager.h"
+#include "ui/shell/GameManager.h"
+#include "ui/shell/SceneNames.h"
+#include "ui/shell/menu/PanelMainMenu.h"
+#include "ui/shell/title/PopupLoading.h"
+
+namespace qv {
+namespace {
+
+constexpr float NEAR = 0.01f;
+/// Far more than the tip and the build take.
+constexpr int MOST_FRAMES = 300;
+
+constexpr NamedBattle OPENINGS[] = {
+    {{.mode = GameMode::CAMPAIGN, .number = 1}, "Campaign"},
+    {{.mode = GameMode::ENDLESS, .number = 0}, "Endless"},
+    {{.mode = GameMode::TOWER, .number = 20}, "TowerBossFloor"},
+    {{.mode = GameMode::BOSS, .number = 0}, "BossMode"},
+};
+
+std::vector<Ref<Room>> RoomsStanding() {
+    std::vector<Ref<Room>> rooms;
+    for (const Ref<Node>& root : Node::Roots()) {
+        if (const Ref<Room> room = root->GetComponent<Room>()) rooms.push_back(room);
+    }
+    return rooms;
+}
+
+class MatchOpening : public testing::TestWithParam<NamedBattle> {};
+
+TEST_P(MatchOpening, TheFirstRoomIsBuiltOverFramesAndWholeWhenTheLoadingScreenLifts) {
+    Harness game;
+    SeedFixtureProfile(game, "midgame");
+    game.Start();
+    WaitUntilSettled(game);
+    const Battle& battle = GetParam().battle;
+    const std::string scene = GameManager::SceneOf(battle.mode);
+    const Ref<GameManager> shell = GameManager::Instance();
+    AskForBattle(battle);
+
+    int framesBuilding = 0;
+    bool isMergingSeen = false;
+    for (int frames = 0;; ++frames) {
+        ASSERT_LT(frames, MOST_FRAMES) << "the loading screen never lifted";
+        game.Step();
+        if (!shell->IsChanging) break;
+        if (Engine::Get<Scenes>().ActiveName() != scene) continue;
+        // In the battle's scene, still behind the loading screen.
+        const Ref<IngameManager> match = IngameManager::Instance();
+        ASSERT_TRUE(match);
+        ASSERT_FALSE(match->m_CurrentRoom) << "frame " << frames;
+        ASSERT_FALSE(match->CurrentCharacter()) << "frame " << frames << ": the hero came before the room";
+        const Ref<PopupLoading> loading = GUIManager::Instance()->GetPopupLoading();
+        ASSERT_TRUE(loading->Self().IsActive() && !loading->IsClosing) << "frame " << frames;
+        const std::vector<Ref<Room>> rooms = RoomsStanding();
+        ASSERT_LE(rooms.size(), 1u);
+        if (rooms.empty()) continue;
+        ASSERT_FALSE(rooms[0]->Self().IsActive()) << "frame " << frames;
+        ++framesBuilding;
+        const Ref<Scenery> scenery = rooms[0]->GetComponent<Scenery>();
+        isMergingSeen |= scenery && !scenery->IsMerged();
+    }
+    EXPECT_GT(framesBuilding, 3) << "the room was built in too few steps";
+    EXPECT_TRUE(isMergingSeen) << "the scenery was merged in one step";
+
+    // The frame that the loading screen lifts on.
+    const Ref<IngameManager> match = IngameManager::Instance();
+    ASSERT_EQ(Engine::Get<Scenes>().ActiveName(), scene);
+    const Ref<Room> room = match->m_CurrentRoom;
+    ASSERT_TRUE(room);
+    EXPECT_THAT(RoomsStanding(), testing::ElementsAre(room));
+    EXPECT_TRUE(room->Self().IsActive());
+    EXPECT_TRUE(room->GetComponent<Scenery>()->IsMerged());
+    ASSERT_TRUE(match->CurrentCharacter());
+    EXPECT_LT(Distance(Flat(match->CurrentCharacter()->Position()), Flat(room->GetSpawnPos())), NEAR);
+    EXPECT_TRUE(GUIManager::Instance()->GetPopupLoading()->IsClosing);
+    EXPECT_FALSE(match->IsOpening);
+}
+
+constexpr std::string_view MENU_PAGES[] = {"PanelQuest", "PanelCrafting", "PanelInventory", "PanelShop"};
+
+int PagesMade(const Node& menu) {
+    return static_cast<int>(std::ranges::count_if(
+        MENU_PAGES, [&](std::string_view page) { return static_cast<bool>(menu.FindDescendant(page)); }));
+}
+
+TEST(MenuOpening, ThePagesAreMadeOverFramesAndTheMenuIsWholeWhenTheLoadingScreenLifts) {
+    Harness game;
+    SeedFixtureProfile(game, "midgame");
+    game.Start();
+    WaitUntilSettled(game);
+    const Ref<GameManager> shell = GameManager::Instance();
+    shell->ChangeToMainMenu();
+
+    std::set<int> pagesSeen;
+    Ref<PanelMainMenu> menu;
+    for (int frames = 0;; ++frames) {
+        ASSERT_LT(frames, MOST_FRAMES) << "the loading screen never lifted";
+        game.Step();
+        if (!shell->IsChanging) break;
+        if (Engine::Get<Scenes>().ActiveName() != SceneName::MENU) continue;
+        menu = GUIManager::Instance()->GetUICanvasByID<PanelMainMenu>(UIID::PANEL_MAINMENU);
+        ASSERT_TRUE(menu);
+        const Ref<PopupLoading> loading = GUIManager::Instance()->GetPopupLoading();
+        ASSERT_TRUE(loading->Self().IsActive() && !loading->IsClosing) << "frame " << frames;
+        pagesSeen.insert(PagesMade(menu->Self()));
+    }
+    EXPECT_GE(pagesSeen.size(), std::size(MENU_PAGES)) << "the pages were made in too few steps";
+
+    // The frame that the loading screen lifts on.
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->IsBuilt());
+    EXPECT_TRUE(menu->Self().IsActive());
+    EXPECT_TRUE(game.IsShown("PanelDashboard.m_ButtonDailyGift")) << "the dashboard is not the page open";
+    EXPECT_TRUE(GUIManager::Instance()->GetPopupLoading()->IsClosing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, MatchOpening, testing::ValuesIn(OPENINGS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qv
