@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "combat/enemies/WarningMark.h"
 #include "combat/heroes/Character.h"
 #include "drive/GameState.h"
 #include "engine/scene/Time.h"
@@ -24,7 +25,12 @@ namespace {
 constexpr float LOOK_INTERVAL = 0.1f;
 constexpr float SIGHT = 11;
 constexpr float HERO_RADIUS = 0.5f;
-constexpr float FASTEST_THREAT = 40;
+/// How long a player takes to act on what he has just seen: a mark on the floor, or a boss breaking into a rush.
+constexpr float REACTION = 0.25f;
+/// Faster than this, a thing is seen to rush only after the reaction; slower ones are followed at a glance.
+constexpr float RUSH = 40;
+/// A thing that moved faster between two looks did not move: it was taken from its pool elsewhere.
+constexpr float NO_MOVE = 120;
 constexpr int DIRECTIONS = 16;
 constexpr float FORESIGHT = 0.72f;
 constexpr int FORESIGHT_STEPS = 12;
@@ -48,12 +54,31 @@ struct ThreatKind {
 };
 
 constexpr ThreatKind THREAT_KINDS[] = {{"EnemyBullet", 0.45f, 4}, {"Enemy", 2.2f, 0.45f}, {"Trap", 0.3f, 2.5f}};
+/// Where a leap, a dash or a shell will land: worse than a shot to stand in, and only a step to leave.
+constexpr ThreatKind MARK{"", 0.4f, 6};
+/// A mark across most of its width is round: a leap's ring or a shell's spot.
+constexpr float ROUND = 0.1f;
 
 // Gates, pods and teleporters share the traps' layer.
 bool CanHurt(const Collider& collider) {
     const Ref<IngameObject> entity = collider.Self().GetComponentInParent<IngameObject>();
     return entity ? entity->m_IngameType != IngameType::ENEMY || !entity->IsDead()
                   : collider.Layer() == Layers::IndexOf("EnemyBullet");
+}
+
+/// The floor that a mark covers, as its sprites spread it.
+Shape ShapeOf(const WarningMark& mark) {
+    const std::array<Vec3, 4> edges = mark.Edges();
+    const Vec2 along = Flat(edges[0] - edges[1]), across = Flat(edges[2] - edges[3]);
+    Shape shape{.center = mark.Self().Position(), .half = {Length(along) / 2, Length(across) / 2}};
+    if (std::abs(shape.half.x - shape.half.y) <= ROUND * std::max(shape.half.x, shape.half.y)) {
+        shape.radius = std::max(shape.half.x, shape.half.y);
+        shape.half = {};
+        return shape;
+    }
+    shape.isBox = true;
+    shape.axis = along == Vec2(0) ? Vec2(1, 0) : Normalized(along);
+    return shape;
 }
 
 float GapTo(const Shape& shape, Vec2 point) {
@@ -157,17 +182,44 @@ std::optional<std::string_view> Bot::Answer() const {
 
 void Bot::Look(const Character& hero, float sinceLastLook) {
     const std::vector<Threat> before = std::exchange(m_Threats, {});
+    const double now = Time::Now();
     for (const ThreatKind& kind : THREAT_KINDS) {
         for (const Ref<Collider>& collider :
              Physics::Overlapping(hero.Position(), SIGHT, LayerMask::Of({kind.layer}))) {
             if (!CanHurt(*collider)) continue;
-            Threat threat{collider, collider->WorldShape(), {}, kind.margin, kind.weight};
+            Threat threat{collider, nullptr, collider->WorldShape(), {}, kind.margin, kind.weight};
             if (const auto seen = std::ranges::find(before, collider, &Threat::collider); seen != before.end()) {
                 const Vec2 velocity = Flat(threat.shape.center - seen->shape.center) / sinceLastLook;
-                if (Length(velocity) < FASTEST_THREAT) threat.velocity = velocity;
+                const float speed = Length(velocity);
+                if (speed < RUSH) {
+                    threat.velocity = velocity;
+                } else if (speed < NO_MOVE) {
+                    // Until it has taken the rush in, it goes by the course that it saw before.
+                    threat.noticedAt = seen->noticedAt.value_or(now - sinceLastLook / 2);
+                    threat.velocity = now - *threat.noticedAt >= REACTION - 1e-3 ? velocity : seen->velocity;
+                }
             }
             m_Threats.push_back(threat);
         }
+    }
+    ReadMarks(hero, before);
+}
+
+void Bot::ReadMarks(const Character& hero, const std::vector<Threat>& before) {
+    const double now = Time::Now();
+    for (const Ref<Node>& node : IngameManager::Instance()->m_WarningMarks) {
+        const Ref<WarningMark> mark = node && node->IsActive() ? node->GetComponent<WarningMark>() : nullptr;
+        if (!mark) continue;
+        Threat threat{nullptr, node, ShapeOf(*mark), {}, MARK.margin, MARK.weight};
+        if (GapTo(threat.shape, Flat(hero.Position())) > SIGHT) continue;
+        // A mark that jumped was taken from its pool for another blow.
+        const auto seen = std::ranges::find_if(before, [&](const Threat& earlier) {
+            return earlier.mark == node && Distance(earlier.shape.center, threat.shape.center) < LONGEST_STRIDE;
+        });
+        // It showed, on the average, half-way between two looks.
+        threat.noticedAt = seen != before.end() ? seen->noticedAt : now - LOOK_INTERVAL / 2;
+        threat.isRead = now - *threat.noticedAt >= REACTION - 1e-3;
+        m_Threats.push_back(threat);
     }
 }
 
@@ -213,6 +265,7 @@ Vec2 Bot::Wish(Character& hero) {
 float Bot::Danger(Vec2 from, Vec2 direction, float speed, float room) const {
     float danger = 0;
     for (const Threat& threat : m_Threats) {
+        if (!threat.isRead) continue;
         float exposure = 0;
         for (int step = 1; step <= FORESIGHT_STEPS; ++step) {
             const float t = FORESIGHT * step / FORESIGHT_STEPS;

@@ -12,9 +12,11 @@ namespace qv {
 
 class Character;
 class Collider;
+class Node;
 
 /// Plays a match with the joystick alone. Like a person, it looks ten times a second and judges where things are
-/// going from where it last saw them.
+/// going from where it last saw them; and as a person does, it reads a mark on the floor or a sudden rush only some
+/// time after it shows.
 class Bot {
 public:
     /// The stick's tilt for this frame.
@@ -24,14 +26,22 @@ public:
 
 private:
     struct Threat {
+        /// One of the two: what can hurt, or a mark of where a blow will land.
         Ref<Collider> collider;
+        Ref<Node> mark;
         Shape shape;
         Vec2 velocity;
         /// How far clear of it the bot likes to stay, and how much it minds not to.
         float margin, weight;
+        /// When it first saw the mark, or saw the thing break into a rush faster than it follows at a glance; none
+        /// for a thing at a walk.
+        std::optional<double> noticedAt;
+        /// Whether it has taken the mark in yet. A thing is always in its mind, though a rush may not be yet.
+        bool isRead = true;
     };
 
     void Look(const Character& hero, float sinceLastLook);
+    void ReadMarks(const Character& hero, const std::vector<Threat>& before);
     void NoteProgress();
     /// Where it would go if nothing could hurt it: a direction, or zero to stand.
     Vec2 Wish(Character& hero);
@@ -42,6 +52,7 @@ private:
     Vec2 Choose(Character& hero);
     float SecondsStalled() const;
 
+    /// All that it sees, read or not yet.
     std::vector<Threat> m_Threats;
     Vec2 m_Tilt;
     double m_LookedAt = 0;

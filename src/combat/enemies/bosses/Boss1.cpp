@@ -30,9 +30,6 @@ constexpr StageTuning STAGES[] = {{5, 5, 3, 3}, {14, 7, 2, 2}, {27, 9, 1, 2}};
 
 constexpr float DASH_SPEED = 50;
 constexpr float DASH_LENGTH = 10;
-/// The charge's lane shows for this long before it sets off, so that the hero can step aside.
-constexpr float CHARGE_WIND_UP = 0.35f;
-constexpr float LANE_WIDTH = 2.4f;
 constexpr float SLAM_HEIGHT = 20;
 constexpr float SLAM_SECONDS = 1;
 constexpr float SLAM_MARK_RADIUS = 2.4f;

@@ -12,6 +12,11 @@ class EnemyAttackBehavior;
 /// repetitions that its health stage sets. It walks into reach when a skill needs it.
 class Boss1 final : public Boss {
 public:
+    /// The charge's lane shows for this long before it sets off: time for a player to see it, some 0.25 s, and to
+    /// carry the hero at a walk clear of the boss's body from the middle of the lane.
+    static constexpr float CHARGE_WIND_UP = 0.65f;
+    static constexpr float LANE_WIDTH = 2.4f;
+
     using Enemy::BattleCry;
     void BattleCry() override;
     void OnRunning() override;
