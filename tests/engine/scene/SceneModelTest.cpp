@@ -177,6 +177,32 @@ TEST_F(SceneModel, EveryNodeBelowAMovedOneFollowsWhetherOrNotItWasReadBetweenMov
     EXPECT_EQ(kid->Position(), Vec3(1, 0, 0));
 }
 
+// The transforms of ended nodes are taken again by new ones, which must not inherit a place, a parent or a blend.
+TEST_F(SceneModel, NodesMadeAfterOthersEndedStartAtTheOriginUnderTheirOwnParent) {
+    const Ref<Node> parent = Node::Create("Parent");
+    parent->SetPosition({5, 0, 0});
+    for (int i = 0; i < 5; ++i) {
+        const Ref<Node> old = Node::Create("Old", parent);
+        old->SetLocalPosition({1, 2, 3});
+        old->SetLocalEulerAngles({0, 90, 0});
+        old->SetLocalScale(3);
+        EXPECT_EQ(old->Position(), Vec3(6, 2, 3));
+        old->DestroyNow();
+    }
+    Run(FRAME);
+    std::vector<Ref<Node>> young;
+    for (int i = 0; i < 5; ++i) young.push_back(Node::Create("Young"));
+    parent->SetPosition({7, 0, 0});
+    for (const Ref<Node>& node : young) {
+        EXPECT_EQ(node->Position(), Vec3(0));
+        EXPECT_EQ(node->DrawPosition(), Vec3(0));
+        EXPECT_EQ(node->LocalScale(), Vec3(1));
+        EXPECT_EQ(node->Rotation(), Quat());
+        node->SetParent(parent, false);
+        EXPECT_EQ(node->Position(), Vec3(7, 0, 0));
+    }
+}
+
 TEST_F(SceneModel, HooksKeepTheirOrderAsOthersLeaveAndJoin) {
     const auto make = [](const char* name) {
         const Ref<Node> node = Make(R"({"Witness": {}})");

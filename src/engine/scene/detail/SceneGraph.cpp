@@ -28,7 +28,7 @@ constexpr size_t FETCH_AHEAD = 4;
 
 Node& SceneGraph::MakeDormant(std::string name, Node* parent) {
     Node& node = *new Node(std::move(name));
-    node.m_Parent = parent;
+    node.LinkParent(parent);
     node.m_IsDormant = !parent;
     node.Siblings().push_back(&node);
     return node;
@@ -39,7 +39,7 @@ void SceneGraph::Wake(const std::vector<Node*>& nodes, Node* parent) {
     for (Node* node : nodes) {
         std::erase(node->Siblings(), node);
         node->m_IsDormant = false;
-        node->m_Parent = parent;
+        node->LinkParent(parent);
         node->Siblings().push_back(node);
         node->MarkWorldStale();
         node->SpreadActive(!parent || parent->m_IsActive, changed);
