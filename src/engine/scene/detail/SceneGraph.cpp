@@ -89,11 +89,17 @@ void SceneGraph::Run(FrameHook hook) {
         components.resize(kept);
     }
 
-    // The components lie all over the heap: asking for those a few places on lets their fetches overlap.
+    // The components lie all over the heap: asking for those a few places on lets their fetches overlap. Most hooks
+    // read where their node is, which takes the node and then its transform: each is asked for once the one before it
+    // has had time to arrive.
     const HookInfo& info = HOOKS[hook];
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + FETCH_AHEAD < count) __builtin_prefetch(components[i + FETCH_AHEAD]);
+        if (i + 2 * FETCH_AHEAD < count) __builtin_prefetch(components[i + 2 * FETCH_AHEAD]);
+        if (i + FETCH_AHEAD < count && components[i + FETCH_AHEAD])
+            __builtin_prefetch(components[i + FETCH_AHEAD]->m_Node);
+        if (i + FETCH_AHEAD / 2 < count && components[i + FETCH_AHEAD / 2])
+            __builtin_prefetch(components[i + FETCH_AHEAD / 2]->m_Node->m_Transform);
         Component* component = components[i];
         if (component) Guarded(info.name, component, [&] { (component->*info.call)(); });
     }
