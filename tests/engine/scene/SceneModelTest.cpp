@@ -224,6 +224,36 @@ TEST_F(SceneModel, HooksKeepTheirOrderAsOthersLeaveAndJoin) {
     EXPECT_THAT(TakeDiary(), ElementsAre("D start", "C update", "D update", "A update", "C late", "D late", "A late"));
 }
 
+// A list is closed up only once a good share of it has left; until then, and after it, a component that leaves must
+// take out itself and no other.
+TEST_F(SceneModel, HooksKeepTheirOrderWhetherOrNotTheirListWasClosedUp) {
+    std::vector<Ref<Node>> witnesses;
+    for (int i = 0; i < 12; ++i) {
+        witnesses.push_back(Make(R"({"Witness": {}})"));
+        witnesses.back()->SetName("W" + std::to_string(i));
+    }
+    const auto updates = [this] {
+        Step();
+        std::vector<std::string> names;
+        for (const std::string& line : TakeDiary()) {
+            if (line.ends_with(" update")) names.push_back(line.substr(0, line.size() - 7));
+        }
+        return names;
+    };
+    updates();
+    witnesses[1]->Destroy();
+    updates();
+    witnesses[0]->SetActive(false);
+    witnesses[0]->SetActive(true);
+    EXPECT_THAT(updates(), ElementsAre("W2", "W3", "W4", "W5", "W6", "W7", "W8", "W9", "W10", "W11", "W0"));
+    for (const int i : {5, 6, 7}) witnesses[i]->Destroy();
+    updates();
+    witnesses[11]->SetActive(false);
+    witnesses[3]->SetActive(false);
+    witnesses[3]->SetActive(true);
+    EXPECT_THAT(updates(), ElementsAre("W2", "W4", "W8", "W9", "W10", "W0", "W3"));
+}
+
 TEST_F(SceneModel, FixedStepsAreDrawnAtAnEvenPace) {
     const Ref<Node> node = Make(R"({"Stepper": {}})");
     Step(3);

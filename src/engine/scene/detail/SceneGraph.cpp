@@ -61,7 +61,7 @@ void SceneGraph::Delist(Component& component) {
         const int slot = std::exchange(component.m_HookSlots[hook], -1);
         if (slot < 0) continue;
         m_Hooked[hook][slot] = nullptr;
-        m_HasGaps[hook] = true;
+        ++m_Gaps[hook];
     }
 }
 
@@ -79,7 +79,8 @@ void SceneGraph::RunStarts() {
 void SceneGraph::Run(FrameHook hook) {
     RunStarts();
     std::vector<Component*>& components = m_Hooked[hook];
-    if (std::exchange(m_HasGaps[hook], false)) {
+    if (m_Gaps[hook] > 0 && m_Gaps[hook] * 4 >= components.size()) {
+        m_Gaps[hook] = 0;
         int kept = 0;
         for (Component* component : components) {
             if (!component) continue;
