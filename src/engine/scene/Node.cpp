@@ -48,9 +48,10 @@ public:
 private:
     static constexpr size_t BLOCK = 256;
 
+    /// Never ended, so that a node that ends as the process does still has somewhere to give its transform back.
     static TransformBlocks& Instance() {
-        static TransformBlocks blocks;
-        return blocks;
+        static auto* blocks = new TransformBlocks;
+        return *blocks;
     }
 
     std::vector<std::unique_ptr<Node::Transform[]>> m_Blocks;
