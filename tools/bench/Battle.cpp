@@ -82,8 +82,8 @@ private:
     std::vector<Ref<Bullet>> m_Shots;
 };
 
-/// Shows, per physics step, the colliders, the pairs that the index offered and those that touched, and the time per
-/// collider and contact: the step's work, against which a crowded room's cost should hold steady.
+/// Shows, per physics step, the colliders, the pairs that the index offered and those that touched, the steps a frame,
+/// and the time per collider and contact: the step's work, against which a crowded room's cost should hold steady.
 void CountContacts(benchmark::State& state, const ContactTally& before) {
     const ContactTally& after = Physics::Tally();
     const double steps = static_cast<double>(std::max<int64_t>(after.steps - before.steps, 1));
@@ -93,9 +93,16 @@ void CountContacts(benchmark::State& state, const ContactTally& before) {
     state.counters["colliders"] = perStep(&ContactTally::colliders);
     state.counters["candidates"] = perStep(&ContactTally::candidates);
     state.counters["contacts"] = perStep(&ContactTally::contacts);
+    state.counters["steps"] = benchmark::Counter(steps / static_cast<double>(std::max<int64_t>(state.iterations(), 1)));
     const auto work = static_cast<double>(after.colliders - before.colliders + after.contacts - before.contacts);
     // The processor time of the frames over all that their steps held.
     state.counters["per_item"] = benchmark::Counter(work, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+/// A timed frame of `Battle`, apart, so that a run under callgrind can count it alone (`--toggle-collect=*TimedFrame*`)
+/// and leave out the setting up and the refills: see the README's Speed section.
+[[gnu::noinline]] void TimedFrame(Harness& game) {
+    game.Step();
 }
 
 /// One whole frame, undrawn, of a match with `range(0)` real enemies and ten times as many enemy shots.
@@ -104,7 +111,7 @@ void Battle(benchmark::State& state) {
     CrowdedMatch match(enemies, enemies * 10);
     const ContactTally before = Physics::Tally();
     for (auto frame : state) {
-        match.Game().Step();
+        TimedFrame(match.Game());
         state.PauseTiming();
         match.Refill();
         state.ResumeTiming();

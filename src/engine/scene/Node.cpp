@@ -24,6 +24,41 @@ Node* FindActive(const std::vector<Node*>& nodes, const Test& test) {
     return nullptr;
 }
 
+/// The blocks that the nodes' transforms are kept in, so that those of nodes made together lie together. A block
+/// is never freed: the transforms of ended nodes are taken again by the next nodes made, the last given back first.
+class TransformBlocks {
+public:
+    static Node::Transform* Take() {
+        TransformBlocks& blocks = Instance();
+        if (blocks.m_Given.empty()) {
+            if (blocks.m_Blocks.empty() || blocks.m_Used == BLOCK) {
+                blocks.m_Blocks.push_back(std::make_unique<Node::Transform[]>(BLOCK));
+                blocks.m_Used = 0;
+            }
+            return &blocks.m_Blocks.back()[blocks.m_Used++];
+        }
+        Node::Transform* transform = blocks.m_Given.back();
+        blocks.m_Given.pop_back();
+        *transform = {};
+        return transform;
+    }
+
+    static void Give(Node::Transform* transform) { Instance().m_Given.push_back(transform); }
+
+private:
+    static constexpr size_t BLOCK = 256;
+
+    /// Never ended, so that a node that ends as the process does still has somewhere to give its transform back.
+    static TransformBlocks& Instance() {
+        static auto* blocks = new TransformBlocks;
+        return *blocks;
+    }
+
+    std::vector<std::unique_ptr<Node::Transform[]>> m_Blocks;
+    size_t m_Used = 0;
+    std::vector<Node::Transform*> m_Given;
+};
+
 std::function<void()> FindOperation(Component& component, std::string_view name) {
     Operations operations(name);
     component.Expose(operations);
@@ -32,9 +67,13 @@ std::function<void()> FindOperation(Component& component, std::string_view name)
 
 }  // namespace
 
-Node::Node(std::string name) : m_Name(std::move(name)) {}
+Node::Node(std::string name) : m_Transform(TransformBlocks::Take()), m_Name(std::move(name)) {}
 
-Node::~Node() = default;
+Node::~Node() {
+    // They may still read where it is as they end.
+    m_Components.clear();
+    TransformBlocks::Give(m_Transform);
+}
 
 Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
     Node& node = Graph().MakeDormant(std::move(name), nullptr);
@@ -80,7 +119,7 @@ void Node::SpreadActive(bool parentActive, std::vector<Component*>& changed) {
     const bool active = parentActive && m_IsActiveSelf && !m_IsDying;
     if (m_IsActive == active) return;
     m_IsActive = active;
-    m_MovedInStep = -1;
+    m_Transform->movedInStep = -1;
     for (const auto& component : m_Components) {
         if (!active) component->StopAllRoutines();
         changed.push_back(component.get());
@@ -104,9 +143,9 @@ std::vector<Node*>& Node::Siblings() const {
 void Node::SetParent(Ref<Node> parent, bool keepWorldTransform) {
     if (m_IsDying || parent.Get() == m_Parent) return;
     if (parent && parent->IsWithin(*this)) throw std::logic_error(Path() + " cannot lie under itself");
-    const WorldTransform world = World();
+    const Transform world = World();
     std::erase(Siblings(), this);
-    m_Parent = parent.Get();
+    LinkParent(parent.Get());
     m_IsDormant = false;
     Siblings().push_back(this);
     MarkWorldStale();
@@ -115,10 +154,10 @@ void Node::SetParent(Ref<Node> parent, bool keepWorldTransform) {
         SetRotation(world.rotation);
         const Vec3 above = m_Parent ? m_Parent->WorldScale() : Vec3(1);
         for (int i = 0; i < 3; ++i) {
-            if (above[i] != 0) m_LocalScale[i] = world.scale[i] / above[i];
+            if (above[i] != 0) m_Transform->localScale[i] = world.scale[i] / above[i];
         }
     }
-    m_MovedInStep = -1;
+    m_Transform->movedInStep = -1;
     RefreshActive();
 }
 

@@ -14,6 +14,38 @@ namespace qv {
 /// An object of the scene: a name, a transform, children and components.
 class Node final : public Object {
 public:
+    /// Its transform, kept apart from the node, beside other nodes' in blocks, so that a pass over many nodes (the
+    /// physics following its colliders, a swarm of shots moving) reads a few lines that lie together, not the nodes
+    /// scattered over the heap. What the world transform needs comes first, in one cache line.
+    struct alignas(64) Transform {
+        /// Brings the world transform up to date if it is stale.
+        const Transform& World() {
+            if (isWorldStale) RefreshWorld();
+            return *this;
+        }
+        void RefreshWorld();
+        Vec3 TransformPoint(Vec3 local);
+        Mat4 Matrix();
+
+        // The world transform.
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale{1};
+        /// Differs whenever the world transform may have changed.
+        uint32_t version = 0;
+        bool isWorldStale = true;
+        /// Some child may have a fresh world transform. While it is false, every child is stale and so is all below it.
+        bool hasFreshChild = false;
+        /// The parent's.
+        Transform* parent = nullptr;
+
+        Vec3 localPosition;
+        Quat localRotation;
+        Vec3 localScale{1};
+        Vec3 positionBeforeStep;
+        int64_t movedInStep = -1;
+    };
+
     /// An empty, active node.
     static Ref<Node> Create(std::string name, Ref<Node> parent = nullptr);
     /// The first active node with the name or tag, in tree order.
@@ -69,9 +101,9 @@ public:
     void SetAsLastSibling();
 
     // The transform.
-    Vec3 LocalPosition() const { return m_LocalPosition; }
-    Quat LocalRotation() const { return m_LocalRotation; }
-    Vec3 LocalScale() const { return m_LocalScale; }
+    Vec3 LocalPosition() const { return m_Transform->localPosition; }
+    Quat LocalRotation() const { return m_Transform->localRotation; }
+    Vec3 LocalScale() const { return m_Transform->localScale; }
     void SetLocalPosition(Vec3 position);
     void SetLocalRotation(Quat rotation);
     void SetLocalScale(Vec3 scale);
@@ -91,7 +123,7 @@ public:
     Vec3 Up() const;
     void SetForward(Vec3 direction);
     Vec3 EulerAngles() const { return EulerAnglesOf(Rotation()); }
-    Vec3 LocalEulerAngles() const { return EulerAnglesOf(m_LocalRotation); }
+    Vec3 LocalEulerAngles() const { return EulerAnglesOf(m_Transform->localRotation); }
     void SetEulerAngles(Vec3 angles) { SetRotation(Euler(angles)); }
     void SetLocalEulerAngles(Vec3 angles) { SetLocalRotation(Euler(angles)); }
     float Yaw() const { return YawOf(Forward()); }
@@ -101,6 +133,8 @@ public:
     Mat4 WorldMatrix() const;
     /// Differs whenever the world transform may have changed.
     uint32_t TransformVersion() const { return World().version; }
+    /// For passes that follow many nodes. It lasts as long as the node.
+    Transform& TransformRecord() const { return *m_Transform; }
 
     /// Where to draw it: what fixed steps moved is blended between the last two steps.
     Vec3 DrawPosition() const;
@@ -174,13 +208,6 @@ private:
     friend class SceneGraph;
     friend class TemplateBuilder;
 
-    struct WorldTransform {
-        Vec3 position;
-        Quat rotation;
-        Vec3 scale{1};
-        uint32_t version = 0;
-    };
-
     explicit Node(std::string name);
 
     template <class T>
@@ -192,11 +219,8 @@ private:
         return found;
     }
 
-    const WorldTransform& World() const {
-        if (m_IsWorldStale) RefreshWorld();
-        return m_World;
-    }
-    void RefreshWorld() const;
+    const Transform& World() const { return m_Transform->World(); }
+    void LinkParent(Node* parent);
     void MarkWorldStale();
     void Attach(std::unique_ptr<Component> component, uint8_t hooks);
     std::vector<Component*> ComponentList(bool withChildren, bool includeInactive) const;
@@ -206,13 +230,8 @@ private:
     void RefreshActive();
     void SpreadActive(bool parentActive, std::vector<Component*>& changed);
 
-    Vec3 m_LocalPosition;
-    Quat m_LocalRotation;
-    Vec3 m_LocalScale{1};
-    mutable WorldTransform m_World;
-    mutable bool m_IsWorldStale = true;
-    /// Some child may have a fresh world transform. While it is false, every child is stale and so is all below it.
-    mutable bool m_HasFreshChild = false;
+    /// Never empty; it is given back when the node ends.
+    Transform* m_Transform;
     bool m_IsActiveSelf = true;
     bool m_IsActive = false;
     bool m_IsPersistent = false;
@@ -220,8 +239,6 @@ private:
     /// A root that is in no scene: a template's prototype, or a tree that is still being built.
     bool m_IsDormant = false;
     int m_Layer = 0;
-    Vec3 m_PositionBeforeStep;
-    int64_t m_MovedInStep = -1;
 
     Node* m_Parent = nullptr;
     std::vector<Node*> m_Children;

@@ -16,51 +16,68 @@ Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
 
 }  // namespace
 
-void Node::RefreshWorld() const {
-    if (m_Parent) {
-        m_World.position = m_Parent->TransformPoint(m_LocalPosition);
-        m_World.rotation = m_Parent->m_World.rotation * m_LocalRotation;
-        m_World.scale = m_Parent->m_World.scale * m_LocalScale;
-        m_Parent->m_HasFreshChild = true;
+void Node::Transform::RefreshWorld() {
+    if (parent) {
+        position = parent->TransformPoint(localPosition);
+        rotation = parent->rotation * localRotation;
+        scale = parent->scale * localScale;
+        parent->hasFreshChild = true;
     } else {
-        m_World.position = m_LocalPosition;
-        m_World.rotation = m_LocalRotation;
-        m_World.scale = m_LocalScale;
+        position = localPosition;
+        rotation = localRotation;
+        scale = localScale;
     }
-    ++m_World.version;
-    m_IsWorldStale = false;
+    ++version;
+    isWorldStale = false;
+}
+
+Vec3 Node::Transform::TransformPoint(Vec3 local) {
+    const Transform& world = World();
+    return world.position + world.rotation * (world.scale * local);
+}
+
+Mat4 Node::Transform::Matrix() {
+    const Transform& world = World();
+    return Compose(world.position, world.rotation, world.scale);
+}
+
+void Node::LinkParent(Node* parent) {
+    m_Parent = parent;
+    m_Transform->parent = parent ? parent->m_Transform : nullptr;
 }
 
 // Everything under a stale node is stale already, and so are the children of a node none of whose children has been
 // brought up to date since: a shot that moves each step leaves its looks alone, unread and stale, until they are drawn.
 void Node::MarkWorldStale() {
-    if (m_IsWorldStale) return;
-    m_IsWorldStale = true;
-    if (!m_HasFreshChild) return;
-    m_HasFreshChild = false;
+    Transform& transform = *m_Transform;
+    if (transform.isWorldStale) return;
+    transform.isWorldStale = true;
+    if (!transform.hasFreshChild) return;
+    transform.hasFreshChild = false;
     for (Node* child : m_Children) child->MarkWorldStale();
 }
 
 void Node::SetLocalPosition(Vec3 position) {
     const FrameClock& clock = Engine::Get<FrameClock>();
+    Transform& transform = *m_Transform;
     if (!clock.isInStep) {
         // Moving both ends keeps the blend going under a nudge from a frame hook.
-        m_PositionBeforeStep += position - m_LocalPosition;
-    } else if (m_MovedInStep != clock.step) {
-        m_MovedInStep = clock.step;
-        m_PositionBeforeStep = m_LocalPosition;
+        transform.positionBeforeStep += position - transform.localPosition;
+    } else if (transform.movedInStep != clock.step) {
+        transform.movedInStep = clock.step;
+        transform.positionBeforeStep = transform.localPosition;
     }
-    m_LocalPosition = position;
+    transform.localPosition = position;
     MarkWorldStale();
 }
 
 void Node::SetLocalRotation(Quat rotation) {
-    m_LocalRotation = rotation;
+    m_Transform->localRotation = rotation;
     MarkWorldStale();
 }
 
 void Node::SetLocalScale(Vec3 scale) {
-    m_LocalScale = scale;
+    m_Transform->localScale = scale;
     MarkWorldStale();
 }
 
@@ -73,7 +90,7 @@ void Node::SetRotation(Quat rotation) {
 }
 
 void Node::Rotate(Vec3 eulerAngles) {
-    SetLocalRotation(glm::normalize(m_LocalRotation * Euler(eulerAngles)));
+    SetLocalRotation(glm::normalize(m_Transform->localRotation * Euler(eulerAngles)));
 }
 
 void Node::LookAt(Vec3 point) {
@@ -95,27 +112,27 @@ Vec3 Node::Up() const {
 }
 
 Vec3 Node::TransformPoint(Vec3 local) const {
-    const WorldTransform& world = World();
-    return world.position + world.rotation * (world.scale * local);
+    return m_Transform->TransformPoint(local);
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 point) const {
-    const WorldTransform& world = World();
+    const Transform& world = World();
     Vec3 local = glm::conjugate(world.rotation) * (point - world.position);
     for (int i = 0; i < 3; ++i) local[i] = world.scale[i] != 0 ? local[i] / world.scale[i] : 0;
     return local;
 }
 
 Mat4 Node::WorldMatrix() const {
-    return Compose(Position(), Rotation(), WorldScale());
+    return m_Transform->Matrix();
 }
 
 Vec3 Node::DrawPosition() const {
     const int64_t lastStep = Engine::Get<FrameClock>().step;
     Vec3 behind;
     for (const Node* node = this; node; node = node->m_Parent) {
-        if (node->m_MovedInStep != lastStep) continue;
-        Vec3 back = node->m_PositionBeforeStep - node->m_LocalPosition;
+        const Transform& transform = *node->m_Transform;
+        if (transform.movedInStep != lastStep) continue;
+        Vec3 back = transform.positionBeforeStep - transform.localPosition;
         if (node->m_Parent) back = node->m_Parent->Rotation() * (node->m_Parent->WorldScale() * back);
         if (Length(back) < LONGEST_BLENDED_MOVE) behind += back;
     }

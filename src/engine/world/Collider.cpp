@@ -36,10 +36,10 @@ const Shorthand SOLID_SHORTHAND("solid", [](const Json& value, Json& node) {
 REGISTER_COMPONENT(Collider);
 
 void Collider::Describe(Fields& fields) {
-    fields("m_Center", m_Center);
-    fields("m_Radius", m_Radius);
-    fields("m_Height", m_Height);
-    fields("m_Size", m_Size);
+    fields("m_Center", m_Form.center);
+    fields("m_Radius", m_Form.radius);
+    fields("m_Height", m_Form.height);
+    fields("m_Size", m_Form.size);
     fields("m_IsSolid", m_IsSolid);
     fields("m_AlsoTells", m_AlsoTells);
 }
@@ -53,21 +53,22 @@ void Collider::OnDisable() {
 }
 
 Vec3 Collider::Size() const {
-    return m_Size.value_or(Vec3(2 * m_Radius, m_Height.value_or(2 * m_Radius), 2 * m_Radius));
+    const float radius = m_Form.radius;
+    return m_Form.size.value_or(Vec3(2 * radius, m_Form.height.value_or(2 * radius), 2 * radius));
 }
 
 void Collider::SetCenter(Vec3 center) {
-    m_Center = center;
+    m_Form.center = center;
     NoteResize();
 }
 
 void Collider::SetRadius(float radius) {
-    m_Radius = radius;
+    m_Form.radius = radius;
     NoteResize();
 }
 
 void Collider::SetSize(Vec3 size) {
-    m_Size = size;
+    m_Form.size = size;
     NoteResize();
 }
 
@@ -81,13 +82,16 @@ void Collider::NoteResize() {
 }
 
 Shape Collider::WorldShape() const {
-    const Node& node = Self();
-    if (m_Size) return Shape::Box(node.WorldMatrix(), m_Center, *m_Size);
-    const Vec3 center = m_Center == Vec3(0) ? node.Position() : node.TransformPoint(m_Center);
-    const Vec3 scale = glm::abs(node.WorldScale());
-    return {.center = center,
-            .halfHeight = m_Height.value_or(2 * m_Radius) / 2 * scale.y,
-            .radius = m_Radius * std::max(scale.x, scale.z)};
+    return m_Form.In(Self().TransformRecord());
+}
+
+Shape Collider::Form::In(Node::Transform& world) const {
+    if (size) return Shape::Box(world.Matrix(), center, *size);
+    const Vec3 placed = center == Vec3(0) ? world.World().position : world.TransformPoint(center);
+    const Vec3 scale = glm::abs(world.World().scale);
+    return {.center = placed,
+            .halfHeight = height.value_or(2 * radius) / 2 * scale.y,
+            .radius = radius * std::max(scale.x, scale.z)};
 }
 
 }  // namespace qv

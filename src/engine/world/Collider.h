@@ -10,6 +10,18 @@ namespace qv {
 /// Switch it with SetEnabled. It takes its node's layer when it is enabled.
 class Collider final : public Component {
 public:
+    /// Its volume in its node's own space.
+    struct Form {
+        /// Where it lies in the world, as its node lies now.
+        Shape In(Node::Transform& world) const;
+
+        Vec3 center;
+        float radius = 0.5f;
+        /// A cylinder without one is as high as it is wide.
+        std::optional<float> height;
+        std::optional<Vec3> size;
+    };
+
     void Describe(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -20,8 +32,8 @@ public:
 
     bool IsSolid() const { return m_IsSolid; }
     // In its node's own space.
-    Vec3 Center() const { return m_Center; }
-    float Radius() const { return m_Radius; }
+    Vec3 Center() const { return m_Form.center; }
+    float Radius() const { return m_Form.radius; }
     Vec3 Size() const;
     void SetCenter(Vec3 center);
     void SetRadius(float radius);
@@ -37,11 +49,7 @@ private:
 
     void NoteResize();
 
-    Vec3 m_Center;
-    float m_Radius = 0.5f;
-    /// A cylinder without one is as high as it is wide.
-    std::optional<float> m_Height;
-    std::optional<Vec3> m_Size;
+    Form m_Form;
     bool m_IsSolid = false;
     /// Another node whose components hear this collider's contacts as well.
     Ref<Node> m_AlsoTells;

@@ -7,19 +7,19 @@ namespace {
 
 /// Nothing flies this far in one step: it was put there, and met nothing on the way.
 constexpr float LONGEST_SWEEP = 3;
-/// How many slots ahead the nodes and colliders are fetched while one is followed.
+/// How many slots ahead the nodes' transforms are fetched while one is followed.
 constexpr size_t FETCH_AHEAD = 8;
 
-/// The first two lines of an object hold what following a node reads of it, and of its collider.
-void Fetch(const void* object) {
-    __builtin_prefetch(object);
-    __builtin_prefetch(static_cast<const char*>(object) + 64);
+/// Both lines of a transform: the world's, and what brings it up to date.
+void Fetch(const Node::Transform* transform) {
+    __builtin_prefetch(transform);
+    __builtin_prefetch(reinterpret_cast<const char*>(transform) + 64);
 }
 
 /// A node that has been sent to no number at all must not spoil the trees, so its collider is left out of reach.
-Shape FiniteShapeOf(const Collider& collider) {
+Shape FiniteShapeOf(const Collider::Form& form, Node::Transform& transform) {
     constexpr Vec3 OUT_OF_REACH{0, 1e9f, 0};
-    const Shape shape = collider.WorldShape();
+    const Shape shape = form.In(transform);
     const float sum = shape.center.x + shape.center.y + shape.center.z + shape.radius + shape.half.x + shape.half.y;
     return std::isfinite(sum) ? shape : Shape{.center = OUT_OF_REACH};
 }
@@ -34,9 +34,14 @@ b2AABB ColliderIndex::BoundsOf(const Shape& shape, Vec3 travel) {
 
 void ColliderIndex::Add(Collider& collider) {
     collider.m_IndexLayer = collider.Layer();
-    std::vector<Entry>& entries = m_Layers[collider.m_IndexLayer].entries;
+    Layer& layer = m_Layers[collider.m_IndexLayer];
+    std::vector<Entry>& entries = layer.entries;
     collider.m_IndexSlot = static_cast<int>(entries.size());
-    entries.push_back({&collider, &collider.Self(), ++m_LastSerial});
+    layer.forms.emplace_back();
+    entries.push_back({.collider = &collider,
+                       .node = &collider.Self(),
+                       .transform = &collider.Self().TransformRecord(),
+                       .serial = ++m_LastSerial});
     Reshape(collider);
 }
 
@@ -46,19 +51,22 @@ void ColliderIndex::Remove(Collider& collider) {
     if (layer.entries[slot].proxy != b2_nullNode) layer.tree.DestroyProxy(layer.entries[slot].proxy);
 
     const Entry& moved = layer.entries[slot] = layer.entries.back();
+    layer.forms[slot] = layer.forms.back();
     moved.collider->m_IndexSlot = slot;
     if (moved.proxy != b2_nullNode) layer.slotOfProxy[moved.proxy] = slot;
     layer.entries.pop_back();
+    layer.forms.pop_back();
     collider.m_IndexSlot = -1;
 }
 
 void ColliderIndex::Reshape(Collider& collider) {
     Layer& layer = m_Layers[collider.m_IndexLayer];
     Entry& entry = layer.entries[collider.m_IndexSlot];
-    entry.shape = FiniteShapeOf(collider);
+    Collider::Form& form = layer.forms[collider.m_IndexSlot] = collider.m_Form;
+    entry.shape = FiniteShapeOf(form, *entry.transform);
     entry.travel = Vec3(0);
     entry.bounds = BoundsOf(entry.shape);
-    entry.transformVersion = collider.Self().TransformVersion();
+    entry.transformVersion = entry.transform->World().version;
     entry.isSolid = collider.IsSolid();
     if (entry.isSolid) m_SolidLayers.bits |= 1u << collider.m_IndexLayer;
     layer.isTreeStale = true;
@@ -66,21 +74,18 @@ void ColliderIndex::Reshape(Collider& collider) {
 
 void ColliderIndex::FollowNodes() {
     for (Layer& layer : m_Layers) {
-        // The nodes and colliders lie all over the heap, and a crowded room holds more of them than the caches do:
-        // asking for those a few slots on lets their fetches overlap, where one wait each would follow the other.
+        // The transforms lie in blocks, in the order their nodes were made, and not in the order of the slots: asking
+        // for those a few slots on lets their fetches overlap, where one wait each would follow the other.
         const size_t count = layer.entries.size();
         for (size_t slot = 0; slot < count; ++slot) {
-            if (slot + FETCH_AHEAD < count) {
-                Fetch(layer.entries[slot + FETCH_AHEAD].node);
-                Fetch(layer.entries[slot + FETCH_AHEAD].collider);
-            }
+            if (slot + FETCH_AHEAD < count) Fetch(layer.entries[slot + FETCH_AHEAD].transform);
             Entry& entry = layer.entries[slot];
-            const uint32_t version = entry.node->TransformVersion();
+            const uint32_t version = entry.transform->World().version;
             entry.travel = Vec3(0);
             if (version != entry.transformVersion) {
                 const Vec3 before = entry.shape.center;
                 entry.transformVersion = version;
-                entry.shape = FiniteShapeOf(*entry.collider);
+                entry.shape = FiniteShapeOf(layer.forms[slot], *entry.transform);
                 const Vec3 travel = entry.shape.center - before;
                 if (glm::dot(travel, travel) <= LONGEST_SWEEP * LONGEST_SWEEP) entry.travel = travel;
                 entry.bounds = BoundsOf(entry.shape, entry.travel);

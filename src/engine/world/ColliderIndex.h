@@ -16,8 +16,9 @@ class ColliderIndex {
 public:
     struct Entry {
         Collider* collider;
-        /// The collider's, kept here so that following it takes one fetch from memory and not two.
         Node* node;
+        /// The node's: following a node reads neither the node nor the collider.
+        Node::Transform* transform;
         /// Rises with each enabling, so a collider that comes back from a pool is a stranger to its old contacts.
         uint64_t serial;
         Shape shape;
@@ -65,6 +66,8 @@ public:
 private:
     struct Layer {
         std::vector<Entry> entries;
+        /// The colliders' forms, slot by slot, apart from what the contact search reads.
+        std::vector<Collider::Form> forms;
         b2DynamicTree tree;
         std::vector<int> slotOfProxy;
         bool isTreeStale = false;

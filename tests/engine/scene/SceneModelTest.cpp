@@ -177,6 +177,32 @@ TEST_F(SceneModel, EveryNodeBelowAMovedOneFollowsWhetherOrNotItWasReadBetweenMov
     EXPECT_EQ(kid->Position(), Vec3(1, 0, 0));
 }
 
+// The transforms of ended nodes are taken again by new ones, which must not inherit a place, a parent or a blend.
+TEST_F(SceneModel, NodesMadeAfterOthersEndedStartAtTheOriginUnderTheirOwnParent) {
+    const Ref<Node> parent = Node::Create("Parent");
+    parent->SetPosition({5, 0, 0});
+    for (int i = 0; i < 5; ++i) {
+        const Ref<Node> old = Node::Create("Old", parent);
+        old->SetLocalPosition({1, 2, 3});
+        old->SetLocalEulerAngles({0, 90, 0});
+        old->SetLocalScale(3);
+        EXPECT_EQ(old->Position(), Vec3(6, 2, 3));
+        old->DestroyNow();
+    }
+    Run(FRAME);
+    std::vector<Ref<Node>> young;
+    for (int i = 0; i < 5; ++i) young.push_back(Node::Create("Young"));
+    parent->SetPosition({7, 0, 0});
+    for (const Ref<Node>& node : young) {
+        EXPECT_EQ(node->Position(), Vec3(0));
+        EXPECT_EQ(node->DrawPosition(), Vec3(0));
+        EXPECT_EQ(node->LocalScale(), Vec3(1));
+        EXPECT_EQ(node->Rotation(), Quat());
+        node->SetParent(parent, false);
+        EXPECT_EQ(node->Position(), Vec3(7, 0, 0));
+    }
+}
+
 TEST_F(SceneModel, HooksKeepTheirOrderAsOthersLeaveAndJoin) {
     const auto make = [](const char* name) {
         const Ref<Node> node = Make(R"({"Witness": {}})");
@@ -196,6 +222,36 @@ TEST_F(SceneModel, HooksKeepTheirOrderAsOthersLeaveAndJoin) {
     TakeDiary();
     Step();
     EXPECT_THAT(TakeDiary(), ElementsAre("D start", "C update", "D update", "A update", "C late", "D late", "A late"));
+}
+
+// A list is closed up only once a good share of it has left; until then, and after it, a component that leaves must
+// take out itself and no other.
+TEST_F(SceneModel, HooksKeepTheirOrderWhetherOrNotTheirListWasClosedUp) {
+    std::vector<Ref<Node>> witnesses;
+    for (int i = 0; i < 12; ++i) {
+        witnesses.push_back(Make(R"({"Witness": {}})"));
+        witnesses.back()->SetName("W" + std::to_string(i));
+    }
+    const auto updates = [this] {
+        Step();
+        std::vector<std::string> names;
+        for (const std::string& line : TakeDiary()) {
+            if (line.ends_with(" update")) names.push_back(line.substr(0, line.size() - 7));
+        }
+        return names;
+    };
+    updates();
+    witnesses[1]->Destroy();
+    updates();
+    witnesses[0]->SetActive(false);
+    witnesses[0]->SetActive(true);
+    EXPECT_THAT(updates(), ElementsAre("W2", "W3", "W4", "W5", "W6", "W7", "W8", "W9", "W10", "W11", "W0"));
+    for (const int i : {5, 6, 7}) witnesses[i]->Destroy();
+    updates();
+    witnesses[11]->SetActive(false);
+    witnesses[3]->SetActive(false);
+    witnesses[3]->SetActive(true);
+    EXPECT_THAT(updates(), ElementsAre("W2", "W4", "W8", "W9", "W10", "W0", "W3"));
 }
 
 TEST_F(SceneModel, FixedStepsAreDrawnAtAnEvenPace) {

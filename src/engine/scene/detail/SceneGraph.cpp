@@ -28,7 +28,7 @@ constexpr size_t FETCH_AHEAD = 4;
 
 Node& SceneGraph::MakeDormant(std::string name, Node* parent) {
     Node& node = *new Node(std::move(name));
-    node.m_Parent = parent;
+    node.LinkParent(parent);
     node.m_IsDormant = !parent;
     node.Siblings().push_back(&node);
     return node;
@@ -39,7 +39,7 @@ void SceneGraph::Wake(const std::vector<Node*>& nodes, Node* parent) {
     for (Node* node : nodes) {
         std::erase(node->Siblings(), node);
         node->m_IsDormant = false;
-        node->m_Parent = parent;
+        node->LinkParent(parent);
         node->Siblings().push_back(node);
         node->MarkWorldStale();
         node->SpreadActive(!parent || parent->m_IsActive, changed);
@@ -61,7 +61,7 @@ void SceneGraph::Delist(Component& component) {
         const int slot = std::exchange(component.m_HookSlots[hook], -1);
         if (slot < 0) continue;
         m_Hooked[hook][slot] = nullptr;
-        m_HasGaps[hook] = true;
+        ++m_Gaps[hook];
     }
 }
 
@@ -79,7 +79,8 @@ void SceneGraph::RunStarts() {
 void SceneGraph::Run(FrameHook hook) {
     RunStarts();
     std::vector<Component*>& components = m_Hooked[hook];
-    if (std::exchange(m_HasGaps[hook], false)) {
+    if (m_Gaps[hook] > 0 && m_Gaps[hook] * 4 >= components.size()) {
+        m_Gaps[hook] = 0;
         int kept = 0;
         for (Component* component : components) {
             if (!component) continue;
@@ -89,11 +90,17 @@ void SceneGraph::Run(FrameHook hook) {
         components.resize(kept);
     }
 
-    // The components lie all over the heap: asking for those a few places on lets their fetches overlap.
+    // The components lie all over the heap: asking for those a few places on lets their fetches overlap. Most hooks
+    // read where their node is, which takes the node and then its transform: each is asked for once the one before it
+    // has had time to arrive.
     const HookInfo& info = HOOKS[hook];
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + FETCH_AHEAD < count) __builtin_prefetch(components[i + FETCH_AHEAD]);
+        if (i + 2 * FETCH_AHEAD < count) __builtin_prefetch(components[i + 2 * FETCH_AHEAD]);
+        if (i + FETCH_AHEAD < count && components[i + FETCH_AHEAD])
+            __builtin_prefetch(components[i + FETCH_AHEAD]->m_Node);
+        if (i + FETCH_AHEAD / 2 < count && components[i + FETCH_AHEAD / 2])
+            __builtin_prefetch(components[i + FETCH_AHEAD / 2]->m_Node->m_Transform);
         Component* component = components[i];
         if (component) Guarded(info.name, component, [&] { (component->*info.call)(); });
     }

@@ -46,8 +46,10 @@ private:
 
     /// Delisting leaves a null, so that a hook may do it while the list is walked.
     std::array<std::vector<Component*>, Component::FRAME_HOOKS> m_Hooked;
-    /// Whether a list holds such a null, to be closed up before it is walked again.
-    std::array<bool, Component::FRAME_HOOKS> m_HasGaps{};
+    /// How many such nulls a list holds. It is closed up before it is walked once they are a quarter of it: closing
+    /// up tells every component after the first gap its new place, a write to each, which a swarm of shots that lose
+    /// one of theirs in most frames would otherwise pay in every frame.
+    std::array<size_t, Component::FRAME_HOOKS> m_Gaps{};
     std::vector<Ref<Component>> m_Starting;
     std::vector<Doomed> m_Doomed;
     std::vector<std::unique_ptr<Object>> m_Destroyed;

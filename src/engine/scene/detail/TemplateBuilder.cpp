@@ -92,9 +92,10 @@ void TemplateBuilder::Fill(Node& node, const NodePlan& plan) {
     node.m_Tag = plan.tag;
     node.m_Layer = plan.layer.value_or(node.m_Parent ? node.m_Parent->m_Layer : 0);
     node.m_IsActiveSelf = plan.isActive;
-    node.m_LocalPosition = plan.position;
-    node.m_LocalRotation = Euler(plan.rotation);
-    node.m_LocalScale = plan.scale;
+    Node::Transform& transform = *node.m_Transform;
+    transform.localPosition = plan.position;
+    transform.localRotation = Euler(plan.rotation);
+    transform.localScale = plan.scale;
     if (!plan.attachTo.empty()) m_Attached.emplace_back(&node, &plan);
     for (const ComponentPlan& component : plan.components) AddComponent(node, component);
     for (const NodePlan& child : plan.children) Fill(Engine::Get<SceneGraph>().MakeDormant(child.name, &node), child);
