@@ -26,6 +26,10 @@ constexpr std::array ENTRY_COUNTS{"st", "vip", "lv", "sc", "ek", "bk", "pc", "sp
 constexpr std::array ENTRY_LISTS{"ucpd", "eqi", "cu"};
 constexpr std::array ENTRY_SCORES{"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10"};
 
+/// 2: the board holds only entries that the game can make; the server before ranked any score, and an older folder
+/// may hold a forged one at the top of every board. Version 1 is the accounts'.
+constexpr int CHECKED_BOARD_VERSION = 2;
+
 /// A full store is not emptied soon: the game need not ask again within the hour.
 constexpr int FULL_STORE_RETRY_SECONDS = 3600;
 
@@ -96,7 +100,23 @@ GameService::GameService(const std::string& dataFolder, ServiceLimits limits)
       m_Limits(limits),
       m_NewAccounts(limits.newAccountsPerHour, std::chrono::hours(1)),
       m_Writes(limits.writesPerMinute, std::chrono::minutes(1)),
-      m_Failures(limits.failuresPerMinute, std::chrono::minutes(1)) {}
+      m_Failures(limits.failuresPerMinute, std::chrono::minutes(1)) {
+    Statement version = m_Database.Prepare("PRAGMA user_version");
+    version.Step();
+    if (version.Integer(0) >= CHECKED_BOARD_VERSION) return;
+    const int dropped = m_Leaderboard.Keep([](const std::string& record) {
+        try {
+            const Json entry = MessagePack::Decode(record);
+            CheckEntry(entry);
+            ScoreRules::Check(entry);
+            return true;
+        } catch (const DataError&) {
+            return false;
+        }
+    });
+    if (dropped > 0) Log::Info("{} leaderboard entries with scores that the game cannot make were taken off", dropped);
+    m_Database.Execute(fmt::format("PRAGMA user_version = {}", CHECKED_BOARD_VERSION));
+}
 
 GameService::Answer GameService::Handle(std::string_view request, std::string_view token, const std::string& address) {
     try {

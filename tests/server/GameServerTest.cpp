@@ -458,6 +458,33 @@ TEST_F(GameServerTest, RanksOnlyScoresThatTheGameCanMake) {
     for (const char* score : {"p1", "p2"}) EXPECT_THAT(Board(BOB, score), ElementsAre("Ann", "Bob", "2"));
 }
 
+// The server before took any score, and a folder of its may hold one that ranks first for every player.
+TEST_F(GameServerTest, AnOlderServersBoardKeepsOnlyTheEntriesThatTheGameCanMake) {
+    const TemporaryFolder folder;
+    WriteOlderServerFolder(folder.Path(), "Ann", std::string(64, 'a'), 16);
+    {
+        Database database(folder / GameService::DATABASE_FILE);
+        const std::string id = Credentials::AccountId(std::string(64, 'f'));
+        const RankingProfile forged{.fid = id, .fn = "Forged", .lv = 1, .p1 = INT64_MAX, .p2 = 1001};
+        database.Prepare("INSERT INTO players VALUES(2, ?, 'de', ?, 1001, 0, 0, ?)")
+            .Bind(id)
+            .Bind(forged.p1)
+            .BindBytes(Bytes(forged))
+            .Step();
+    }
+    const auto names = [this] {
+        std::vector<std::string> names;
+        const HttpResponse board = Post(Bytes(PullRankingProfileRequest{.size = 50, .field = "p1", .global = true}));
+        for (const Json& entry : MessagePack::Decode(board.body)["records"].Items())
+            names.push_back(entry["fn"].AsString());
+        return names;
+    };
+    for (int start = 0; start < 2; ++start) {
+        m_Server.emplace(folder.Path());
+        EXPECT_THAT(names(), ElementsAre("Ann")) << "start " << start;
+    }
+}
+
 TEST_F(GameServerTest, RefusesBadRequestsAndKeepsServing) {
     const auto pack = [](const std::string& json) { return MessagePack::Encode(Json::Parse(json)); };
     const auto entryWith = [&](const char* member) {
