@@ -30,6 +30,11 @@ constexpr std::array ENTRY_SCORES{"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"
 /// may hold a forged one at the top of every board. Version 1 is the accounts'.
 constexpr int CHECKED_BOARD_VERSION = 2;
 
+/// Sign-ins under way at once, the one hashing included; one more is turned away at once, to try again shortly. A slow
+/// hash takes a fraction of a second, so a player waits no longer than a few of them.
+constexpr int MOST_SIGN_INS = 3;
+constexpr int BUSY_SIGN_IN_RETRY_SECONDS = 2;
+
 /// A full store is not emptied soon: the game need not ask again within the hour.
 constexpr int FULL_STORE_RETRY_SECONDS = 3600;
 
@@ -85,6 +90,18 @@ void CheckEntry(const Json& entry) {
         if (!fits) throw DataError("not a member of a leaderboard entry").Under(key);
     }
 }
+
+/// Counts itself in for as long as it lives.
+struct Counted {
+    explicit Counted(std::atomic<int>& count) : count(count), before(count.fetch_add(1)) {}
+    ~Counted() { --count; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+
+    std::atomic<int>& count;
+    /// How many were counted in before it.
+    int before;
+};
 
 Json Success() {
     return Json::MakeObject({{"status", 0}});
@@ -159,6 +176,13 @@ Json GameService::SignIn(const Json& request, const std::string& address) {
     const Json* mayOpenValue = request.Find("mayOpen");
     const bool mayOpen = !mayOpenValue || mayOpenValue->AsBool();
 
+    // A flood of sign-ins, right or wrong, would otherwise take every thread of the front, and no player would be
+    // answered at all.
+    const Counted signIn(m_SignIns);
+    if (signIn.before >= MOST_SIGN_INS) {
+        throw Refusal{HttpStatus::UNAVAILABLE, "too many sign-ins at once: try again shortly",
+                      BUSY_SIGN_IN_RETRY_SECONDS};
+    }
     const std::lock_guard turn(m_SignInMutex);
     std::vector<AccountBook::Account> named;
     bool hasClaims = false;

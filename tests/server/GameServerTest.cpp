@@ -369,6 +369,35 @@ TEST_F(GameServerTest, GuessesAreRefusedForAWhileAfterTheLimit) {
     EXPECT_EQ(Post(Load(ANN), ANN.token).status, 200);
 }
 
+// Each sign-in holds a thread of the front through its slow hashing, and they take their turns; a crowd of them,
+// right or wrong, must not take every thread and leave no player answered.
+TEST_F(GameServerTest, SignInsBeyondAFewAtOnceAreToldToTryAgainShortly) {
+    constexpr int CROWD = 12;
+    std::vector<std::pair<int, std::string>> answers(CROWD);
+    {
+        std::vector<std::jthread> crowd;
+        for (int i = 0; i < CROWD; ++i) {
+            crowd.emplace_back([this, i, &answers] {
+                const Player player{fmt::format("Crowd {}", i), std::string(64, 'c')};
+                answers[i] = AnswerFrom(fmt::format("127.0.11.{}", i + 1), SignInRequest(player), "");
+            });
+        }
+    }
+    int turnedAway = 0;
+    for (const auto& [status, body] : answers) {
+        if (status == 503) {
+            ++turnedAway;
+            EXPECT_THAT(body, testing::HasSubstr("try again shortly"));
+        } else {
+            EXPECT_EQ(status, 200) << body;
+        }
+    }
+    EXPECT_GE(turnedAway, 1);
+    EXPECT_LE(turnedAway, CROWD - 1);
+    const HttpResponse again = Post(SignInRequest(Player{"Crowd 0", std::string(64, 'c')}));
+    EXPECT_EQ(again.status, 200);
+}
+
 TEST_F(GameServerTest, AnOlderServersFolderOpensAndItsAccountsKeepTheirBackups) {
     const TemporaryFolder folder;
     Player ann{"Ann", Credentials::DeriveToken("Ann", "a passphrase of old")};
