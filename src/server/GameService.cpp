@@ -26,6 +26,15 @@ constexpr std::array ENTRY_COUNTS{"st", "vip", "lv", "sc", "ek", "bk", "pc", "sp
 constexpr std::array ENTRY_LISTS{"ucpd", "eqi", "cu"};
 constexpr std::array ENTRY_SCORES{"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10"};
 
+/// 2: the board holds only entries that the game can make; the server before ranked any score, and an older folder
+/// may hold a forged one at the top of every board. Version 1 is the accounts'.
+constexpr int CHECKED_BOARD_VERSION = 2;
+
+/// Sign-ins under way at once, the one hashing included; one more is turned away at once, to try again shortly. A slow
+/// hash takes a fraction of a second, so a player waits no longer than a few of them.
+constexpr int MOST_SIGN_INS = 3;
+constexpr int BUSY_SIGN_IN_RETRY_SECONDS = 2;
+
 /// A full store is not emptied soon: the game need not ask again within the hour.
 constexpr int FULL_STORE_RETRY_SECONDS = 3600;
 
@@ -82,6 +91,18 @@ void CheckEntry(const Json& entry) {
     }
 }
 
+/// Counts itself in for as long as it lives.
+struct Counted {
+    explicit Counted(std::atomic<int>& count) : count(count), before(count.fetch_add(1)) {}
+    ~Counted() { --count; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+
+    std::atomic<int>& count;
+    /// How many were counted in before it.
+    int before;
+};
+
 Json Success() {
     return Json::MakeObject({{"status", 0}});
 }
@@ -96,7 +117,23 @@ GameService::GameService(const std::string& dataFolder, ServiceLimits limits)
       m_Limits(limits),
       m_NewAccounts(limits.newAccountsPerHour, std::chrono::hours(1)),
       m_Writes(limits.writesPerMinute, std::chrono::minutes(1)),
-      m_Failures(limits.failuresPerMinute, std::chrono::minutes(1)) {}
+      m_Failures(limits.failuresPerMinute, std::chrono::minutes(1)) {
+    Statement version = m_Database.Prepare("PRAGMA user_version");
+    version.Step();
+    if (version.Integer(0) >= CHECKED_BOARD_VERSION) return;
+    const int dropped = m_Leaderboard.Keep([](const std::string& record) {
+        try {
+            const Json entry = MessagePack::Decode(record);
+            CheckEntry(entry);
+            ScoreRules::Check(entry);
+            return true;
+        } catch (const DataError&) {
+            return false;
+        }
+    });
+    if (dropped > 0) Log::Info("{} leaderboard entries with scores that the game cannot make were taken off", dropped);
+    m_Database.Execute(fmt::format("PRAGMA user_version = {}", CHECKED_BOARD_VERSION));
+}
 
 GameService::Answer GameService::Handle(std::string_view request, std::string_view token, const std::string& address) {
     try {
@@ -139,6 +176,13 @@ Json GameService::SignIn(const Json& request, const std::string& address) {
     const Json* mayOpenValue = request.Find("mayOpen");
     const bool mayOpen = !mayOpenValue || mayOpenValue->AsBool();
 
+    // A flood of sign-ins, right or wrong, would otherwise take every thread of the front, and no player would be
+    // answered at all.
+    const Counted signIn(m_SignIns);
+    if (signIn.before >= MOST_SIGN_INS) {
+        throw Refusal{HttpStatus::UNAVAILABLE, "too many sign-ins at once: try again shortly",
+                      BUSY_SIGN_IN_RETRY_SECONDS};
+    }
     const std::lock_guard turn(m_SignInMutex);
     std::vector<AccountBook::Account> named;
     bool hasClaims = false;

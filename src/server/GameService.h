@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -70,6 +71,9 @@ private:
     /// Sign-ins take their turns, so that two of one new name cannot both open an account; the slow hashing of their
     /// proofs holds no other request up.
     std::mutex m_SignInMutex;
+    /// Those under way, the one hashing and those waiting for their turn. Each holds a thread of the front, and with it
+    /// every connection that the thread watches, so only a few may wait.
+    std::atomic<int> m_SignIns = 0;
     Database m_Database;
     Leaderboard m_Leaderboard;
     AccountBook m_Accounts;

@@ -71,6 +71,20 @@ std::optional<std::int64_t> Leaderboard::RankOf(const Board& board, const std::s
     return std::lower_bound(standings.begin(), standings.end(), own) - standings.begin() + 1;
 }
 
+int Leaderboard::Keep(const std::function<bool(const std::string& record)>& isKept) {
+    std::vector<std::int64_t> dropped;
+    for (Statement rows = m_Database.Prepare("SELECT joined, record FROM players"); rows.Step();) {
+        if (!isKept(rows.Text(1))) dropped.push_back(rows.Integer(0));
+    }
+    m_Database.Transact([&] {
+        for (const std::int64_t joined : dropped) {
+            m_Database.Prepare("DELETE FROM players WHERE joined = ?").Bind(joined).Step();
+        }
+    });
+    m_Standings.clear();
+    return static_cast<int>(dropped.size());
+}
+
 std::optional<Leaderboard::Player> Leaderboard::Find(const std::string& id) {
     Statement row = m_Database.Prepare("SELECT joined, country, p1, p2, p3, p4 FROM players WHERE id = ?");
     if (!row.Bind(id).Step()) return std::nullopt;

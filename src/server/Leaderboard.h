@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ public:
     std::vector<std::string> Page(const Board& board, int size);
     /// From 1; none for a player who is not on that board.
     std::optional<std::int64_t> RankOf(const Board& board, const std::string& id);
+    /// Takes every entry whose record `isKept` refuses off the boards; answers how many.
+    int Keep(const std::function<bool(const std::string& record)>& isKept);
 
 private:
     struct Standing {

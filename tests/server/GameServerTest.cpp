@@ -369,6 +369,35 @@ TEST_F(GameServerTest, GuessesAreRefusedForAWhileAfterTheLimit) {
     EXPECT_EQ(Post(Load(ANN), ANN.token).status, 200);
 }
 
+// Each sign-in holds a thread of the front through its slow hashing, and they take their turns; a crowd of them,
+// right or wrong, must not take every thread and leave no player answered.
+TEST_F(GameServerTest, SignInsBeyondAFewAtOnceAreToldToTryAgainShortly) {
+    constexpr int CROWD = 12;
+    std::vector<std::pair<int, std::string>> answers(CROWD);
+    {
+        std::vector<std::jthread> crowd;
+        for (int i = 0; i < CROWD; ++i) {
+            crowd.emplace_back([this, i, &answers] {
+                const Player player{fmt::format("Crowd {}", i), std::string(64, 'c')};
+                answers[i] = AnswerFrom(fmt::format("127.0.11.{}", i + 1), SignInRequest(player), "");
+            });
+        }
+    }
+    int turnedAway = 0;
+    for (const auto& [status, body] : answers) {
+        if (status == 503) {
+            ++turnedAway;
+            EXPECT_THAT(body, testing::HasSubstr("try again shortly"));
+        } else {
+            EXPECT_EQ(status, 200) << body;
+        }
+    }
+    EXPECT_GE(turnedAway, 1);
+    EXPECT_LE(turnedAway, CROWD - 1);
+    const HttpResponse again = Post(SignInRequest(Player{"Crowd 0", std::string(64, 'c')}));
+    EXPECT_EQ(again.status, 200);
+}
+
 TEST_F(GameServerTest, AnOlderServersFolderOpensAndItsAccountsKeepTheirBackups) {
     const TemporaryFolder folder;
     Player ann{"Ann", Credentials::DeriveToken("Ann", "a passphrase of old")};
@@ -456,6 +485,33 @@ TEST_F(GameServerTest, RanksOnlyScoresThatTheGameCanMake) {
         EXPECT_EQ(Post(Push(entry), BOB.token).status, 400) << what;
     }
     for (const char* score : {"p1", "p2"}) EXPECT_THAT(Board(BOB, score), ElementsAre("Ann", "Bob", "2"));
+}
+
+// The server before took any score, and a folder of its may hold one that ranks first for every player.
+TEST_F(GameServerTest, AnOlderServersBoardKeepsOnlyTheEntriesThatTheGameCanMake) {
+    const TemporaryFolder folder;
+    WriteOlderServerFolder(folder.Path(), "Ann", std::string(64, 'a'), 16);
+    {
+        Database database(folder / GameService::DATABASE_FILE);
+        const std::string id = Credentials::AccountId(std::string(64, 'f'));
+        const RankingProfile forged{.fid = id, .fn = "Forged", .lv = 1, .p1 = INT64_MAX, .p2 = 1001};
+        database.Prepare("INSERT INTO players VALUES(2, ?, 'de', ?, 1001, 0, 0, ?)")
+            .Bind(id)
+            .Bind(forged.p1)
+            .BindBytes(Bytes(forged))
+            .Step();
+    }
+    const auto names = [this] {
+        std::vector<std::string> names;
+        const HttpResponse board = Post(Bytes(PullRankingProfileRequest{.size = 50, .field = "p1", .global = true}));
+        for (const Json& entry : MessagePack::Decode(board.body)["records"].Items())
+            names.push_back(entry["fn"].AsString());
+        return names;
+    };
+    for (int start = 0; start < 2; ++start) {
+        m_Server.emplace(folder.Path());
+        EXPECT_THAT(names(), ElementsAre("Ann")) << "start " << start;
+    }
 }
 
 TEST_F(GameServerTest, RefusesBadRequestsAndKeepsServing) {

@@ -26,10 +26,12 @@ void WriteOlderServerFolder(const std::string& folder, const std::string& name, 
         .Bind(id)
         .BindBytes(MessagePack::Encode(Json::MakeObject({{"id", id}, {"data", profile}, {"playTime", 60.0f}})))
         .Step();
-    const RankingProfile entry{.fid = id, .fn = name, .lv = level, .p1 = level * std::int64_t{1000}};
-    database.Prepare("INSERT INTO players VALUES(1, ?, 'de', ?, 0, 0, 0, ?)")
+    // The scores as the game made them of the figures, p2 of no endless round.
+    const RankingProfile entry{.fid = id, .fn = name, .lv = level, .p1 = level * std::int64_t{1000}, .p2 = 1001};
+    database.Prepare("INSERT INTO players VALUES(1, ?, 'de', ?, ?, 0, 0, ?)")
         .Bind(id)
         .Bind(entry.p1)
+        .Bind(entry.p2)
         .BindBytes(MessagePack::Encode(ToJson(entry, DataForm::WIRE)))
         .Step();
 }
