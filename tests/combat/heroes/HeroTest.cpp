@@ -19,10 +19,7 @@ constexpr int HERO_HP = 1000;
 
 class Heroes : public testing::Test {
 protected:
-    void SetUp() override {
-        m_Game.Begin();
-        for (const auto& weapon : Hero()->m_Weapons) weapon->IsHoldingFire = true;
-    }
+    void SetUp() override { BeginAgain(); }
     static Ref<Character> Hero() { return ArenaMatch::Hero(); }
 
     /// A hero with round figures, no shield and nothing that cuts a hit.
@@ -44,6 +41,12 @@ protected:
         // Waking scatters it round the spot, which would turn its bearing by as much as the aim allows.
         enemy->Self().SetPosition(spot);
         return enemy;
+    }
+
+    /// Starts a new match with the hero's fire held.
+    void BeginAgain() {
+        m_Game.Begin();
+        for (const auto& weapon : Hero()->m_Weapons) weapon->IsHoldingFire = true;
     }
 
     ArenaMatch m_Game;
@@ -183,6 +186,43 @@ TEST_F(Heroes, AShotCarriesBothTheAttackLinesAndTheFury) {
     Hero()->SetBonusDamageFuryPerHP(0.5f);
     Hero()->SetHP(HERO_HP * 4 / 10);
     EXPECT_FLOAT_EQ(weapon->m_BonusDamagePer, 30);
+}
+
+TEST_F(Heroes, TheShieldWaitsTwoSecondsAfterAHitThenRefillsAStepEachSecondUpToItsMaximum) {
+    Plain();
+    const auto hero = Hero();
+    ASSERT_FLOAT_EQ(hero->m_RechargeRate, 0.5f) << "every hero's table row";
+    // A step is then 5 points.
+    hero->m_MaxShieldPoint = 1000;
+    hero->m_ShieldPoint = 300;
+    struct Case {
+        double at;
+        int hit, shield;
+    };
+    double now = 0;
+    for (const auto [at, hit, shield] : {
+             Case{0, 200, 100},
+             {1.9, 0, 100},
+             {2.2, 0, 105},
+             {3.2, 0, 110},
+             {4.2, 0, 115},
+             {4.2, 15, 100},  // a hit starts the pause over
+             {6.1, 0, 100},
+             {6.4, 0, 105},
+         }) {
+        m_Game.Wait(at - now);
+        now = at;
+        if (hit > 0) {
+            hero->SetImmunityTime(0);
+            hero->OnDamaged(hit, DamageType::NORMAL, DamageType2::NONE);
+        }
+        EXPECT_EQ(hero->m_ShieldPoint.ToInt(), shield) << at << " s";
+    }
+    // The last step stops at the maximum.
+    hero->m_ShieldPoint = 998;
+    m_Game.Wait(1.1);
+    EXPECT_EQ(hero->m_ShieldPoint.ToInt(), 1000);
+    EXPECT_FLOAT_EQ(hero->GetShieldProgress(), 1);
 }
 
 TEST_F(Heroes, AnEffectOutlivesTheFighterItFollows) {
