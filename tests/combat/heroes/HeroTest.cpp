@@ -225,6 +225,50 @@ TEST_F(Heroes, TheShieldWaitsTwoSecondsAfterAHitThenRefillsAStepEachSecondUpToIt
     EXPECT_FLOAT_EQ(hero->GetShieldProgress(), 1);
 }
 
+TEST_F(Heroes, AnEnemyItTouchesHurtsAtOnceThenEveryThreeQuartersOfASecondAndTwoHalveTheWait) {
+    struct Case {
+        int enemies, laterHits;
+    };
+    // The later hits are those of the 1.3 s after the last enemy came: at 0.75 s on one, every 0.375 s on two.
+    std::vector<Ref<Enemy>> touching;
+    for (const auto [enemies, laterHits] : {Case{1, 1}, {2, 3}}) {
+        SCOPED_TRACE(testing::Message() << enemies << " enemies");
+        BeginAgain();
+        Plain();
+        const auto hero = Hero();
+        hero->SetMaxHP(1'000'000);
+        hero->SetHP(1'000'000);
+        hero->bonusEvade = 0;
+        touching.clear();
+        // Each hit would make the hero immune for as long as the contact interval, which would hide every other
+        // hit of two enemies; the test lifts that so that each contact shows. The enemies stand on the hero and
+        // neither move nor strike.
+        m_Game.m_BeforeFrame = [&] {
+            Hero()->SetImmunityTime(0);
+            for (const auto& enemy : touching) enemy->Self().SetPosition(Hero()->Position());
+        };
+        const auto hits = [&, start = hero->GetHP().ToInt()](int damage) {
+            const int lost = start - Hero()->GetHP().ToInt();
+            EXPECT_EQ(lost % damage, 0) << "only contact hurts here";
+            return lost / damage;
+        };
+        int damage = 0;
+        for (int i = 0; i < enemies; ++i) {
+            const auto enemy = m_Game.Place("Enemy1", hero->Position());
+            enemy->SetEnabled(false);
+            damage = enemy->GetDamage().ToInt();
+            ASSERT_GT(damage, 0);
+            touching.push_back(enemy);
+            // One after the other's contact, so that the two do not fall in one physics step and so in one immunity.
+            EXPECT_TRUE(m_Game.RunUntil([&] { return hits(damage) == i + 1; }, 0.1))
+                << "each enemy hurts as it touches";
+        }
+        m_Game.Wait(1.3);
+        EXPECT_EQ(hits(damage), enemies + laterHits);
+        m_Game.m_BeforeFrame = nullptr;
+    }
+}
+
 TEST_F(Heroes, AnEffectOutlivesTheFighterItFollows) {
     const auto enemy = PlaceAtBearing(90);
     const Ref<Node> mark = ArenaMatch::Match()->PutEffect("Effect_PickupHealthUp", enemy->Position());
