@@ -6,8 +6,11 @@
 #include "combat/heroes/CharacterStates.h"
 #include "combat/heroes/effects/Effect.h"
 #include "combat/heroes/weapons/Weapon.h"
+#include "core/pools/SimplePool.h"
+#include "data/GameData.h"
 #include "engine/scene/Node.h"
 #include "match/IngameManager.h"
+#include "match/items/GoldItem.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "support/ArenaMatch.h"
@@ -266,6 +269,52 @@ TEST_F(Heroes, AnEnemyItTouchesHurtsAtOnceThenEveryThreeQuartersOfASecondAndTwoH
         m_Game.Wait(1.3);
         EXPECT_EQ(hits(damage), enemies + laterHits);
         m_Game.m_BeforeFrame = nullptr;
+    }
+}
+
+TEST_F(Heroes, GoldItPicksUpGainsTheVipPremiumAndWholeGearBonusesButFoodOnlyThePremium) {
+    // A gold piece; one of food differs only in its kind.
+    const auto lay = [](IngameItemType kind, int amount) {
+        const auto piece = SimplePool::Spawn(Template::Require("GoldItem"), Hero()->Position() + Vec3(6, 0, 0))
+                               ->GetComponent<GoldItem>();
+        piece->m_ItemType = kind;
+        piece->Setup(amount);
+        piece->BattleCry();
+        return piece;
+    };
+    ASSERT_EQ(GameData::GetBonusGoldByVip(1), 20) << "the first rank's gold bonus, which the rows assume";
+    struct Case {
+        IngameItemType kind;
+        int amount, vip;
+        bool isPremium;
+        float gearBonus;
+        int paid;
+    };
+    for (const auto [kind, amount, vip, isPremium, gearBonus, paid] : {
+             Case{IngameItemType::GOLD, 100, 0, false, 0, 100},
+             {IngameItemType::GOLD, 100, 0, false, 7.9f, 107},
+             {IngameItemType::GOLD, 100, 1, false, 7.9f, 127},
+             {IngameItemType::GOLD, 100, 1, true, 7.9f, 227},
+             {IngameItemType::FOOD, 7, 1, false, 7.9f, 7},
+             {IngameItemType::FOOD, 7, 1, true, 7.9f, 14},
+         }) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " " << amount << ", vip " << vip << ", premium "
+                                        << isPremium << ", gear bonus " << gearBonus);
+        BeginAgain();
+        const auto profile = ProfileManager::MyProfile();
+        profile->m_VipRank = vip;
+        profile->SetPremium(PremiumMember::WEEK, isPremium);
+        Hero()->bonusGoldDrop = gearBonus;
+        const bool isGold = kind == IngameItemType::GOLD;
+        const auto held = [&] { return isGold ? profile->GetGold().ToInt() : profile->GetCourierFood(); };
+        const int before = held();
+
+        Hero()->PickUpItem(lay(kind, amount));
+        EXPECT_EQ(held() - before, paid);
+        int recorded = 0;
+        for (const ItemPackage& package : ArenaMatch::Match()->GetInstageRewards())
+            recorded += package.GetItemType() == (isGold ? ItemType::GOLD : ItemType::FOOD) ? package.GetAmount() : 0;
+        EXPECT_EQ(recorded, paid) << "what the match's results count";
     }
 }
 
