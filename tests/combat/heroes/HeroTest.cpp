@@ -14,6 +14,7 @@
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "support/ArenaMatch.h"
+#include "ui/shell/hud/HeroHealthBar.h"
 
 namespace qv {
 namespace {
@@ -315,6 +316,34 @@ TEST_F(Heroes, GoldItPicksUpGainsTheVipPremiumAndWholeGearBonusesButFoodOnlyTheP
         for (const ItemPackage& package : ArenaMatch::Match()->GetInstageRewards())
             recorded += package.GetItemType() == (isGold ? ItemType::GOLD : ItemType::FOOD) ? package.GetAmount() : 0;
         EXPECT_EQ(recorded, paid) << "what the match's results count";
+    }
+}
+
+TEST_F(Heroes, ItsBarShowsOnAHitAndHidesFiveSecondsAfterTheLast) {
+    Plain();
+    Ref<HeroHealthBar> bar;
+    for (const Ref<Node>& root : Node::Roots()) {
+        if (!bar) bar = root->GetComponentInChildren<HeroHealthBar>(true);
+    }
+    ASSERT_TRUE(bar);
+    struct Case {
+        double at;
+        bool isHit, isShown;
+    };
+    double now = 0;
+    for (const auto [at, isHit, isShown] : {
+             Case{0, false, false},
+             {0.1, true, true},
+             {3, true, true},
+             {3.3, true, true},  // inside the last hit's immunity, so lost and no reason to stay longer
+             {7.9, false, true},
+             {8.1, false, false},
+             {14, false, false},
+         }) {
+        m_Game.Wait(at - now);
+        now = at;
+        if (isHit) Hero()->OnDamaged(100, DamageType::NORMAL, DamageType2::NONE);
+        EXPECT_EQ(bar->Self().IsActive(), isShown) << at << " s";
     }
 }
 
