@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include "CoreTest.h"
 
+#include "core/time/BaseEvent.h"
 #include "core/time/DateTimeManager.h"
 #include "core/time/MiniTimeRefill.h"
 #include "core/time/TimeCountdown.h"
@@ -155,6 +156,30 @@ TEST_F(Timers, CountDownOnTheDeviceClock) {
     Engine::Get<Clock>().Advance(80);
     EXPECT_TRUE(countdown.IsExpired() && countdown.IsReadyNextRound(5) && !countdown.IsReadyNextRound(6));
     EXPECT_EQ(countdown.GetRemainingTime(), "");
+}
+
+TEST_F(Timers, AnEventCountsItsTimeLeftOnTheTrustedClockPastItsEnd) {
+    BaseEvent event;
+    event.Setup(7, DateTimeManager::Now().AddSeconds(3725.5));
+    struct Case {
+        double deviceAhead, trustedAhead, left;
+        const char* shown;
+    };
+    // Each row moves the clocks on from the one before.
+    for (const auto [deviceAhead, trustedAhead, left, shown] : {
+             Case{0, 0, 3725.5, "01:02"},
+             {9000, 0, 3725.5, "01:02"},
+             {0, 3665.5, 60, "00:01"},
+             {0, 120, -60, nullptr},
+         }) {
+        Engine::Get<Clock>().Advance(deviceAhead);
+        Skip(trustedAhead);
+        event.Update();
+        EXPECT_NEAR(event.currentEventTime, left, 1e-3);
+        // What a passed event shows is not settled.
+        if (shown) EXPECT_EQ(event.GetEventRemainingTime(), shown) << left << " s left";
+    }
+    EXPECT_EQ(event.id, 7);
 }
 
 TEST_F(Timers, RunOnAClockThatNeitherDriftsNorFollowsTheDevice) {

@@ -2,6 +2,8 @@
 
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyStates.h"
+#include "combat/heroes/Character.h"
+#include "combat/heroes/weapons/Weapon.h"
 #include "data/GameData.h"
 #include "data/enemies/EnemyDataConfig.h"
 #include "engine/scene/Node.h"
@@ -12,6 +14,7 @@
 #include "profile/match/MatchData.h"
 #include "support/ArenaMatch.h"
 #include "ui/shell/GameManager.h"
+#include "ui/shell/hud/InGameHealthBar.h"
 
 namespace qv {
 namespace {
@@ -105,6 +108,55 @@ TEST_F(EnemyBase, ADeathTouchKillsOnlyAnOrdinaryEnemyAndLeavesNoHealth) {
         }
         enemy->m_EnemyType = EnemyType::CREEP;
     }
+}
+
+TEST_F(EnemyBase, ABarFloatsOverItForFiveSecondsAfterEachHitItSurvivesButNoneAfterAFirstHitKill) {
+    const auto hero = ArenaMatch::Hero();
+    for (const auto& weapon : hero->m_Weapons) weapon->IsHoldingFire = true;
+    hero->SetImmunityTime(1e6f);
+    const auto bars = [] { return Node::FindAll<InGameHealthBar>().size(); };
+    const auto isShown = [](const Ref<InGameHealthBar>& bar) {
+        return bar->Self().FindChild("Health")->IsActiveSelf();
+    };
+    const auto hit = [](Enemy& enemy, int damage) {
+        enemy.bonusEvade = 0;
+        enemy.SetImmunityTime(0);
+        enemy.OnHit(damage, {}, DamageType::NORMAL, DamageType2::BULLET);
+    };
+
+    struct Case {
+        int damage;
+        bool hasBar;
+    };
+    for (const auto [damage, hasBar] : {Case{1000, false}, {5000, false}, {999, true}}) {
+        SCOPED_TRACE(damage);
+        const auto enemy = Walker();
+        SetHealth(*enemy, 1000);
+        const size_t before = bars();
+        hit(*enemy, damage);
+        EXPECT_EQ(static_cast<bool>(enemy->m_EnemyHealthBar), hasBar);
+        EXPECT_EQ(bars() - before, hasBar ? 1u : 0u);
+        if (hasBar) EXPECT_TRUE(isShown(enemy->m_EnemyHealthBar));
+        enemy->Kill();
+    }
+
+    // Shown again by each later hit, hidden 5 s after the last, and gone with its enemy.
+    const auto enemy = Walker();
+    SetHealth(*enemy, 1000);
+    hit(*enemy, 100);
+    const Ref<InGameHealthBar> bar = enemy->m_EnemyHealthBar;
+    ASSERT_TRUE(bar);
+    m_Game.Wait(3);
+    hit(*enemy, 100);
+    EXPECT_EQ(enemy->m_EnemyHealthBar, bar) << "one bar for all its hits";
+    m_Game.Wait(4.9);
+    EXPECT_TRUE(isShown(bar));
+    m_Game.Wait(0.2);
+    ASSERT_TRUE(bar) << "a hidden bar stays with its enemy";
+    EXPECT_FALSE(isShown(bar));
+    enemy->Kill();
+    m_Game.Step();
+    EXPECT_FALSE(bar);
 }
 
 Ref<Collider> MapBorder() {
