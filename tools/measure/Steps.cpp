@@ -212,6 +212,19 @@ int MeasureSteps(const MeasureOptions& options) {
     steps.Begin("filling the " + BigInventory());
     game.WaitUntil([] { return IsInventoryFilled(); }, "the inventory to fill", PIECES * FILL_SECONDS_PER_PIECE);
 
+    steps.Begin("opening the crafting tab of an " + BigInventory());
+    game.Tap("CraftTab");
+    game.Step();
+
+    steps.Pause();
+    game.Quit();
+    game.Start();
+    steps.Watch();
+    steps.Begin(fmt::format("{} with an {} (counted in the launch)", StepLog::STARTING, BigInventory()));
+    WaitUntilSettled(game);
+    steps.Begin("going to the main menu with an " + BigInventory());
+    GoToMainMenu(game);
+
     AddPieces(HOARD);
     steps.Pause();
     game.Quit();
