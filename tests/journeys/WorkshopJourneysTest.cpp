@@ -155,6 +155,68 @@ TEST_F(Workshop, ChoosingAndEmptyingTheChoiceLookOverTheSparePiecesOnceEach) {
     EXPECT_LE(list->CellsLookedAt() - before, 8 * spare) << "four taps and one emptying, over " << spare << " cells";
 }
 
+// A veteran's list is filled a share a frame: what can be seen and tapped is whole, and a tap chooses as it would
+// later.
+TEST_F(Workshop, ALongListFillsAShareAFrameInItsOrderAndAnEarlyTapChoosesAsALaterOne) {
+    constexpr int PIECES = 400;
+    constexpr int SHARE = UIPanelItemCraftList::CELLS_PER_FRAME;
+    Enter("{}");
+    PlayerProfile& profile = Profile();
+    const std::shared_ptr<EquipmentItemData> kinds[] = {profile.GetAllWeapons().front(),
+                                                        profile.GetAllHelmets().front(), profile.GetAllArmors().front(),
+                                                        profile.GetAllWings().front()};
+    for (int i = 0; std::ssize(profile.eqi) < PIECES; ++i)
+        profile.AddEquipmentItem(kinds[i % 4]->did, kinds[i % 4]->dvt);
+    const Ref<UIPanelItemCraftList> list = Node::FindAll<UIPanelItemCraftList>().front();
+
+    Page()->UpdateCraftingUI();
+    EXPECT_LE(std::ssize(list->Cells()), SHARE);
+    m_Game.Step();
+    const long spare = std::ssize(list->Pieces());
+    ASSERT_GT(spare, 4 * SHARE);
+
+    // Only filled cells can be reached; the first of them is tapped while the rest are still to come.
+    const std::vector<Ref<UIItemCraftAndSlot>> early = list->Cells();
+    std::optional<InspectedNode> first;
+    for (const InspectedNode& seen : m_Game.Ui()) {
+        const Ref<UIItemCraftAndSlot> cell = seen.node->GetComponent<UIItemCraftAndSlot>();
+        if (!cell || seen.node->Parent()->Name() != "Content" || !seen.reachable) continue;
+        EXPECT_NE(std::ranges::find(early, cell), early.end()) << "a cell not yet filled can be reached";
+        if (!first) first = seen;
+    }
+    ASSERT_TRUE(first);
+    const Ref<UIItemCraftAndSlot> tapped = first->node->GetComponent<UIItemCraftAndSlot>();
+    const std::shared_ptr<EquipmentItemData> piece = tapped->m_Data();
+    m_Game.TapAt({first->rect.x + first->rect.z / 2, first->rect.y + first->rect.w / 2});
+    ASSERT_EQ(Page()->SelectedCount(), 1);
+    EXPECT_TRUE(tapped->IsReadyCraft);
+
+    for (long filled = std::ssize(list->Cells()); filled < spare;) {
+        m_Game.Step();
+        const long now = std::ssize(list->Cells());
+        ASSERT_GT(now, filled) << "the filling stopped at " << filled << " of " << spare;
+        EXPECT_LE(now - filled, SHARE);
+        filled = now;
+    }
+
+    // Whole, in the list's order, the recipe's kind alone shown, and the early choice still held.
+    const std::vector<Ref<UIItemCraftAndSlot>> cells = list->Cells();
+    ASSERT_EQ(std::ssize(cells), spare);
+    long shown = 0;
+    for (long i = 0; i < spare; ++i) {
+        EXPECT_EQ(cells[i]->m_Data(), list->Pieces()[i]) << "cell " << i;
+        const bool isWeapon = cells[i]->m_Data()->dvt == EquipmentType::WEAPON;
+        EXPECT_EQ(cells[i]->Self().IsActiveSelf(), isWeapon) << "cell " << i;
+        shown += isWeapon;
+    }
+    EXPECT_EQ(shown, std::ranges::count_if(list->Pieces(),
+                                           [](const auto& spared) { return spared->dvt == EquipmentType::WEAPON; }));
+    EXPECT_EQ(Page()->SelectedCount(), 1);
+    EXPECT_TRUE(tapped->IsReadyCraft);
+    EXPECT_EQ(tapped->m_Data(), piece);
+    EXPECT_EQ(list->GetUIItem(piece->id), tapped);
+}
+
 /// A run whose crafting roll falls short of the best rarity on offer: only then is dust refunded.
 class WorkshopRefund : public Workshop {
 protected:

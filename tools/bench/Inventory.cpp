@@ -13,6 +13,8 @@
 #include "engine/scene/Node.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
+#include "ui/equipment/crafting/PanelCrafting.h"
+#include "ui/equipment/crafting/UIPanelItemCraftList.h"
 #include "ui/equipment/inventory/UIPanelItemList.h"
 
 namespace qv {
@@ -139,9 +141,44 @@ void InventoryFill(benchmark::State& state) {
     state.counters["worst_ms"] = worst;
 }
 
+Ref<UIPanelItemCraftList> CraftList() {
+    for (const Ref<Node>& root : Node::Roots()) {
+        for (const Ref<UIPanelItemCraftList>& list : root->GetComponentsInChildren<UIPanelItemCraftList>()) return list;
+    }
+    return nullptr;
+}
+
+/// One frame while the crafting tab's list of a veteran who owns `range(0)` pieces fills, a share a frame, behind the
+/// main menu's dashboard, over a whole fill. `worst_ms` is the longest of those frames, in the main thread's own time.
+void CraftListFill(benchmark::State& state) {
+    const std::string profile = VeteranWith(static_cast<int>(state.range(0)));
+    Harness game;
+    game.SeedStore([&profile](Store& store) { store.SetString("SuperFetch", profile); });
+    game.Start();
+    WaitUntilSettled(game);
+    GoToMainMenu(game);
+    const Ref<UIPanelItemCraftList> list = CraftList();
+    double worst = 0;
+    for (auto frame : state) {
+        const double start = ThreadMilliseconds();
+        game.Step();
+        worst = std::max(worst, ThreadMilliseconds() - start);
+        if (!list->IsFilled()) continue;
+        state.PauseTiming();
+        list->panelCrafting->UpdateCraftingUI();
+        state.ResumeTiming();
+    }
+    state.counters["worst_ms"] = worst;
+}
+
 BENCHMARK(StartWithPieces)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(InventoryOpen)->Arg(PIECES)->Unit(benchmark::kMillisecond);
 BENCHMARK(InventoryFill)->Arg(PIECES)->Iterations(FILL_FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(CraftListFill)
+    ->Arg(PIECES)
+    ->Arg(30000)
+    ->Iterations(30000 / UIPanelItemCraftList::CELLS_PER_FRAME)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include "measure/Measures.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
+#include "ui/equipment/crafting/UIPanelItemCraftList.h"
 #include "ui/equipment/inventory/UIPanelItemList.h"
 #include "ui/shell/GUIManager.h"
 
@@ -56,6 +57,13 @@ bool IsInventoryFilled() {
         }
     }
     return true;
+}
+
+Ref<UIPanelItemCraftList> CraftList() {
+    for (const Ref<Node>& root : Node::Roots()) {
+        for (const Ref<UIPanelItemCraftList>& list : root->GetComponentsInChildren<UIPanelItemCraftList>()) return list;
+    }
+    throw std::runtime_error("the main menu has no crafting tab");
 }
 
 std::string BigInventory() {
@@ -212,6 +220,19 @@ int MeasureSteps(const MeasureOptions& options) {
     steps.Begin("filling the " + BigInventory());
     game.WaitUntil([] { return IsInventoryFilled(); }, "the inventory to fill", PIECES * FILL_SECONDS_PER_PIECE);
 
+    steps.Begin("opening the crafting tab of an " + BigInventory());
+    game.Tap("CraftTab");
+    game.Step();
+
+    steps.Pause();
+    game.Quit();
+    game.Start();
+    steps.Watch();
+    steps.Begin(fmt::format("{} with an {} (counted in the launch)", StepLog::STARTING, BigInventory()));
+    WaitUntilSettled(game);
+    steps.Begin("going to the main menu with an " + BigInventory());
+    GoToMainMenu(game);
+
     AddPieces(HOARD);
     steps.Pause();
     game.Quit();
@@ -221,6 +242,9 @@ int MeasureSteps(const MeasureOptions& options) {
     WaitUntilSettled(game);
     steps.Begin("going to the main menu " + Hoard());
     GoToMainMenu(game);
+    steps.Begin("filling the crafting tab's list " + Hoard());
+    game.WaitUntil([list = CraftList()] { return list->IsFilled(); }, "the crafting tab's list to fill",
+                   2.0 * HOARD / UIPanelItemCraftList::CELLS_PER_FRAME / Harness::FRAME_RATE);
     steps.Print();
     return EXIT_SUCCESS;
 }

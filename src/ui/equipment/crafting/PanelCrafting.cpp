@@ -116,12 +116,19 @@ void PanelCrafting::ListenToEvents() {
 }
 
 void PanelCrafting::OnFirstFrame() {
-    UpdateInventory();
     PlayerProfile& profile = Profile();
     if (!profile.GetRecipe(RecipeType::Weapon, CharacterType::ALL)) {
         profile.AddRecipe(RecipeType::Weapon, CharacterType::ALL, 0);
     }
     OnSelectRecipe(*profile.GetRecipe(RecipeType::Weapon, CharacterType::ALL));
+    StartRoutine(ListAfterArrival());
+}
+
+// The page is made with the main menu, whose arrival is a long frame already; a veteran's spare pieces are gathered and
+// sorted in the next one. A page opened in between has listed them itself.
+Routine PanelCrafting::ListAfterArrival() {
+    co_await NextFrame();
+    if (!m_IsListed) UpdateCraftingUI();
 }
 
 void PanelCrafting::OnUpdate() {
@@ -152,6 +159,7 @@ void PanelCrafting::UpdateCraftingUI() {
 }
 
 void PanelCrafting::UpdateInventory() {
+    m_IsListed = true;
     const PlayerProfile& profile = Profile();
     m_UIPanelItemCraftList->Setup(
         {profile.GetAllWeapons(), profile.GetAllHelmets(), profile.GetAllArmors(), profile.GetAllWings()},

@@ -82,6 +82,7 @@ private:
     Routine SetupNewItem();
     Routine ShowStats();
     Routine AddRecipeCells(std::vector<Recipe> choices);
+    Routine ListAfterArrival();
 
     Recipe m_CurrentRecipe{RecipeType::Weapon, CharacterType::ALL, 0};
     std::vector<Ref<UIItemCraftAndSlot>> m_UIItemSlotList;
@@ -96,6 +97,8 @@ private:
     bool isLockDownAll = false;
     /// While `ResetSlot` tells every cell that it is no longer chosen.
     bool m_IsEmptying = false;
+    /// Whether the spare pieces have been handed to the list since the page was made.
+    bool m_IsListed = false;
     Ease type = Ease::IN_OUT_SINE;
 
     Ref<UIPanelItemCraftList> m_UIPanelItemCraftList;

@@ -41,24 +41,49 @@ void UIPanelItemCraftList::OnSorting() {
     SortPieces(m_EquipmentItems, m_CurrentSortingType);
 }
 
-// Cells are kept from one filling to the next, so each is cleared of its last selection here.
+void UIPanelItemCraftList::OnEnable() {
+    StopAllRoutines();
+    if (!IsFilled()) StartRoutine(FillRest());
+}
+
+// Cells are kept from one filling to the next, so those of the last one are hidden and let go of their pieces first:
+// until it is filled again, a cell shows nothing that a tap could choose.
 void UIPanelItemCraftList::UpdateUIItemInfo() {
-    m_UIItemPools.Init(static_cast<int>(m_EquipmentItems.size()), m_UIItemCraftingPrefab, m_PanelItem);
-    for (int i = 0; i < m_UIItemPools.Count(); ++i) {
-        const Ref<UIItemCraftAndSlot> cell = m_UIItemPools[i];
-        const bool hasPiece = i < std::ssize(m_EquipmentItems);
-        Show(cell, hasPiece);
-        if (!hasPiece) {
-            cell->SetData(nullptr);
-            continue;
-        }
-        ShowPiece(cell, *m_EquipmentItems[i]);
-        cell->SetLockCombine(m_EquipmentItems[i]->IsLockCombine());
-        cell->SetData(m_EquipmentItems[i]);
+    StopAllRoutines();
+    m_UIItemPools.Init(0, m_UIItemCraftingPrefab, m_PanelItem);
+    for (const Ref<UIItemCraftAndSlot>& cell : m_UIItemPools) {
+        if (!cell->m_Data()) continue;
+        Show(cell, false);
+        cell->SetData(nullptr);
+        cell->SetReadyCraft(false);
+        cell->SetSelect(false);
+    }
+    m_FilledCells = 0;
+    FillShare();
+    if (!IsFilled() && Self().IsActive()) StartRoutine(FillRest());
+}
+
+void UIPanelItemCraftList::FillShare() {
+    const int end = std::min<int>(m_FilledCells + CELLS_PER_FRAME, std::ssize(m_EquipmentItems));
+    for (; m_FilledCells < end; ++m_FilledCells) {
+        const std::shared_ptr<EquipmentItemData>& piece = m_EquipmentItems[m_FilledCells];
+        const Ref<UIItemCraftAndSlot> cell =
+            m_FilledCells < m_UIItemPools.Count() ? m_UIItemPools[m_FilledCells] : m_UIItemPools.AddNewItem();
+        ShowPiece(cell, *piece);
+        cell->SetLockCombine(piece->IsLockCombine());
+        cell->SetData(piece);
         cell->SetReadyCraft(false);
         cell->SetSelect(false);
         cell->OnSelectCallBack = OnSelectCallBack;
         cell->OnDeselectCallBack = OnDeselectCallBack;
+        Show(cell, !m_ShownKind || cell->m_EquipmentType == *m_ShownKind);
+    }
+}
+
+Routine UIPanelItemCraftList::FillRest() {
+    while (!IsFilled()) {
+        co_await NextFrame();
+        FillShare();
     }
 }
 
@@ -70,24 +95,23 @@ void UIPanelItemCraftList::OnChangeSortingType() {
 }
 
 void UIPanelItemCraftList::ActiveEquipmentByType(EquipmentType kind) {
-    for (const Ref<UIItemCraftAndSlot>& cell : m_UIItemPools) {
-        Show(cell, cell->m_Data() && cell->m_EquipmentType == kind);
-    }
+    m_ShownKind = kind;
+    for (int i = 0; i < m_FilledCells; ++i) Show(m_UIItemPools[i], m_UIItemPools[i]->m_EquipmentType == kind);
 }
 
 Ref<UIItemCraftAndSlot> UIPanelItemCraftList::GetUIItem(int inventoryID) const {
-    for (const Ref<UIItemCraftAndSlot>& cell : m_UIItemPools) {
-        if (cell->Self().IsActiveSelf() && cell->m_Data() && cell->m_InventoryID == inventoryID) return cell;
+    for (int i = 0; i < m_FilledCells; ++i) {
+        const Ref<UIItemCraftAndSlot>& cell = m_UIItemPools[i];
+        if (cell->Self().IsActiveSelf() && cell->m_InventoryID == inventoryID) return cell;
     }
     return nullptr;
 }
 
 std::vector<Ref<UIItemCraftAndSlot>> UIPanelItemCraftList::Cells() const {
     std::vector<Ref<UIItemCraftAndSlot>> cells;
-    m_CellsLookedAt += m_UIItemPools.Count();
-    for (const Ref<UIItemCraftAndSlot>& cell : m_UIItemPools) {
-        if (cell->m_Data()) cells.push_back(cell);
-    }
+    cells.reserve(m_FilledCells);
+    m_CellsLookedAt += m_FilledCells;
+    for (int i = 0; i < m_FilledCells; ++i) cells.push_back(m_UIItemPools[i]);
     return cells;
 }
 

@@ -32,7 +32,14 @@ void SortPieces(PieceList& pieces, SortingType order, CharacterType hero) {
         if (order == SortingType::LEVEL) return std::array{group, highestFirst, rarestFirst, kind, piece->id};
         return std::array{group, kind, highestFirst, rarestFirst, piece->id};
     };
-    std::ranges::sort(pieces, {}, keyOf);
+    // A piece's rarity and wearer are looked up in its configuration, so each key is made once and not at every
+    // comparison: a veteran's list is sorted on the way to the main menu.
+    using Keyed = std::pair<decltype(keyOf(pieces.front())), std::shared_ptr<EquipmentItemData>>;
+    std::vector<Keyed> keyed;
+    keyed.reserve(pieces.size());
+    for (std::shared_ptr<EquipmentItemData>& piece : pieces) keyed.emplace_back(keyOf(piece), std::move(piece));
+    std::ranges::sort(keyed, {}, &Keyed::first);
+    for (size_t i = 0; i < keyed.size(); ++i) pieces[i] = std::move(keyed[i].second);
 }
 
 }  // namespace qv
