@@ -14,18 +14,31 @@ namespace {
 
 constexpr int PLAYERS = 100'000;
 constexpr int PAGE_SIZE = 50;
-constexpr int HIGHEST_SCORE = 300'000'000;
+constexpr int MOST_STARS = 300;
+constexpr int HIGHEST_LEVEL = 100;
+constexpr int HIGHEST_VIP = 10;
 
 std::string IdOf(int player) {
     return fmt::format("{:032}", player);
 }
 
 void Populate(const std::string& dataFolder) {
+    // The service makes the folder as today's server writes it, so that opening it again has nothing to migrate.
+    {
+        const GameService service(dataFolder);
+    }
     RandomStream random;
     std::vector<Leaderboard::Entry> entries;
     for (int player = 0; player < PLAYERS; ++player) {
-        const RankingProfile entry{
-            .fid = IdOf(player), .fn = "Hunter", .cc = "de", .p1 = random.Range(0, HIGHEST_SCORE)};
+        RankingProfile entry{.fid = IdOf(player),
+                             .fn = "Hunter",
+                             .cc = "de",
+                             .st = random.Range(0, MOST_STARS),
+                             .vip = random.Range(0, HIGHEST_VIP),
+                             .lv = random.Range(0, HIGHEST_LEVEL)};
+        // The scores as the game makes them, which the server keeps.
+        entry.p1 = entry.st * std::int64_t{1'000'000} + entry.lv * 1'000 + entry.vip * 10;
+        entry.p2 = 1'001;
         entries.push_back({entry.fid, entry.cc, {entry.p1}, MessagePack::Encode(ToJson(entry, DataForm::WIRE))});
     }
     Database database(dataFolder + "/" + GameService::DATABASE_FILE);
