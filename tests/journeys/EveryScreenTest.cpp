@@ -15,8 +15,13 @@
 #include "match/IngameManager.h"
 #include "meta/gifts/PopupOnlineReward.h"
 #include "profile/ProfileManager.h"
+#include "profile/achievements/AchievementManager.h"
 #include "support/SeededProfiles.h"
 #include "ui/equipment/heroes/UIPanelHeroSelector.h"
+#include "ui/shell/GUIManager.h"
+#include "ui/shell/GameManager.h"
+#include "ui/shell/hud/PanelIngame.h"
+#include "ui/shell/hud/UIIngameNotification.h"
 #include "ui/shell/widgets/UIGameText.h"
 
 namespace qv {
@@ -458,6 +463,46 @@ TEST_P(EveryScreen, TheSaveNoticeFitsAndHidesNoControl) {
     expectUncovered("main menu");
     StartBattle(m_Game, {});
     expectUncovered("match");
+}
+
+// The notice of an achievement won comes in the fight, and may stay on over the victory that ends it: its words fit,
+// and it hides neither the fight nor the match's figures, nor any words or control of the victory.
+TEST_P(EveryScreen, TheAchievementNoticeFitsAndHidesNeitherTheFightNorAFigure) {
+    SpeakTheLanguage();
+    StartBattle(m_Game, {});
+    const auto& achievements = ProfileManager::MyProfile()->GetAchievementManager()->GetAchievements();
+    ASSERT_FALSE(achievements.empty());
+    const auto announce = [&] {
+        m_Game.WaitUntil([] { return !GUIManager::Instance()->IsLockedNotify(); }, "the last notice to go");
+        GameManager::Instance()->AddCompletedAchievement(achievements.front());
+        m_Game.Step();
+        const auto notice = Node::FindAll<UIIngameNotification>();
+        EXPECT_EQ(notice.size(), 1u);
+        return notice.empty() ? nullptr : notice.front()->Self().FindChild("Card");
+    };
+    const auto expectHidesNothingOf = [&](const Ref<Node>& card, std::string_view below) {
+        const Vec4 area = WindowRectOf(*card);
+        for (const InspectedNode& seen : m_Game.Ui()) {
+            if (seen.node->IsWithin(*card) || seen.path.find(below) == std::string::npos) continue;
+            if (seen.text.empty() && !seen.button) continue;
+            EXPECT_FALSE(Overlap(area, seen.rect))
+                << "the notice at " << Text(area) << " hides " << seen.path << " at " << Text(seen.rect);
+        }
+    };
+
+    const Ref<Node> inFight = announce();
+    ASSERT_TRUE(inFight);
+    ExpectPresentable(*inFight);
+    expectHidesNothingOf(inFight, "PanelIngame/");
+    const Rect fight = GUIManager::Instance()->GetPanelIngame()->PlayArea();
+    const Rect card = inFight->GetComponent<RectTransform>()->WorldRect();
+    EXPECT_TRUE(card.CutTo(fight).IsEmpty()) << "the notice reaches into the fight";
+
+    IngameManager::Instance()->WinLevel();
+    const Ref<Node> overVictory = announce();
+    ASSERT_TRUE(overVictory);
+    m_Game.Wait(ENTRANCE_SECONDS);
+    expectHidesNothingOf(overVictory, "PopupWinLevel/");
 }
 
 /// A player part of the way in, who meets what is still locked: the endless mode, three of the hunters, the modes.

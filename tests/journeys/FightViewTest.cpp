@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "combat/enemies/Enemy.h"
@@ -303,6 +305,15 @@ Rect BoxOf(const EffectTextDamaged& number) {
     return {center - half, center + half};
 }
 
+/// The numbers that can be read in the scene as it is posed: one shrinking away at the end of its life needs no room.
+std::vector<Ref<EffectTextDamaged>> ReadableNumbers() {
+    std::vector<Ref<EffectTextDamaged>> readable;
+    for (const auto& number : Node::FindAll<EffectTextDamaged>()) {
+        if (number->m_TextDamage->Self().Parent()->LocalScale().x >= 0.9f) readable.push_back(number);
+    }
+    return readable;
+}
+
 float Overlap(const Rect& a, const Rect& b) {
     const Rect shared = a.CutTo(b);
     return shared.IsEmpty() ? 0 : shared.Size().x * shared.Size().y;
@@ -347,11 +358,14 @@ TEST(DamageNumbers, StayInsideThePlayAreaAndApartWhenManyLandAtOnce) {
             for (int hit = 0; hit < 3; ++hit)
                 match->PutHitStatusEffect(BigNumber(88888), DamageType::NORMAL, floorUnder(fraction));
         }
-        fight.m_Game.Step();
+        // Until they have popped up to their size.
+        fight.m_Game.Step(6);
 
         // A number that the layout put right on the edge may be seen a hair's breadth past it, far less than a pixel.
         const Rect area = match->PlayArea().Grown(Vec2(1e-4f));
-        const auto numbers = Node::FindAll<EffectTextDamaged>();
+        // Where they are drawn: the hero's own numbers from before the volley have climbed off their nodes.
+        const PosedScene drawn;
+        const auto numbers = ReadableNumbers();
         ASSERT_GE(numbers.size(), 12u) << "the volley was hardly shown";
         std::vector<Rect> boxes;
         for (const auto& number : numbers) boxes.push_back(BoxOf(*number));
@@ -367,6 +381,44 @@ TEST(DamageNumbers, StayInsideThePlayAreaAndApartWhenManyLandAtOnce) {
             }
         }
     }
+}
+
+// Hits on the boss frame after frame, as a fast gun lands them: while they climb, no number that can still be read
+// comes to cover another, neither a young one racing up past an older one nor an old one stalled over a new one.
+TEST(DamageNumbers, StayApartWhileTheyClimbUnderAStreamOfHits) {
+    Fight fight({540, 960}, {.mode = GameMode::BOSS, .number = 5});
+    const auto match = IngameManager::Instance();
+    ASSERT_TRUE(fight.m_Game.RunUntil([] { return !Fight::LivingBosses().empty(); }));
+    fight.m_Game.Wait(1);
+    const auto boss = Fight::LivingBosses().front();
+    RenderWorld::LookRandom() = RandomStream();
+    int covered = 0, seen = 0;
+    std::string first;
+    for (int frame = 0; frame < 120; ++frame) {
+        if (frame % 2 == 0 && !boss->IsDead()) {
+            // Now and then a critical one, which is drawn bigger and climbs farther.
+            match->PutHitStatusEffect(BigNumber(frame % 3 == 0 ? 128 : 1303 + frame),
+                                      frame % 10 == 4 ? DamageType::CRITICAL : DamageType::NORMAL, boss->Position());
+        }
+        fight.m_Game.Step();
+        // Where the numbers are drawn: their clips lift them off their nodes.
+        const PosedScene drawn;
+        const auto readable = ReadableNumbers();
+        for (size_t i = 0; i < readable.size(); ++i) {
+            const Rect a = BoxOf(*readable[i]);
+            for (size_t j = i + 1; j < readable.size(); ++j) {
+                const Rect b = BoxOf(*readable[j]);
+                ++seen;
+                if (Overlap(a, b) <= std::min(a.Size().x * a.Size().y, b.Size().x * b.Size().y) * 0.15f) continue;
+                if (covered++ == 0) {
+                    first = fmt::format("frame {}: {} covers {}", frame, readable[i]->m_TextDamage->Text(),
+                                        readable[j]->m_TextDamage->Text());
+                }
+            }
+        }
+    }
+    ASSERT_GT(seen, 100) << "the numbers were hardly shown together";
+    EXPECT_EQ(covered, 0) << "of " << seen << " pairs; first " << first;
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ constexpr float MOST_LINES_AWAY = 3;
 constexpr int MOST_CLIMBS = 12;
 /// Just past touching, so that a number that has moved on does not count as covering.
 constexpr float CLEARANCE = 1.001f;
+/// The template's climb: its keys, as age and height.
+constexpr std::array<std::pair<float, float>, 3> RISE_KEYS = {{{0, 0}, {0.3f, 0.9f}, {1, DamageNumberLayout::RISE}}};
+/// How finely two numbers' climbs are compared.
+constexpr float DRIFT_STEP = 0.02f;
 
 }  // namespace
 
@@ -31,6 +35,28 @@ bool DamageNumberLayout::Box::Covers(const Box& other) const {
     const Vec2 apart = glm::abs(center - other.center);
     const Vec2 reach = (half + other.half) * (1 + GAP);
     return apart.x < reach.x && apart.y < reach.y;
+}
+
+float DamageNumberLayout::RiseAt(float age) {
+    if (age <= RISE_KEYS.front().first) return RISE_KEYS.front().second;
+    for (size_t i = 1; i < RISE_KEYS.size(); ++i) {
+        const auto [from, low] = RISE_KEYS[i - 1];
+        const auto [to, high] = RISE_KEYS[i];
+        if (age >= to) continue;
+        const float t = (age - from) / (to - from);
+        return low + (high - low) * t * t * (3 - 2 * t);
+    }
+    return RISE_KEYS.back().second;
+}
+
+std::pair<float, float> DamageNumberLayout::DriftAgainst(float age, float ownScale, float otherScale) {
+    float least = 0, most = 0;
+    for (float t = DRIFT_STEP; t < READABLE_SECONDS - age + DRIFT_STEP / 2; t += DRIFT_STEP) {
+        const float drift = ownScale * RiseAt(t) - otherScale * (RiseAt(age + t) - RiseAt(age));
+        least = std::min(least, drift);
+        most = std::max(most, drift);
+    }
+    return {least, most};
 }
 
 DamageNumberLayout::Box DamageNumberLayout::BoxOf(const Camera& camera, const Label& label, Vec3 at, float scale) {
@@ -57,22 +83,40 @@ std::vector<Ref<Node>> DamageNumberLayout::Place(Node& number, Label& label, con
     if (depth <= 0) return {};
     const float scale = number.LocalScale().x;
     const Box wanted = BoxOf(camera, label, anchor, scale);
-    const float rise = camera.WorldToViewportPoint(anchor + Vec3(0, RISE, 0)).y - wanted.center.y;
+    // A critical hit's number climbs as far as its scale grows it.
+    const float height = RISE * scale;
+    const float rise = camera.WorldToViewportPoint(anchor + Vec3(0, height, 0)).y - wanted.center.y;
 
-    // Where the label's middle may start, so that the whole label stays in while it climbs.
-    const Vec2 lowest = playArea.min + wanted.half;
-    const Vec2 highest = playArea.max - wanted.half - Vec2(0, std::max(rise, 0.f));
+    // Where the label's middle may start, so that the whole label stays in while it climbs. Seen in perspective, a
+    // climb near a side of the picture also leans towards or away from it.
+    const auto leanAt = [&](float x) {
+        const Vec3 from = camera.ViewportToWorldPoint({x, wanted.center.y, depth});
+        return camera.WorldToViewportPoint(from + Vec3(0, height, 0)).x - x;
+    };
+    Vec2 lowest = playArea.min + wanted.half;
+    Vec2 highest = playArea.max - wanted.half - Vec2(0, std::max(rise, 0.f));
+    lowest.x += std::max(-leanAt(lowest.x), 0.f);
+    highest.x -= std::max(leanAt(highest.x), 0.f);
     const auto within = [](float value, float low, float high) {
         return low > high ? (low + high) / 2 : std::clamp(value, low, high);
     };
     const Vec2 start(within(wanted.center.x, lowest.x, highest.x), within(wanted.center.y, lowest.y, highest.y));
 
+    // A label's node stays where it was placed and its clip lifts it as it is drawn, so a number on show is where its
+    // age has lifted it. It takes the whole of the band that it sweeps, seen from the new one, while both climb and
+    // can be read: a young one soon races past an older one above it, and lingers at its first key under a new one.
+    const float perMetre = std::max(rise, 0.f) / height;
     std::vector<Box> taken;
     for (const Shown& shown : m_Shown) {
-        taken.push_back(BoxOf(camera, *shown.label, shown.label->Position(), shown.number->LocalScale().x));
+        const auto age = static_cast<float>(now - shown.placedAt);
+        const float itsScale = shown.number->LocalScale().x;
+        Box box = BoxOf(camera, *shown.label, shown.label->Position() + Vec3(0, itsScale * RiseAt(age), 0), itsScale);
+        const auto [least, most] = DriftAgainst(age, scale, itsScale);
+        box.center.y -= (least + most) / 2 * perMetre;
+        box.half.y += (most - least) / 2 * perMetre;
+        taken.push_back(box);
     }
-    // Climbs over whatever it would cover, or else steps down under it, within the play area. Under a number that is
-    // already rising it keeps a line more between them, since a new one rises faster at first.
+    // Climbs over whatever it would cover, or else steps down under it, within the play area.
     const auto climb = [&](float x, float way) -> std::optional<Vec2> {
         Box box{{x, start.y}, wanted.half};
         for (int step = 0; step < MOST_CLIMBS; ++step) {
@@ -80,7 +124,7 @@ std::vector<Ref<Node>> DamageNumberLayout::Place(Node& number, Label& label, con
             for (const Box& other : taken) {
                 if (!box.Covers(other)) continue;
                 const float clear = (other.half.y + box.half.y) * (1 + GAP) * CLEARANCE;
-                const float beyond = other.center.y + way * (way > 0 ? clear : clear + box.half.y * 2);
+                const float beyond = other.center.y + way * clear;
                 edge = edge ? (way > 0 ? std::max(*edge, beyond) : std::min(*edge, beyond)) : beyond;
             }
             if (!edge) return box.center;

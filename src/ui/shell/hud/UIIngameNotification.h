@@ -23,6 +23,8 @@ public:
     void Setup(const Quest& quest) {}
 
 private:
+    void SettleAtTheFoot();
+
     Ref<Label> m_Title;
     Ref<Label> m_Detail;
     Ref<UIItemReward> m_Item;
