@@ -227,14 +227,20 @@ class BossCamera : public testing::TestWithParam<glm::ivec2> {};
 
 // Ashwing beats its wide wings and turns about as it fights. Whenever it and the hero both hold their places for a
 // moment, the camera settles on them instead of swinging to and fro with the wings, the turns or its own draw-back.
+// A warning that comes or goes on the floor meanwhile, such as the lane of a blow, is framed on purpose: the moment
+// begins again once the camera has taken it in.
 TEST_P(BossCamera, SettlesWhileTheBossBeatsItsWingsAndTurnsInPlace) {
     Fight fight(GetParam(), {.mode = GameMode::BOSS, .number = 9});
     // The camera moves in fixed steps, which a frame may or may not hold.
     constexpr float SLACK = 0.05f;
-    constexpr int FRAMES = 1200;
+    // Long enough for a good few moments in which the wings and the turns bound the picture.
+    constexpr int FRAMES = 3000;
     std::array<Turns, 3> turns{Turns(SLACK), Turns(SLACK), Turns(SLACK)};
     int frames = 0, stillFrames = 0;
     Vec3 hero(0), boss(0);
+    // The marks on the floor, and how many points the camera must keep in, which take a new mark in a step later.
+    std::vector<const WarningMark*> marks;
+    size_t kept = 0;
     bool wasStill = false;
     fight.m_Game.m_BeforeFrame = [&] {
         const auto match = IngameManager::Instance();
@@ -243,8 +249,12 @@ TEST_P(BossCamera, SettlesWhileTheBossBeatsItsWingsAndTurnsInPlace) {
         if (bosses.empty()) return;
         ++frames;
         const Vec3 heroNow = match->CurrentCharacter()->Position(), bossNow = bosses.front()->Position();
-        const bool isStill = Distance(hero, heroNow) + Distance(boss, bossNow) < 1e-4f;
-        hero = heroNow, boss = bossNow;
+        std::vector<const WarningMark*> marksNow;
+        for (const auto& mark : Node::FindAll<WarningMark>()) marksNow.push_back(&*mark);
+        const size_t keptNow = match->m_CameraFollower->m_KeepInView.size();
+        const bool isStill =
+            Distance(hero, heroNow) + Distance(boss, bossNow) < 1e-4f && marksNow == marks && keptNow == kept;
+        hero = heroNow, boss = bossNow, marks = std::move(marksNow), kept = keptNow;
         const Vec3 camera = match->m_CameraFollower->Position();
         for (int axis = 0; axis < 3; ++axis) {
             if (!isStill) continue;
