@@ -15,6 +15,8 @@
 
 #include "engine/platform/Database.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/MessagePack.h"
+#include "engine/scene/Json.h"
 #include "services/account/Credentials.h"
 
 namespace qv {
@@ -101,6 +103,25 @@ std::string ReplacedEverywhere(std::string bytes, const std::string& from, const
     return bytes;
 }
 
+/// The name that an older server's account signed in with, from its entry's or its backed-up profile's: the game
+/// joins the first and last part of the name with a blank, and so ends a name of one part with a blank of its own.
+std::string NameSignedInWith(const std::string& text) {
+    if (!text.empty() && text.find(' ') == text.size() - 1) return text.substr(0, text.size() - 1);
+    return text;
+}
+
+/// The name in an older server's entry or backup record; empty when it holds none.
+std::string NameIn(std::string_view table, const std::string& record) {
+    try {
+        const Json fields = MessagePack::Decode(record);
+        const Json profile = table == "players" ? Json() : Json::Parse(fields["data"].AsString());
+        const Json& name = table == "players" ? fields["fn"] : profile["fbnm"];
+        return name.IsString() ? NameSignedInWith(name.AsString()) : "";
+    } catch (const DataError&) {
+        return "";
+    }
+}
+
 }  // namespace
 
 AccountBook::AccountBook(Database& database, const std::string& dataFolder) : m_Database(database) {
@@ -110,7 +131,8 @@ AccountBook::AccountBook(Database& database, const std::string& dataFolder) : m_
         "CREATE INDEX IF NOT EXISTS account_names ON accounts(name);"
         "CREATE TABLE IF NOT EXISTS sessions(hash BLOB PRIMARY KEY, id TEXT NOT NULL, ends INTEGER NOT NULL);"
         "CREATE INDEX IF NOT EXISTS account_sessions ON sessions(id, ends);"
-        "CREATE TABLE IF NOT EXISTS claims(hash BLOB PRIMARY KEY, id TEXT NOT NULL)");
+        "CREATE TABLE IF NOT EXISTS claims(name TEXT NOT NULL, hash BLOB NOT NULL, id TEXT NOT NULL, "
+        "PRIMARY KEY(name, hash))");
 
     const std::string pepperPath = dataFolder + "/" + PEPPER_FILE;
     if (const auto text = Files::Read(pepperPath)) {
@@ -153,18 +175,26 @@ void AccountBook::Migrate() {
 
     m_Database.Transact([&] {
         for (const Moved& move : moves) {
+            // The claim is only for the name that made the old proof, so that guesses at it count against that
+            // name; the entry's name comes first, as the one that the board showed.
+            std::string name;
             // Every copy of the old id goes, the profile's own inside its backup included. Both ids are of one
             // length, so each MessagePack string keeps its size.
-            for (const char* table : {"backups", "players"}) {
+            for (const char* table : {"players", "backups"}) {
                 Statement row = m_Database.Prepare(fmt::format("SELECT record FROM {} WHERE id = ?", table));
                 if (!row.Bind(move.from).Step()) continue;
+                if (name.empty()) name = NameIn(table, row.Text(0));
                 m_Database.Prepare(fmt::format("UPDATE {} SET id = ?, record = ? WHERE id = ?", table))
                     .Bind(move.to)
                     .BindBytes(ReplacedEverywhere(row.Text(0), move.from, move.to))
                     .Bind(move.from)
                     .Step();
             }
-            m_Database.Prepare("INSERT INTO claims VALUES(?, ?)").BindBytes(move.claimKey).Bind(move.to).Step();
+            m_Database.Prepare("INSERT INTO claims VALUES(?, ?, ?)")
+                .Bind(name)
+                .BindBytes(move.claimKey)
+                .Bind(move.to)
+                .Step();
         }
         m_Database.Execute(fmt::format("PRAGMA user_version = {}", SCHEMA_VERSION));
     });
@@ -208,17 +238,19 @@ std::vector<AccountBook::Account> AccountBook::AccountsNamed(const std::string& 
     return accounts;
 }
 
-bool AccountBook::HasClaims() {
-    return HasRows(m_Database, "claims");
+bool AccountBook::HasClaims(const std::string& name) {
+    Statement row = m_Database.Prepare("SELECT EXISTS(SELECT 1 FROM claims WHERE name = ?)");
+    row.Bind(name).Step();
+    return row.Integer(0) != 0;
 }
 
 std::optional<std::string> AccountBook::TakeClaim(const std::string& key, const std::string& name,
                                                   const Verifier& verifier) {
-    Statement row = m_Database.Prepare("SELECT id FROM claims WHERE hash = ?");
-    if (!row.BindBytes(key).Step()) return std::nullopt;
+    Statement row = m_Database.Prepare("SELECT id FROM claims WHERE name = ? AND hash = ?");
+    if (!row.Bind(name).BindBytes(key).Step()) return std::nullopt;
     std::string id = row.Text(0);
     m_Database.Transact([&] {
-        m_Database.Prepare("DELETE FROM claims WHERE hash = ?").BindBytes(key).Step();
+        m_Database.Prepare("DELETE FROM claims WHERE name = ? AND hash = ?").Bind(name).BindBytes(key).Step();
         m_Database.Prepare("INSERT INTO accounts VALUES(?, ?, ?, ?)")
             .Bind(id)
             .Bind(name)

@@ -32,7 +32,7 @@ public:
     };
 
     /// Reads the pepper, or makes it in a new folder. The backups and entries of a folder that an older server wrote
-    /// are moved to new random ids, each to be claimed by the first sign-in with its old proof.
+    /// are moved to new random ids, each to be claimed by the first sign-in with its old name and proof.
     AccountBook(Database& database, const std::string& dataFolder);
 
     // The slow work, to be done outside the database's lock.
@@ -42,8 +42,9 @@ public:
     std::string ClaimKeyOf(std::string_view proof) const;
 
     std::vector<Account> AccountsNamed(const std::string& name);
-    bool HasClaims();
-    /// The id of the older server's account that the key claims, which now belongs to the name and the proof.
+    /// Whether an older server's account of the name is still to be claimed.
+    bool HasClaims(const std::string& name);
+    /// The id of the older server's account of the name that the key claims, which now belongs to the proof.
     std::optional<std::string> TakeClaim(const std::string& key, const std::string& name, const Verifier& verifier);
     /// A new account for the name; its random id.
     std::string Open(const std::string& name, const Verifier& verifier);

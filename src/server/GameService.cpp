@@ -195,7 +195,7 @@ Json GameService::SignIn(const Json& request, const std::string& address) {
             throw Refusal{HttpStatus::TOO_MANY_REQUESTS, "too many writes from this address", wait};
         }
         named = m_Accounts.AccountsNamed(name);
-        hasClaims = m_Accounts.HasClaims();
+        hasClaims = m_Accounts.HasClaims(name);
     }
 
     std::optional<std::string> id;

@@ -52,7 +52,7 @@ public:
 private:
     Json Dispatch(const Json& request, std::string_view token, const std::string& address);
     /// Opens a session of the account that the name and the proof sign in to: the one of that name whose proof it is,
-    /// an older server's account that the proof claims, or, for a name that no account has, a new one.
+    /// an older server's account of that name that the proof claims, or, for a name that no account has, a new one.
     Json SignIn(const Json& request, const std::string& address);
     void RefuseWhileFailing(const std::string& key, RateLimiter::Moment now);
     void Authorise(const Json& id, std::string_view token, const std::string& address);

@@ -487,6 +487,54 @@ TEST_F(GameServerTest, RanksOnlyScoresThatTheGameCanMake) {
     for (const char* score : {"p1", "p2"}) EXPECT_THAT(Board(BOB, score), ElementsAre("Ann", "Bob", "2"));
 }
 
+// An older account is claimed only under the name that made its proof, so guesses at it count against that name.
+TEST_F(GameServerTest, AnOlderAccountIsClaimedOnlyUnderItsOwnName) {
+    const auto carols = [](const char* passphrase) { return Credentials::DeriveToken("Carol", passphrase); };
+    const std::vector<std::string> options{"--failures-per-minute", "3"};
+    // The game ends a name of one part with a blank, in the profile and on the board; a folder may also hold a
+    // backup with no entry.
+    const TemporaryFolder folder;
+    const TemporaryFolder backupOnly;
+    for (const TemporaryFolder* each : {&folder, &backupOnly}) {
+        WriteOlderServerFolder(each->Path(), "Carol ", carols("sunshine"), 16);
+    }
+    Database(backupOnly / GameService::DATABASE_FILE).Execute("DELETE FROM players");
+    m_Server.emplace(folder.Path(), options);
+    const Json board =
+        MessagePack::Decode(Post(Bytes(PullRankingProfileRequest{.size = 50, .field = "p1", .global = true})).body);
+    ASSERT_EQ(board["records"].Items().size(), 1);
+    const std::string carolsId = board["records"].Items()[0]["fid"].AsString();
+
+    // Her own proof under new names, from several addresses, claims nothing.
+    for (int i = 0; i < 4; ++i) {
+        const Player decoy{fmt::format("decoy {}", i), carols("sunshine")};
+        const auto [status, body] = AnswerFrom(fmt::format("127.0.12.{}", i + 1), SignInRequest(decoy, i % 2 == 0), "");
+        if (i % 2 == 0) {
+            ASSERT_EQ(status, 200) << body;
+            EXPECT_NE(MessagePack::Decode(body)["id"].AsString(), carolsId);
+        } else {
+            EXPECT_EQ(status, 403) << body;
+        }
+    }
+    // Guesses under her name are held back after the limit, from every address, her own passphrase then too.
+    for (const char* guess : {"password", "123456", "qwerty"}) {
+        EXPECT_EQ(PostFrom(fmt::format("127.0.13.{}", guess[0]), SignInRequest({"Carol", carols(guess)}, false), ""),
+                  403);
+    }
+    const auto held = AnswerFrom("127.0.13.200", SignInRequest({"Carol", carols("sunshine")}), "");
+    EXPECT_EQ(held.first, 429) << held.second;
+
+    // Once the wait is over, her sign-in claims her account, whichever record gave the name.
+    m_Server.emplace(folder.Path(), options);
+    Player carol{"Carol", carols("sunshine")};
+    SignIn(carol);
+    EXPECT_EQ(carol.id, carolsId);
+    m_Server.emplace(backupOnly.Path(), options);
+    Player again{"Carol", carols("sunshine")};
+    SignIn(again);
+    EXPECT_EQ(Json::Parse(BackupOf(again).AsString())["lv"].AsInt(), 16);
+}
+
 // The server before took any score, and a folder of its may hold one that ranks first for every player.
 TEST_F(GameServerTest, AnOlderServersBoardKeepsOnlyTheEntriesThatTheGameCanMake) {
     const TemporaryFolder folder;
