@@ -251,25 +251,24 @@ std::optional<std::string> AccountBook::TakeClaim(const std::string& key, const 
     std::string id = row.Text(0);
     m_Database.Transact([&] {
         m_Database.Prepare("DELETE FROM claims WHERE name = ? AND hash = ?").Bind(name).BindBytes(key).Step();
-        m_Database.Prepare("INSERT INTO accounts VALUES(?, ?, ?, ?)")
-            .Bind(id)
-            .Bind(name)
-            .BindBytes(verifier.salt)
-            .BindBytes(verifier.hash)
-            .Step();
+        Insert(id, name, verifier);
     });
     return id;
 }
 
 std::string AccountBook::Open(const std::string& name, const Verifier& verifier) {
     std::string id = Credentials::RandomId();
+    Insert(id, name, verifier);
+    return id;
+}
+
+void AccountBook::Insert(const std::string& id, const std::string& name, const Verifier& verifier) {
     m_Database.Prepare("INSERT INTO accounts VALUES(?, ?, ?, ?)")
         .Bind(id)
         .Bind(name)
         .BindBytes(verifier.salt)
         .BindBytes(verifier.hash)
         .Step();
-    return id;
 }
 
 bool AccountBook::IsAccount(const std::string& id) {

@@ -56,6 +56,7 @@ public:
     std::optional<std::string> AccountOf(std::string_view token);
 
 private:
+    void Insert(const std::string& id, const std::string& name, const Verifier& verifier);
     void Migrate();
     std::string SlowHash(std::string_view secret, std::string_view salt) const;
 
