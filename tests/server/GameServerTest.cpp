@@ -552,8 +552,8 @@ TEST_F(GameServerTest, AnOlderServersBoardKeepsOnlyTheEntriesThatTheGameCanMake)
     const auto names = [this] {
         std::vector<std::string> names;
         const HttpResponse board = Post(Bytes(PullRankingProfileRequest{.size = 50, .field = "p1", .global = true}));
-        for (const Json& entry : MessagePack::Decode(board.body)["records"].Items())
-            names.push_back(entry["fn"].AsString());
+        const Json reply = MessagePack::Decode(board.body);
+        for (const Json& entry : reply["records"].Items()) names.push_back(entry["fn"].AsString());
         return names;
     };
     for (int start = 0; start < 2; ++start) {
