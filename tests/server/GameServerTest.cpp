@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "drive/TemporaryFolder.h"
@@ -120,39 +121,17 @@ public:
 
     /// What arrives until the server closes the connection, or `seconds` pass without a byte.
     std::string Receive(double seconds) {
-        std::string bytes;
-        pollfd waiting{.fd = m_Socket, .events = POLLIN};
-        char buffer[4096];
-        while (poll(&waiting, 1, static_cast<int>(seconds * 1000)) > 0) {
-            const ssize_t count = recv(m_Socket, buffer, sizeof(buffer), 0);
-            if (count <= 0) {
-                m_IsClosed = true;
-                break;
-            }
-            bytes.append(buffer, count);
-        }
-        return bytes;
+        return ReceiveWhile([&](const std::string&) { return seconds; });
     }
     bool IsClosed() const { return m_IsClosed; }
 
     /// The head of the next answer on a connection that stays open; what has come when none has within `seconds`.
     std::string ReceiveHead(double seconds) {
-        std::string bytes;
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        pollfd waiting{.fd = m_Socket, .events = POLLIN};
-        char buffer[4096];
-        while (bytes.find("\r\n\r\n") == std::string::npos) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
-            if (left <= 0 || poll(&waiting, 1, static_cast<int>(left)) <= 0) break;
-            const ssize_t count = recv(m_Socket, buffer, sizeof(buffer), 0);
-            if (count <= 0) {
-                m_IsClosed = true;
-                break;
-            }
-            bytes.append(buffer, count);
-        }
-        return bytes;
+        return ReceiveWhile([&](const std::string& bytes) {
+            const double left = std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count();
+            return bytes.find("\r\n\r\n") != std::string::npos || left <= 0 ? -1 : left;
+        });
     }
 
 private:
@@ -167,6 +146,24 @@ private:
     }
 
     int m_Socket;
+    /// Reads while `patience`, given what has come so far, answers how long to wait for the next bytes (0: only for
+    /// what is there already; below 0: no longer).
+    std::string ReceiveWhile(const std::function<double(const std::string&)>& patience) {
+        std::string bytes;
+        pollfd waiting{.fd = m_Socket, .events = POLLIN};
+        char buffer[4096];
+        for (double left = patience(bytes); left >= 0; left = patience(bytes)) {
+            if (poll(&waiting, 1, static_cast<int>(left * 1000)) <= 0) break;
+            const ssize_t count = recv(m_Socket, buffer, sizeof(buffer), 0);
+            if (count <= 0) {
+                m_IsClosed = true;
+                break;
+            }
+            bytes.append(buffer, count);
+        }
+        return bytes;
+    }
+
     bool m_IsClosed = false;
 };
 

@@ -166,6 +166,18 @@ private:
     std::vector<std::pair<double, std::string>> m_Worst;
 };
 
+/// Starts the game again on its profile as it now stands, unmeasured across the restart, and goes to the main menu.
+void RestartAndGoToTheMenu(Harness& game, StepLog& steps, const std::string& holding) {
+    steps.Pause();
+    game.Quit();
+    game.Start();
+    steps.Watch();
+    steps.Begin(fmt::format("{} {} (counted in the launch)", StepLog::STARTING, holding));
+    WaitUntilSettled(game);
+    steps.Begin("going to the main menu " + holding);
+    GoToMainMenu(game);
+}
+
 }  // namespace
 
 int MeasureSteps(const MeasureOptions& options) {
@@ -224,24 +236,10 @@ int MeasureSteps(const MeasureOptions& options) {
     game.Tap("CraftTab");
     game.Step();
 
-    steps.Pause();
-    game.Quit();
-    game.Start();
-    steps.Watch();
-    steps.Begin(fmt::format("{} with an {} (counted in the launch)", StepLog::STARTING, BigInventory()));
-    WaitUntilSettled(game);
-    steps.Begin("going to the main menu with an " + BigInventory());
-    GoToMainMenu(game);
+    RestartAndGoToTheMenu(game, steps, "with an " + BigInventory());
 
     AddPieces(HOARD);
-    steps.Pause();
-    game.Quit();
-    game.Start();
-    steps.Watch();
-    steps.Begin(fmt::format("{} {} (counted in the launch)", StepLog::STARTING, Hoard()));
-    WaitUntilSettled(game);
-    steps.Begin("going to the main menu " + Hoard());
-    GoToMainMenu(game);
+    RestartAndGoToTheMenu(game, steps, Hoard());
     steps.Begin("filling the crafting tab's list " + Hoard());
     game.WaitUntil([list = CraftList()] { return list->IsFilled(); }, "the crafting tab's list to fill",
                    2.0 * HOARD / UIPanelItemCraftList::CELLS_PER_FRAME / Harness::FRAME_RATE);
