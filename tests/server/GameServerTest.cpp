@@ -60,6 +60,8 @@ std::string Load(const Player& player) {
     return Bytes(FetchPlayerProfileRequest{.id = player.id});
 }
 
+const std::string SIGN_OUT = MessagePack::Encode(Json::MakeObject({{"type", "SIGN_OUT"}}));
+
 std::string Push(const RankingProfile& entry) {
     return Bytes(PushRankingProfileRequest<RankingProfile>{.data = entry});
 }
@@ -286,6 +288,19 @@ TEST_F(GameServerTest, OnlyAnAccountsOwnTokenReadsOrWritesIt) {
     }
     EXPECT_EQ(BackupOf(ANN), Json("hers"));
     EXPECT_THAT(Board(ANN, "p1"), ElementsAre(""));
+}
+
+TEST_F(GameServerTest, ASignOutEndsItsOwnSessionAndNoOther) {
+    Player elsewhere = ANN;
+    SignIn(elsewhere);
+    EXPECT_EQ(Post(SIGN_OUT, ANN.token).status, 200);
+    EXPECT_EQ(Post(Load(ANN), ANN.token).status, 401);
+    EXPECT_EQ(Post(Load(ANN), elsewhere.token).status, 200);
+    // Nor does a sign-out prove anything: an ended session, a guess and no session at all are refused alike.
+    for (const std::string& token : {ANN.token, std::string(64, '7'), std::string()}) {
+        EXPECT_EQ(Post(SIGN_OUT, token).status, 401) << token;
+    }
+    EXPECT_EQ(Post(Load(BOB), BOB.token).status, 200);
 }
 
 /// Every byte of the server's folder, the database's journal included.
