@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -12,9 +13,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <semaphore>
 #include <set>
 
 #include "drive/TemporaryFolder.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Database.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
@@ -705,6 +708,51 @@ TEST_F(GameServerTest, ANewcomerToAFullTableTakesThePlaceOfTheConnectionLongestW
     EXPECT_EQ(PostFrom("127.0.8.6", board, "", port), 200);
     EXPECT_THAT(closed(table), ElementsAre(false, true, true, false));
     EXPECT_FALSE((newcomer.Receive(0.1), newcomer.IsClosed()));
+}
+
+// A thread answering a request is no crawler: a crowd that fills the table meanwhile must not cost its player the
+// answer.
+TEST_F(GameServerTest, ARequestBeingAnsweredKeepsItsConnectionWhenTheTableIsFull) {
+    // The answer's date is asked for while a thread answers it: there the answer waits until the crowd has come.
+    std::atomic<bool> isHeld = false;
+    std::binary_semaphore isAnswering{0}, hasCrowdCome{0};
+    const auto utcNow = [&] {
+        if (isHeld.exchange(false)) {
+            isAnswering.release();
+            (void)hasCrowdCome.try_acquire_for(std::chrono::minutes(1));
+        }
+        return Clock().UtcNow();
+    };
+    const TemporaryFolder folder;
+    const GameServer server({.dataFolder = folder.Path(),
+                             .threads = 2,
+                             .utcNow = utcNow,
+                             .connections = 4,
+                             .headerSeconds = 0,
+                             .requestSeconds = 0});
+    const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
+    Connection player("127.0.9.1", port);
+    isHeld = true;
+    player.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_TRUE(isAnswering.try_acquire_for(std::chrono::minutes(1)));
+
+    // The player's connection is the oldest; the other thread takes in the crowd, and the fourth of it needs a place.
+    std::vector<std::unique_ptr<Connection>> crowd;
+    for (int i = 0; i < 4; ++i) crowd.push_back(std::make_unique<Connection>(fmt::format("127.0.9.{}", i + 2), port));
+    const bool hasRoomBeenMade = Eventually([&] {
+        for (Connection* connection : {&player, crowd[0].get()}) connection->Receive(0);
+        return player.IsClosed() || crowd[0]->IsClosed();
+    });
+    hasCrowdCome.release();
+    ASSERT_TRUE(hasRoomBeenMade);
+    EXPECT_TRUE(player.ReceiveHead(30).starts_with("HTTP/1.1 200"));
+    std::vector<bool> closed;
+    for (const auto& connection : crowd) closed.push_back((connection->Receive(0.1), connection->IsClosed()));
+    EXPECT_THAT(closed, ElementsAre(true, false, false, false));
+    // Answered, it has gone no time without an answer: the next newcomer takes another's place.
+    Connection newcomer("127.0.9.6", port);
+    EXPECT_TRUE(Eventually([&] { return (crowd[1]->Receive(0), crowd[1]->IsClosed()); }));
+    EXPECT_FALSE((player.Receive(0.1), player.IsClosed()));
 }
 
 // An IPv6 machine is given a whole /64 to choose its addresses from.
