@@ -1,8 +1,11 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sched.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -967,6 +970,43 @@ TEST_F(GameServerTest, SpeaksHttpsToThoseWhoTrustItsCertificate) {
     EXPECT_TRUE(Post(Load(ANN), ANN.token).IsNetworkError());
     m_TrustedCertificate = certificate;
     EXPECT_EQ(Post(Load(ANN), ANN.token).status, 200);
+}
+
+// A test that crashes must not leave its server running, holding the test runner's output open until it gives up.
+TEST(ServerProcess, EndsWithTheProcessThatStartedIt) {
+    const TemporaryFolder folder;
+    // The server is orphaned when its starter dies, and comes to this process, which can then see it end.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    int ids[2];
+    ASSERT_EQ(pipe2(ids, O_CLOEXEC), 0);
+    const pid_t starter = fork();
+    ASSERT_GE(starter, 0);
+    if (starter == 0) {
+        try {
+            const ServerProcess server(folder.Path());
+            const pid_t id = server.Id();
+            if (write(ids[1], &id, sizeof(id)) == sizeof(id)) pause();
+        } catch (const std::exception&) {
+        }
+        _exit(1);
+    }
+    close(ids[1]);
+    pid_t server = 0;
+    const bool hasStarted = read(ids[0], &server, sizeof(server)) == sizeof(server);
+    close(ids[0]);
+    kill(starter, SIGKILL);
+    waitpid(starter, nullptr, 0);
+    ASSERT_TRUE(hasStarted);
+
+    int status = 0;
+    const bool hasEnded = Eventually([&] { return waitpid(server, &status, WNOHANG) == server; });
+    if (!hasEnded) {
+        kill(server, SIGKILL);
+        waitpid(server, nullptr, 0);
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+    ASSERT_TRUE(hasEnded);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 }
 
 }  // namespace
