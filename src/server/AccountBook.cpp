@@ -319,4 +319,13 @@ std::optional<std::string> AccountBook::AccountOf(std::string_view token) {
     return row.Text(0);
 }
 
+bool AccountBook::EndSession(std::string_view token) {
+    const std::string hash = Sha256(token);
+    Statement row = m_Database.Prepare("SELECT ends FROM sessions WHERE hash = ?");
+    if (!row.BindBytes(hash).Step()) return false;
+    const bool wasLive = row.Integer(0) > SecondsNow();
+    m_Database.Prepare("DELETE FROM sessions WHERE hash = ?").BindBytes(hash).Step();
+    return wasLive;
+}
+
 }  // namespace qv

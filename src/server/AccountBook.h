@@ -54,6 +54,8 @@ public:
     std::string StartSession(const std::string& id);
     /// The account whose live session the token proves.
     std::optional<std::string> AccountOf(std::string_view token);
+    /// Ends the session that the token proves; false when there is none, or it has ended already.
+    bool EndSession(std::string_view token);
 
 private:
     void Insert(const std::string& id, const std::string& name, const Verifier& verifier);

@@ -122,6 +122,29 @@ struct GameServer::Exchange {
             body, authorization.starts_with(BEARER) ? authorization.substr(BEARER.size()) : "", AddressOf(connection));
     }
 
+    /// The request's last call. While it is answered, its connection is not closed to make room for a newcomer.
+    MHD_Result Serve(MHD_Connection* connection) const {
+        Visitor* visitor = VisitorOf(connection);
+        const auto mark = [&](bool isServed) {
+            if (!visitor) return;
+            const std::lock_guard lock(server.m_OpenMutex);
+            if (isServed) {
+                visitor->isServed = true;
+            } else {
+                server.EndService(*visitor);
+            }
+        };
+        mark(true);
+        try {
+            const MHD_Result queued = Send(connection, early ? *early : Answer(connection));
+            mark(false);
+            return queued;
+        } catch (...) {
+            mark(false);
+            throw;
+        }
+    }
+
     MHD_Result Send(MHD_Connection* connection, const GameService::Answer& answer) const {
         MHD_Response* response = MHD_create_response_from_buffer(
             answer.body.size(), const_cast<char*>(answer.body.data()), MHD_RESPMEM_MUST_COPY);
@@ -159,9 +182,7 @@ struct GameServer::Exchange {
                 if (!exchange->early || !HasBody(connection)) return MHD_YES;
                 return exchange->Send(connection, *exchange->early);
             }
-            if (*count == 0) {
-                return exchange->Send(connection, exchange->early ? *exchange->early : exchange->Answer(connection));
-            }
+            if (*count == 0) return exchange->Serve(connection);
 
             // A chunked body names no length, so its size is only known as it comes. The library cannot answer in
             // the middle of a body, so the rest of one that is too large is read and let go, and answered at its end
@@ -234,7 +255,7 @@ void GameServer::Exchange::NoteConnection(void* server, MHD_Connection* connecti
                                .first->second;
                 // A full table is no reason to turn away a player: the newcomer is the one most likely to be
                 // answered soon, and those kept open longest without an answer are the ones that crawl.
-                while (self.m_Visitors.size() > self.m_Places) self.CutOff(self.m_Visitors.begin());
+                self.CutOffForNewcomer();
                 ++self.m_Changes;
                 self.m_Wakeup.notify_one();
                 return;
@@ -261,6 +282,28 @@ void GameServer::CutOff(Visitors::iterator visitor) {
     shutdown(visitor->second.socket, SHUT_RDWR);
     visitor->second.isCut = true;
     m_CutOff.insert(m_Visitors.extract(visitor));
+}
+
+void GameServer::CutOffForNewcomer() {
+    while (m_Visitors.size() > m_Places) {
+        // Each thread answers one request at a time, so only a few are passed over; the newcomer itself is never
+        // among them.
+        const auto oldest =
+            std::ranges::find_if(m_Visitors, [](const auto& visitor) { return !visitor.second.isServed; });
+        if (oldest == m_Visitors.end()) return;
+        CutOff(oldest);
+    }
+}
+
+void GameServer::EndService(Visitor& visitor) {
+    visitor.isServed = false;
+    if (visitor.isCut) return;
+    // Its answer may still be on its way out: it goes last, and has the time of a whole request to leave. Its time
+    // starts now, after those of all the others, so the closer of late requests still finds them in order.
+    auto place = m_Visitors.extract(visitor.turn);
+    place.key() = place.mapped().turn = m_NextTurn++;
+    place.mapped().since = std::chrono::steady_clock::now();
+    m_Visitors.insert(std::move(place));
 }
 
 void GameServer::BeginRequest(Visitor& visitor) {

@@ -34,7 +34,8 @@ struct ServerOptions {
     int connectionsPerAddress = 32;
     /// Open connections in all, and never more than the process may open files allows; 0 for as many as that. A
     /// connection that comes when they are all open takes the place of the one that has gone longest without an
-    /// answer, which is closed: those that are kept open by a byte now and then go first.
+    /// answer, which is closed: those that are kept open by a byte now and then go first. One whose request is being
+    /// answered is never closed for it.
     int connections = 0;
     /// A connection that sends nothing for this long is closed.
     int idleSeconds = 10;
@@ -85,6 +86,8 @@ private:
         Moment since;
         /// Whether that request's headers have all come.
         bool hasHeaders = false;
+        /// Whether that request has come whole and a thread is answering it.
+        bool isServed = false;
         /// Whether it has been cut off, and only waits for the library to close it.
         bool isCut = false;
     };
@@ -97,6 +100,12 @@ private:
     void CutOff(Visitors::iterator visitor);
     /// Gives the connection's next request a time and a turn of its own. Called with `m_OpenMutex` held.
     void BeginRequest(Visitor& visitor);
+    /// Makes room for a newcomer: the one longest without an answer goes, of those whose request is not being
+    /// answered. Called with `m_OpenMutex` held.
+    void CutOffForNewcomer();
+    /// The connection's answer has been handed to the library to send: it has gone no time at all without one.
+    /// Called with `m_OpenMutex` held.
+    void EndService(Visitor& visitor);
     static void KeepMessage(void* server, const char* format, va_list arguments);
 
     ServerOptions m_Options;

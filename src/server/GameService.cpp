@@ -152,6 +152,7 @@ Json GameService::Dispatch(const Json& request, std::string_view token, const st
     const std::string& type = request["type"].AsString();
     if (type == "SIGN_IN") return SignIn(request, address);
     const std::lock_guard lock(m_Mutex);
+    if (type == "SIGN_OUT") return SignOut(token, address);
     if (type == "SAVE_GAME2") {
         Authorise(request["data"]["id"], token, address);
         return SaveGame(request["data"], address);
@@ -231,6 +232,18 @@ void GameService::RefuseWhileFailing(const std::string& key, RateLimiter::Moment
     if (const int wait = m_Failures.SecondsToWait(key, now)) {
         throw Refusal{HttpStatus::TOO_MANY_REQUESTS, "too many refused sign-ins: wait", wait};
     }
+}
+
+Json GameService::SignOut(std::string_view token, const std::string& address) {
+    if (token.empty()) throw Refusal{HttpStatus::UNAUTHORIZED, "sign in first"};
+    const auto now = RateLimiter::Moment::clock::now();
+    RefuseWhileFailing(address, now);
+    // A session that has ended already is answered as one that never was: the game takes both for signed out.
+    if (!Credentials::IsWellFormedToken(token) || !m_Accounts.EndSession(token)) {
+        m_Failures.Take(address, now);
+        throw Refusal{HttpStatus::UNAUTHORIZED, "sign in first"};
+    }
+    return Success();
 }
 
 void GameService::Authorise(const Json& id, std::string_view token, const std::string& address) {

@@ -28,8 +28,8 @@ struct ServiceLimits {
     int failuresPerMinute = 10;
 };
 
-/// Answers the game's requests: sign in, save and load a backup, write and read the leaderboards. Whatever it has
-/// acknowledged is on the disk. Any thread may ask.
+/// Answers the game's requests: sign in and out, save and load a backup, write and read the leaderboards. Whatever it
+/// has acknowledged is on the disk. Any thread may ask.
 class GameService {
 public:
     static constexpr const char* DATABASE_FILE = "server.sqlite";
@@ -45,8 +45,9 @@ public:
 
     explicit GameService(const std::string& dataFolder, ServiceLimits limits = {});
 
-    /// `token` is the session, opened by a sign-in, that proves the account whose backup or entry is touched; signing
-    /// in and reading a leaderboard need none. `address` is the sender's, as the limits count it.
+    /// `token` is the session, opened by a sign-in, that proves the account whose backup or entry is touched, or that
+    /// a sign-out ends; signing in and reading a leaderboard need none. `address` is the sender's, as the limits count
+    /// it.
     Answer Handle(std::string_view request, std::string_view token, const std::string& address = "");
 
 private:
@@ -55,6 +56,8 @@ private:
     /// an older server's account of that name that the proof claims, or, for a name that no account has, a new one.
     Json SignIn(const Json& request, const std::string& address);
     void RefuseWhileFailing(const std::string& key, RateLimiter::Moment now);
+    /// Ends the session that the token proves, so that a copy of it proves nothing from then on.
+    Json SignOut(std::string_view token, const std::string& address);
     void Authorise(const Json& id, std::string_view token, const std::string& address);
     /// Refuses the write of `bytes` for the account when the address or the store is over its limit; otherwise
     /// counts it.

@@ -1,10 +1,14 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sched.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -12,9 +16,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <semaphore>
 #include <set>
 
 #include "drive/TemporaryFolder.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Database.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
@@ -59,6 +65,8 @@ std::string Save(const Player& player, const std::string& profile) {
 std::string Load(const Player& player) {
     return Bytes(FetchPlayerProfileRequest{.id = player.id});
 }
+
+const std::string SIGN_OUT = MessagePack::Encode(Json::MakeObject({{"type", "SIGN_OUT"}}));
 
 std::string Push(const RankingProfile& entry) {
     return Bytes(PushRankingProfileRequest<RankingProfile>{.data = entry});
@@ -286,6 +294,19 @@ TEST_F(GameServerTest, OnlyAnAccountsOwnTokenReadsOrWritesIt) {
     }
     EXPECT_EQ(BackupOf(ANN), Json("hers"));
     EXPECT_THAT(Board(ANN, "p1"), ElementsAre(""));
+}
+
+TEST_F(GameServerTest, ASignOutEndsItsOwnSessionAndNoOther) {
+    Player elsewhere = ANN;
+    SignIn(elsewhere);
+    EXPECT_EQ(Post(SIGN_OUT, ANN.token).status, 200);
+    EXPECT_EQ(Post(Load(ANN), ANN.token).status, 401);
+    EXPECT_EQ(Post(Load(ANN), elsewhere.token).status, 200);
+    // Nor does a sign-out prove anything: an ended session, a guess and no session at all are refused alike.
+    for (const std::string& token : {ANN.token, std::string(64, '7'), std::string()}) {
+        EXPECT_EQ(Post(SIGN_OUT, token).status, 401) << token;
+    }
+    EXPECT_EQ(Post(Load(BOB), BOB.token).status, 200);
 }
 
 /// Every byte of the server's folder, the database's journal included.
@@ -692,6 +713,51 @@ TEST_F(GameServerTest, ANewcomerToAFullTableTakesThePlaceOfTheConnectionLongestW
     EXPECT_FALSE((newcomer.Receive(0.1), newcomer.IsClosed()));
 }
 
+// A thread answering a request is no crawler: a crowd that fills the table meanwhile must not cost its player the
+// answer.
+TEST_F(GameServerTest, ARequestBeingAnsweredKeepsItsConnectionWhenTheTableIsFull) {
+    // The answer's date is asked for while a thread answers it: there the answer waits until the crowd has come.
+    std::atomic<bool> isHeld = false;
+    std::binary_semaphore isAnswering{0}, hasCrowdCome{0};
+    const auto utcNow = [&] {
+        if (isHeld.exchange(false)) {
+            isAnswering.release();
+            (void)hasCrowdCome.try_acquire_for(std::chrono::minutes(1));
+        }
+        return Clock().UtcNow();
+    };
+    const TemporaryFolder folder;
+    const GameServer server({.dataFolder = folder.Path(),
+                             .threads = 2,
+                             .utcNow = utcNow,
+                             .connections = 4,
+                             .headerSeconds = 0,
+                             .requestSeconds = 0});
+    const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
+    Connection player("127.0.9.1", port);
+    isHeld = true;
+    player.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_TRUE(isAnswering.try_acquire_for(std::chrono::minutes(1)));
+
+    // The player's connection is the oldest; the other thread takes in the crowd, and the fourth of it needs a place.
+    std::vector<std::unique_ptr<Connection>> crowd;
+    for (int i = 0; i < 4; ++i) crowd.push_back(std::make_unique<Connection>(fmt::format("127.0.9.{}", i + 2), port));
+    const bool hasRoomBeenMade = Eventually([&] {
+        for (Connection* connection : {&player, crowd[0].get()}) connection->Receive(0);
+        return player.IsClosed() || crowd[0]->IsClosed();
+    });
+    hasCrowdCome.release();
+    ASSERT_TRUE(hasRoomBeenMade);
+    EXPECT_TRUE(player.ReceiveHead(30).starts_with("HTTP/1.1 200"));
+    std::vector<bool> closed;
+    for (const auto& connection : crowd) closed.push_back((connection->Receive(0.1), connection->IsClosed()));
+    EXPECT_THAT(closed, ElementsAre(true, false, false, false));
+    // Answered, it has gone no time without an answer: the next newcomer takes another's place.
+    Connection newcomer("127.0.9.6", port);
+    EXPECT_TRUE(Eventually([&] { return (crowd[1]->Receive(0), crowd[1]->IsClosed()); }));
+    EXPECT_FALSE((player.Receive(0.1), player.IsClosed()));
+}
+
 // An IPv6 machine is given a whole /64 to choose its addresses from.
 TEST_F(GameServerTest, CountsTheConnectionsOfAnIpv6NetworkTogether) {
     if (const auto reason = WhyNoOwnNetwork()) GTEST_SKIP() << *reason;
@@ -904,6 +970,43 @@ TEST_F(GameServerTest, SpeaksHttpsToThoseWhoTrustItsCertificate) {
     EXPECT_TRUE(Post(Load(ANN), ANN.token).IsNetworkError());
     m_TrustedCertificate = certificate;
     EXPECT_EQ(Post(Load(ANN), ANN.token).status, 200);
+}
+
+// A test that crashes must not leave its server running, holding the test runner's output open until it gives up.
+TEST(ServerProcess, EndsWithTheProcessThatStartedIt) {
+    const TemporaryFolder folder;
+    // The server is orphaned when its starter dies, and comes to this process, which can then see it end.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    int ids[2];
+    ASSERT_EQ(pipe2(ids, O_CLOEXEC), 0);
+    const pid_t starter = fork();
+    ASSERT_GE(starter, 0);
+    if (starter == 0) {
+        try {
+            const ServerProcess server(folder.Path());
+            const pid_t id = server.Id();
+            if (write(ids[1], &id, sizeof(id)) == sizeof(id)) pause();
+        } catch (const std::exception&) {
+        }
+        _exit(1);
+    }
+    close(ids[1]);
+    pid_t server = 0;
+    const bool hasStarted = read(ids[0], &server, sizeof(server)) == sizeof(server);
+    close(ids[0]);
+    kill(starter, SIGKILL);
+    waitpid(starter, nullptr, 0);
+    ASSERT_TRUE(hasStarted);
+
+    int status = 0;
+    const bool hasEnded = Eventually([&] { return waitpid(server, &status, WNOHANG) == server; });
+    if (!hasEnded) {
+        kill(server, SIGKILL);
+        waitpid(server, nullptr, 0);
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+    ASSERT_TRUE(hasEnded);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 }
 
 }  // namespace

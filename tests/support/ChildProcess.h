@@ -9,7 +9,8 @@
 
 namespace qv {
 
-/// Another program, with its standard input and output piped. It is killed when this ends.
+/// Another program, with its standard input and output piped. It is killed when this ends, and when the thread that
+/// started it ends, however that happens: a test that crashes leaves no program of its own behind.
 class ChildProcess {
 public:
     /// A program of this build by its name.
@@ -25,6 +26,8 @@ public:
     /// Empty at the end of its output.
     std::string ReadLine();
     void Signal(int signal);
+    /// Its process id; 0 once it has finished.
+    pid_t Id() const { return m_Id; }
     /// Ends its input and waits for it. Answers its exit status, or 128 plus the signal that ended it.
     int Finish();
 

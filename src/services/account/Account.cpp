@@ -19,11 +19,40 @@ namespace {
 constexpr std::string_view ENDPOINT_PATH = "/api1/ozt/pack";
 /// The server hashes the proof slowly, and a busy one makes sign-ins wait their turn.
 constexpr double SIGN_IN_TIMEOUT_SECONDS = 20;
+/// The game gives up on any other request to the server after this long.
+constexpr double SIGN_OUT_TIMEOUT_SECONDS = 5;
+/// The server keeps no more sessions of one account; older ones of many accounts are let go.
+constexpr std::size_t MOST_SESSIONS_TO_END = 10;
+constexpr int UNAUTHORIZED = 401;
 constexpr int FORBIDDEN = 403;
 constexpr int TOO_MANY_REQUESTS = 429;
+constexpr int FIRST_SERVER_ERROR = 500;
 
 std::string SessionPath() {
     return Engine::Get<Device>().DataPath("account.json");
+}
+
+std::string SessionsToEndPath() {
+    return Engine::Get<Device>().DataPath("sessions-to-end.json");
+}
+
+std::vector<std::string> ReadSessionsToEnd() {
+    std::vector<std::string> sessions;
+    try {
+        const auto text = Files::Read(SessionsToEndPath());
+        if (!text) return sessions;
+        const Json saved = Json::Parse(*text);
+        for (const Json& session : saved.Items()) {
+            if (session.IsString() && Credentials::IsWellFormedToken(session.AsString())) {
+                sessions.push_back(session.AsString());
+            }
+        }
+    } catch (const std::exception&) {
+        // As for the sign-in's file, the message could quote a session.
+        Log::Error("{} cannot be read: the sessions signed out of before may last until they end by themselves",
+                   SessionsToEndPath());
+    }
+    return sessions;
 }
 
 std::string EndpointOf(std::string server) {
@@ -40,7 +69,7 @@ void Account::Session::Describe(Fields& fields) {
     fields("proof", proof);
 }
 
-Account::Account() {
+Account::Account() : m_SessionsToEnd(ReadSessionsToEnd()) {
     try {
         const auto text = Files::Read(SessionPath());
         if (!text) return;
@@ -64,6 +93,7 @@ void Account::Init(const Action& onDone, Callback<bool> onShown) {
                            m_IsInitialized = true;
                            onDone();
                        }};
+    EndSessionsOnServer();
     if (!m_Session.proof.empty()) return SignInWithKeptProof(ready);
     Engine::Get<Background>().Post(ready);
 }
@@ -76,7 +106,7 @@ void Account::SignInWithKeptProof(const Action& onDone) {
                    } else if (outcome == Outcome::REFUSED) {
                        // The name is another's, and this account never stored anything: the player signs in anew.
                        Log::Error("The server does not know this sign-in: sign in again");
-                       LogOut();
+                       Forget();
                    } else {
                        // Kept for the next start: it is the only way back into the account.
                        Log::Error("The server could not be signed in to: trying again at the next start");
@@ -106,6 +136,17 @@ void Account::LogIn(const std::vector<std::string>& /*permissions*/, Action onRe
 }
 
 void Account::LogOut() {
+    const std::string session = m_Session.token;
+    Forget();
+    if (session.empty()) return;
+    std::erase(m_SessionsToEnd, session);
+    m_SessionsToEnd.push_back(session);
+    if (m_SessionsToEnd.size() > MOST_SESSIONS_TO_END) m_SessionsToEnd.erase(m_SessionsToEnd.begin());
+    SaveSessionsToEnd();
+    EndSessionsOnServer();
+}
+
+void Account::Forget() {
     m_Session = {};
     m_FormerId.clear();
     std::error_code error;
@@ -175,6 +216,8 @@ void Account::AskServer(const std::string& name, const std::string& proof, bool 
         }
         SaveSession();
         onDone(Outcome::SIGNED_IN);
+        // The server is there now.
+        EndSessionsOnServer();
     };
     Engine::Get<Http>().Send({.url = url,
                               .method = HttpRequest::Method::POST,
@@ -198,6 +241,59 @@ void Account::SaveSession() const {
         Files::Replace(SessionPath(), ToJson(m_Session).Dump() + "\n");
     } catch (const std::exception& error) {
         Log::Error("The sign-in will not be remembered: {}", error.what());
+    }
+}
+
+void Account::EndSessionsOnServer() {
+    const std::string url = EndpointOf(Engine::Get<Settings>().server);
+    // A session is as good as the account until it ends, and travels only where no one else can read it.
+    if (url.empty() || !(url.starts_with("https://") || IsLoopbackAddress(url))) return;
+    // An answer takes its session off the list, and comes on a later frame; the copy holds either way.
+    for (const std::string& session : std::vector(m_SessionsToEnd)) {
+        if (!m_SessionsEnding.insert(session).second) continue;
+        const auto onAnswer = [this, session](const HttpResponse& response) {
+            m_SessionsEnding.erase(session);
+            // A session that the server no longer knows has ended already. A busy server, or none, is asked again
+            // later; any other refusal would be the same every time.
+            const bool isUnheard =
+                response.status == 0 || response.status == TOO_MANY_REQUESTS || response.status >= FIRST_SERVER_ERROR;
+            if (isUnheard) {
+                return Log::Info("The server could not be told of the sign-out ({}): telling it later", response.error);
+            }
+            if (response.IsSuccess() || response.status == UNAUTHORIZED) {
+                Log::Info("The server has ended the session that was signed out of");
+            } else {
+                Log::Error("The server would not end the session that was signed out of: {}", response.error);
+            }
+            std::erase(m_SessionsToEnd, session);
+            SaveSessionsToEnd();
+        };
+        Engine::Get<Http>().Send(
+            {.url = url,
+             .method = HttpRequest::Method::POST,
+             .headers = {{"Content-Type", "application/msgpack"}, {"Authorization", "Bearer " + session}},
+             .body = MessagePack::Encode(Json::MakeObject({{"type", "SIGN_OUT"}})),
+             .timeout = SIGN_OUT_TIMEOUT_SECONDS,
+             .trustedCertificate = Engine::Get<Settings>().serverCertificate},
+            {this, onAnswer});
+    }
+}
+
+void Account::SaveSessionsToEnd() const {
+    if (SessionsToEndPath().empty()) return;
+    std::error_code error;
+    if (m_SessionsToEnd.empty()) {
+        std::filesystem::remove(SessionsToEndPath(), error);
+        if (error) Log::Error("{} could not be removed: {}", SessionsToEndPath(), error.message());
+        return;
+    }
+    Json sessions = Json::MakeArray();
+    for (const std::string& session : m_SessionsToEnd) sessions.Push(session);
+    try {
+        Files::Replace(SessionsToEndPath(), sessions.Dump() + "\n");
+    } catch (const std::exception& exception) {
+        Log::Error("The sign-out will reach the server only if the game stays open until it does: {}",
+                   exception.what());
     }
 }
 

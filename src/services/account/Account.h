@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,11 @@ public:
 
     /// Shows the sign-in dialog. `onResult` follows a sign-in and a cancellation alike: ask `IsLoggedIn`.
     void LogIn(const std::vector<std::string>& permissions, Action onResult);
+    /// Signs the player out on this device at once, and ends the session on the server as soon as it answers: at
+    /// once when it is there, else at a later start or sign-in.
     void LogOut();
+    /// Signs the player out on this device only, for a session that the server has ended already.
+    void Forget();
     bool IsLoggedIn() const { return !m_Session.token.empty(); }
     /// These are empty while nobody is signed in. The id is the server's, and says nothing of the passphrase; the
     /// token is the session's.
@@ -65,8 +70,16 @@ private:
     void SignInWithKeptProof(const Action& onDone);
     void CloseDialog();
     void SaveSession() const;
+    /// Asks the server to end each session that was signed out of here and that it has not yet been told of.
+    void EndSessionsOnServer();
+    void SaveSessionsToEnd() const;
 
     Session m_Session;
+    /// Sessions signed out of on this device that the server may still take; kept in a file of their own until it
+    /// has been told, so that a sign-out made offline, or just before the game closed, is still carried out.
+    std::vector<std::string> m_SessionsToEnd;
+    /// Those of them whose request is on the way.
+    std::set<std::string> m_SessionsEnding;
     std::string m_FormerId;
     bool m_IsInitialized = false;
     Callback<bool> m_OnShown;

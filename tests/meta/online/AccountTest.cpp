@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "drive/Harness.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/MessagePack.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "meta/online/SynchronizeManager.h"
+#include "meta/online/server/ServerRecords.h"
 #include "profile/ProfileManager.h"
 #include "services/account/Credentials.h"
 #include "support/FakeServer.h"
@@ -128,6 +131,70 @@ TEST(Account, IsRememberedPrivatelyAndARestartLosesNothing) {
     ProfileManager::Instance()->LogoutFB();
     game.Restart();
     EXPECT_FALSE(Engine::Get<Account>().IsLoggedIn());
+}
+
+/// The status that the server at `address` answers a read of the account's backup with, under the session.
+int StatusOfLoad(Harness& game, const std::string& address, const std::string& id, const std::string& session) {
+    const Object owner;
+    int status = -1;
+    Engine::Get<Http>().Send(
+        {.url = address + "/api1/ozt/pack",
+         .method = HttpRequest::Method::POST,
+         .headers = {{"Authorization", "Bearer " + session}},
+         .body = MessagePack::Encode(ToJson(TamselClient::FetchPlayerProfileRequest{.id = id}, DataForm::WIRE)),
+         .timeout = 30},
+        {&owner, [&status](const HttpResponse& response) { status = response.status; }});
+    game.WaitUntil([&status] { return status != -1; }, "the server's answer");
+    return status;
+}
+
+// A copy of the device's sign-in must prove nothing once the player has signed out, even of one made offline.
+TEST(Account, SigningOutEndsTheSessionOnTheServerAtOnceOrWhenItIsNextThere) {
+    const TemporaryFolder serverFolder;
+    const ServerProcess server(serverFolder.Path());
+    Harness game;
+    const auto signIn = [&] {
+        UseServer(game, server.Address());
+        ReachTitle(game);
+        SignIn(game, "Ann Lee");
+        game.WaitUntil([] { return Engine::Get<Account>().IsLoggedIn(); }, "the sign-in");
+        return std::pair(Engine::Get<Account>().UserId(), Engine::Get<Account>().Token());
+    };
+    const auto [id, online] = signIn();
+    game.TakeLog();
+    ProfileManager::Instance()->LogoutFB();
+    EXPECT_FALSE(Engine::Get<Account>().IsLoggedIn());
+    game.WaitForLog("The server has ended the session that was signed out of");
+    EXPECT_EQ(StatusOfLoad(game, server.Address(), id, online), 401);
+    game.Quit();
+
+    const auto [sameId, offline] = signIn();
+    EXPECT_EQ(sameId, id);
+    game.Quit();
+    UseServer(game, "http://127.0.0.1:1");
+    ReachTitle(game);
+    game.TakeLog();
+    ProfileManager::Instance()->LogoutFB();
+    EXPECT_FALSE(Engine::Get<Account>().IsLoggedIn());
+    EXPECT_EQ(game.ReadFile("account.json"), "");
+    game.WaitForLog("telling it later");
+    EXPECT_EQ(StatusOfLoad(game, server.Address(), id, offline), 200);
+    game.Quit();
+    EXPECT_THAT(game.ReadFile("sessions-to-end.json"), HasSubstr(offline));
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(game.Folder() + "/sessions-to-end.json").permissions(),
+              perms::owner_read | perms::owner_write);
+
+    // The next start that finds the server tells it, and signs nobody in.
+    game.TakeLog();
+    UseServer(game, server.Address());
+    ReachTitle(game);
+    game.WaitForLog("The server has ended the session that was signed out of");
+    EXPECT_EQ(StatusOfLoad(game, server.Address(), id, offline), 401);
+    EXPECT_FALSE(Engine::Get<Account>().IsLoggedIn());
+    EXPECT_EQ(game.ReadFile("sessions-to-end.json"), "");
+    for (const std::string& session : {online, offline})
+        EXPECT_THAT(game.ReadFile("game.log"), Not(HasSubstr(session)));
 }
 
 TEST(Account, KeepsTheProfileWhenTheServerIsDownOrTalksNonsense) {

@@ -114,7 +114,7 @@ void ServerConnector::NoteSignInEnded(const HttpResponse& response, const std::s
     Account& account = Engine::Get<Account>();
     if (response.status != HttpStatus::UNAUTHORIZED || session.empty() || account.Token() != session) return;
     Log::Error("The server has ended this sign-in: sign in again");
-    account.LogOut();
+    account.Forget();
 }
 
 void ServerConnector::Complete(const std::string& bytes, const Completion& complete) {
