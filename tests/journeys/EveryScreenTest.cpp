@@ -512,9 +512,9 @@ TEST_P(EveryScreen, TheAchievementNoticeFitsAndHidesNeitherTheFightNorAFigure) {
     ExpectTheNoticeHidesNothingOf(*overVictory, "PopupWinLevel/");
 }
 
-// In the menu achievements are won on the hunter and workshop pages and in the windows opened from them, and the
-// notice stays on while the player taps on: it hides no tab, and nothing of the page but what scrolls under it; over a
-// window nothing of the window, and when the window closes under it, again no tab.
+// In the menu achievements are won in the windows opened from the hunter page, and the notice stays on while the
+// player closes them and taps on to another page: over a page it hides no tab, and nothing but what scrolls under it;
+// over a window nothing of the window, and when the window closes under it, again no tab.
 TEST_P(EveryScreen, TheAchievementNoticeOverTheMenuHidesNoTab) {
     EnterTheMenu();
     for (const char* tab : {"InventoryTab", "CraftTab"}) {
