@@ -341,6 +341,33 @@ protected:
         }
     }
 
+    /// Announces the first achievement, once the notice before it has gone, and answers the card of its notice.
+    Ref<Node> AnnounceAnAchievement() {
+        const auto& achievements = ProfileManager::MyProfile()->GetAchievementManager()->GetAchievements();
+        EXPECT_FALSE(achievements.empty());
+        if (achievements.empty()) return nullptr;
+        m_Game.WaitUntil([] { return !GUIManager::Instance()->IsLockedNotify(); }, "the last notice to go");
+        GameManager::Instance()->AddCompletedAchievement(achievements.front());
+        m_Game.Step();
+        const auto notice = Node::FindAll<UIIngameNotification>();
+        EXPECT_EQ(notice.size(), 1u);
+        return notice.empty() ? nullptr : notice.front()->Self().FindChild("Card");
+    }
+
+    static constexpr bool WHAT_SCROLLS_MAY_PASS = true;
+
+    /// The card hides no words and no control of what lies below it on the screen whose path holds `below`.
+    void ExpectTheNoticeHidesNothingOf(const Node& card, std::string_view below, bool scrollsMayPass = false) {
+        const Vec4 area = WindowRectOf(card);
+        for (const InspectedNode& seen : m_Game.Ui()) {
+            if (seen.node->IsWithin(card) || seen.path.find(below) == std::string::npos) continue;
+            if (seen.text.empty() && !seen.button) continue;
+            if (scrollsMayPass && seen.node->GetComponentInParent<ScrollView>()) continue;
+            EXPECT_FALSE(Overlap(area, seen.rect))
+                << "the notice at " << Text(area) << " hides " << seen.path << " at " << Text(seen.rect);
+        }
+    }
+
     Harness m_Game{{.size = GetParam().size}};
     std::set<std::string> m_EnglishOnly;
     std::vector<std::string> m_TableTexts;
@@ -470,39 +497,44 @@ TEST_P(EveryScreen, TheSaveNoticeFitsAndHidesNoControl) {
 TEST_P(EveryScreen, TheAchievementNoticeFitsAndHidesNeitherTheFightNorAFigure) {
     SpeakTheLanguage();
     StartBattle(m_Game, {});
-    const auto& achievements = ProfileManager::MyProfile()->GetAchievementManager()->GetAchievements();
-    ASSERT_FALSE(achievements.empty());
-    const auto announce = [&] {
-        m_Game.WaitUntil([] { return !GUIManager::Instance()->IsLockedNotify(); }, "the last notice to go");
-        GameManager::Instance()->AddCompletedAchievement(achievements.front());
-        m_Game.Step();
-        const auto notice = Node::FindAll<UIIngameNotification>();
-        EXPECT_EQ(notice.size(), 1u);
-        return notice.empty() ? nullptr : notice.front()->Self().FindChild("Card");
-    };
-    const auto expectHidesNothingOf = [&](const Ref<Node>& card, std::string_view below) {
-        const Vec4 area = WindowRectOf(*card);
-        for (const InspectedNode& seen : m_Game.Ui()) {
-            if (seen.node->IsWithin(*card) || seen.path.find(below) == std::string::npos) continue;
-            if (seen.text.empty() && !seen.button) continue;
-            EXPECT_FALSE(Overlap(area, seen.rect))
-                << "the notice at " << Text(area) << " hides " << seen.path << " at " << Text(seen.rect);
-        }
-    };
-
-    const Ref<Node> inFight = announce();
+    const Ref<Node> inFight = AnnounceAnAchievement();
     ASSERT_TRUE(inFight);
     ExpectPresentable(*inFight);
-    expectHidesNothingOf(inFight, "PanelIngame/");
+    ExpectTheNoticeHidesNothingOf(*inFight, "PanelIngame/");
     const Rect fight = GUIManager::Instance()->GetPanelIngame()->PlayArea();
     const Rect card = inFight->GetComponent<RectTransform>()->WorldRect();
     EXPECT_TRUE(card.CutTo(fight).IsEmpty()) << "the notice reaches into the fight";
 
     IngameManager::Instance()->WinLevel();
-    const Ref<Node> overVictory = announce();
+    const Ref<Node> overVictory = AnnounceAnAchievement();
     ASSERT_TRUE(overVictory);
     m_Game.Wait(ENTRANCE_SECONDS);
-    expectHidesNothingOf(overVictory, "PopupWinLevel/");
+    ExpectTheNoticeHidesNothingOf(*overVictory, "PopupWinLevel/");
+}
+
+// In the menu achievements are won in the windows opened from the hunter page, and the notice stays on while the
+// player closes them and taps on to another page: over a page it hides no tab, and nothing but what scrolls under it;
+// over a window nothing of the window, and when the window closes under it, again no tab.
+TEST_P(EveryScreen, TheAchievementNoticeOverTheMenuHidesNoTab) {
+    EnterTheMenu();
+    for (const char* tab : {"InventoryTab", "CraftTab"}) {
+        SCOPED_TRACE(tab);
+        m_Game.Tap(tab);
+        m_Game.Wait(ENTRANCE_SECONDS);
+        const Ref<Node> onPage = AnnounceAnAchievement();
+        ASSERT_TRUE(onPage);
+        ExpectTheNoticeHidesNothingOf(*onPage, "PanelMainMenu/", WHAT_SCROLLS_MAY_PASS);
+    }
+
+    OpenScreen(m_Game, UIID::POPUP_ITEM_DETAILS);
+    const Ref<Node> overWindow = AnnounceAnAchievement();
+    ASSERT_TRUE(overWindow);
+    m_Game.Wait(ENTRANCE_SECONDS);
+    ExpectTheNoticeHidesNothingOf(*overWindow, "PopupItemDetails/");
+    GUIManager::Instance()->HideAllUIPopup();
+    m_Game.Step();
+    ASSERT_TRUE(overWindow) << "the notice went before its window";
+    ExpectTheNoticeHidesNothingOf(*overWindow, "PanelMainMenu/", WHAT_SCROLLS_MAY_PASS);
 }
 
 /// A player part of the way in, who meets what is still locked: the endless mode, three of the hunters, the modes.

@@ -56,6 +56,8 @@ public:
     void HideUIPanel(Ref<UICanvas> panel);
     void HideUIPanel(UIID id) { HideUIPanel(GetUICanvasByID(id)); }
     void ClearAllOpenedPanelList() { m_CurrentOpenPanel.clear(); }
+    /// In the order they were shown.
+    const std::vector<Ref<UICanvas>>& CurrentOpenedPanels() const { return m_CurrentOpenPanel; }
 
     // Popups. Only the form with a screen and a flag fires "HasAPopupOpen".
     void ShowUIPopup(Ref<UICanvas> popup, Vec3 position, bool isClosePreviousPopup);
