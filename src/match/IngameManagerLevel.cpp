@@ -132,6 +132,9 @@ Routine IngameManager::OpenMatch(Template firstRoom, std::function<void()> open)
         const Ref<GameManager> shell = GameManager::Instance();
         shell->HoldLoading();
         IsOpening = true;
+        // The music that the scene's arrival started waits for the match, as its clocks do: under the loading screen
+        // the plain track would play, and be cut off as a first room of a boss's opened.
+        SoundManager::Instance()->PauseBGM();
         m_RoomAhead = std::make_shared<RoomBuilder>(firstRoom);
         // The room a part in each frame from the frame after the scene arrived, then the match's pools while its
         // walkable surface bakes. The frames that it takes are the same however long the baking takes: the room is
@@ -150,6 +153,8 @@ Routine IngameManager::OpenMatch(Template firstRoom, std::function<void()> open)
         shell->LiftLoading();
     }
     open();
+    // After the opening, which may have set a track of its own, and unless it gave the match up and left.
+    if (firstRoom && !GameManager::Instance()->IsChanging) SoundManager::Instance()->ResumeBGM();
 }
 
 void IngameManager::BeginMatch(std::shared_ptr<MatchData> matchData) {

@@ -6,8 +6,10 @@
 #include <set>
 
 #include "combat/heroes/Character.h"
+#include "core/registries/SoundManager.h"
 #include "drive/Battles.h"
 #include "drive/Harness.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/models/Scenery.h"
 #include "engine/scene/Scenes.h"
 #include "engine/world/Shape.h"
@@ -92,6 +94,29 @@ TEST_P(MatchOpening, TheFirstRoomIsBuiltOverFramesAndWholeWhenTheLoadingScreenLi
     EXPECT_LT(Distance(Flat(match->CurrentCharacter()->Position()), Flat(room->GetSpawnPos())), NEAR);
     EXPECT_TRUE(GUIManager::Instance()->GetPopupLoading()->IsClosing);
     EXPECT_FALSE(match->IsOpening);
+}
+
+// A first room of a boss's plays the boss's music: no other track may start under the loading screen and be cut off as
+// the match opens.
+TEST_P(MatchOpening, NoMusicButTheFirstRoomsIsHeardBehindTheLoadingScreen) {
+    Harness game;
+    SeedFixtureProfile(game, "midgame");
+    game.Start();
+    WaitUntilSettled(game);
+    const std::string scene = GameManager::SceneOf(GetParam().battle.mode);
+    const Ref<GameManager> shell = GameManager::Instance();
+    AskForBattle(GetParam().battle);
+
+    const Ref<AudioSource> music = SoundManager::Instance()->m_BGM;
+    std::set<std::string> heard;
+    for (int frames = 0;; ++frames) {
+        ASSERT_LT(frames, MOST_FRAMES) << "the loading screen never lifted";
+        game.Step();
+        if (!shell->IsChanging) break;
+        if (Engine::Get<Scenes>().ActiveName() == scene && music->IsPlaying()) heard.insert(music->Clip());
+    }
+    ASSERT_TRUE(music->IsPlaying()) << "the match opened in silence";
+    for (const std::string& clip : heard) EXPECT_EQ(clip, music->Clip()) << "heard before the room's own";
 }
 
 constexpr std::string_view MENU_PAGES[] = {"PanelQuest", "PanelCrafting", "PanelInventory", "PanelShop"};

@@ -94,6 +94,10 @@ void SoundManager::PauseBGM() {
     if (IsMusicOn() && !IsLockSound) m_BGM->Pause();
 }
 
+void SoundManager::ResumeBGM() {
+    if (!m_BGM->IsPlaying()) m_BGM->Play();
+}
+
 void SoundManager::PlayButtonClick(ClickType /*type*/, Vec3 /*position*/) {
     PlayIfAudible(m_ButtonClick);
 }

@@ -33,6 +33,8 @@ public:
 
     void PlayBGM(BGMType type);
     void PauseBGM();
+    /// Plays again the track that PauseBGM stopped; one that plays already goes on.
+    void ResumeBGM();
     void PlayButtonClick(ClickType type = ClickType::Click, Vec3 position = Vec3(0));
     void PlayEffect(PlayEffectType type);
     void Shoot(CharacterType type);
