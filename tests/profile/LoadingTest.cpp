@@ -31,8 +31,20 @@ std::string EditedTable(const std::string& table, const std::function<void(std::
     return rows.Dump();
 }
 
-void EraseHero(std::vector<Json>& heroes, int id) {
-    std::erase_if(heroes, [id](const Json& hero) { return hero["ID"].AsInt() == id; });
+/// A shipped table without the rows whose `ID` is one of those given.
+std::string TableWithout(const std::string& table, std::initializer_list<int> ids) {
+    return EditedTable(table, [&](std::vector<Json>& rows) {
+        std::erase_if(rows, [&](const Json& row) { return std::ranges::find(ids, row["ID"].AsInt()) != ids.end(); });
+    });
+}
+
+/// The shipped hero table with one hero's row changed.
+std::string HeroTableWith(int id, const std::function<void(Json&)>& edit) {
+    return EditedTable("Character", [&](std::vector<Json>& heroes) {
+        for (Json& hero : heroes) {
+            if (hero["ID"].AsInt() == id) edit(hero);
+        }
+    });
 }
 
 TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
@@ -53,9 +65,6 @@ TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
     struct Case {
         std::string table, text, reason;
     };
-    const auto heroOne = [](const std::function<void(Json&)>& edit) {
-        return EditedTable("Character", [&](std::vector<Json>& heroes) { edit(heroes.at(0)); });
-    };
     const Case cases[] = {
         {"WeaponPrice", R"({"ID": 1})", R"(table "WeaponPrice": expected an array of rows)"},
         {"Wing", R"([{"ID": 1)", R"(table "Wing")"},
@@ -67,16 +76,26 @@ TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
         {"WeaponPrice", EditedTable("WeaponPrice", [](auto& prices) { prices.erase(prices.begin() + 9); }),
          "there is no price for equipment level 10"},
         {"Character", "[]", "there is no hero 1"},
-        {"Character", EditedTable("Character", [](auto& heroes) { EraseHero(heroes, 1); }), "there is no hero 1"},
-        {"Character", heroOne([](Json& hero) { hero.Set("HP", Json::Parse("[500]")); }), "there is no hero 1"},
-        {"Character", heroOne([](Json& hero) { hero.Set("MoveSpeed", 1e300); }), "there is no hero 1"},
-        {"Character", heroOne([](Json& hero) { hero.Set("HP", -1000); }), "there is no health for hero 1 at level 13"},
+        {"Character", TableWithout("Character", {1}), "there is no hero 1"},
+        {"Character", HeroTableWith(1, [](Json& hero) { hero.Set("HP", Json::Parse("[500]")); }), "there is no hero 1"},
+        {"Character", HeroTableWith(1, [](Json& hero) { hero.Set("MoveSpeed", 1e300); }), "there is no hero 1"},
+        {"Character", HeroTableWith(1, [](Json& hero) { hero.Set("HP", -1000); }),
+         "Character, row 0, HP: -1000 leaves hero 1 no health at level 1"},
         {"Character",
          EditedTable("Character",
                      [](auto& heroes) {
                          for (Json& hero : heroes) hero.Erase("HP"), hero.Erase("IncHP");
                      }),
-         "there is no health for hero 1 at level 13"},
+         "Character, row 0, HP: 0 leaves hero 1 no health at level 1"},
+        // Health at his level, but not at every level he can reach.
+        {"Character", HeroTableWith(1, [](Json& hero) { hero.Set("IncHP", -6); }),
+         "Character, row 0, IncHP: -6 leaves hero 1 no health at level 100"},
+        {"Character", HeroTableWith(1, [](Json& hero) { hero.Set("IncHP", 30'000'000); }),
+         "Character, row 0, IncHP: 30000000 takes the health of hero 1 past 2147483647 at level 100"},
+        // A hero whom the player can still unlock.
+        {"Character", TableWithout("Character", {2}), "there is no hero 2"},
+        {"Character", HeroTableWith(2, [](Json& hero) { hero.Set("HP", 0), hero.Set("IncHP", 0); }),
+         "Character, row 1, HP: 0 leaves hero 2 no health at level 1"},
     };
     for (const auto& [table, text, reason] : cases) {
         SCOPED_TRACE(table + ": " + reason);

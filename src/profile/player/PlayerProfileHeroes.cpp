@@ -50,14 +50,14 @@ void PlayerProfile::GiveBaseEquipment(CharacterType hero, EquipmentType type) {
     Wear(type, static_cast<int>(hero), AddEquipmentItem(did, type));
 }
 
-// A hero whom the tables lack, or give no health, would start a match already lost, so the start is refused.
+// A hero whom the tables lack, or give no health at a level he can reach, would start a match already lost, so the
+// start is refused. A hero who can still be unlocked is held to the same, since he may be bought in this session.
 void PlayerProfile::LoadCharacters() {
-    for (const auto& hero : ucpd) {
-        hero->Load();
-        if (hero->GetCharacterDataConfig().GetHP(hero->lv) <= 0) {
-            throw MissingRowError(
-                fmt::format("there is no health for hero {} at level {}", static_cast<int>(hero->cid), hero->lv));
-        }
+    for (const auto& hero : ucpd) hero->Load();
+    const Ref<GameData> data = GameData::Instance();
+    for (const CharacterType hero :
+         {CharacterType::LARZ, CharacterType::HANK, CharacterType::FENRIR, CharacterType::ADA}) {
+        if (IsUnlockCharacter(hero) || data->GetUnlockCharacterCondition(hero).isActive) data->RequireHeroHealth(hero);
     }
 }
 
