@@ -96,6 +96,18 @@ TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
         {"Character", TableWithout("Character", {2}), "there is no hero 2"},
         {"Character", HeroTableWith(2, [](Json& hero) { hero.Set("HP", 0), hero.Set("IncHP", 0); }),
          "Character, row 1, HP: 0 leaves hero 2 no health at level 1"},
+        // What the fixture's courier at level 2, skills, gear at level 1, pieces at rank 1 and its 8 passed levels
+        // show next.
+        {"PetPrice", TableWithout("PetPrice", {3}), "there is no courier price for level 3"},
+        {"TalentTreeUpgradeCost", TableWithout("TalentTreeUpgradeCost", {3}), "there is no price for skill level 3"},
+        {"SkillBoard", TableWithout("SkillBoard", {12}), "there is no skill-tree cell for skill 12"},
+        {"SkillBoard", TableWithout("SkillBoard", {13}), "there is no skill-tree cell for skill 13"},
+        {"TalentSkillDetails", TableWithout("TalentSkillDetails", {11}),
+         "there is no skill for the skill-tree cell of skill 11"},
+        {"GearCost", TableWithout("GearCost", {2}), "there is no gear cost for level 2"},
+        {"Fuse", TableWithout("Fuse", {1}), "there is no fuse value for rarity 1 rank 1"},
+        {"FuseCost", TableWithout("FuseCost", {1}), "there is no fuse cost for rarity 1 rank 2"},
+        {"PassLevel", TableWithout("PassLevel", {9}), "there is no reward for level 9"},
     };
     for (const auto& [table, text, reason] : cases) {
         SCOPED_TRACE(table + ": " + reason);
@@ -115,6 +127,28 @@ TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
     m_Game->Start();
     m_Game->WaitForScene("StartMenu");
     EXPECT_EQ(Profile()->GetCharacterProfile(CharacterType::LARZ)->lv, 13);
+    EXPECT_FALSE(Stored().Has("SuperFetch.damaged.1"));
+}
+
+TEST_F(Loading, TablesThatLackOnlyRowsThatNothingOwnedAsksForStillStart) {
+    const TemporaryFolder overlay;
+    std::filesystem::create_directories(overlay / "tables");
+    // Ada cannot be unlocked yet; the fixture's courier is at level 2, its skills have at most 2 points, its one gear
+    // is at level 1, its pieces are at rank 1, and it has passed 8 levels.
+    const std::pair<std::string, std::string> tables[] = {
+        {"Character", HeroTableWith(4, [](Json& hero) { hero.Set("HP", 0), hero.Set("IncHP", 0); })},
+        {"PetPrice", TableWithout("PetPrice", {10})},
+        {"TalentTreeUpgradeCost", TableWithout("TalentTreeUpgradeCost", {20})},
+        {"GearCost", TableWithout("GearCost", {20})},
+        {"FuseCost", TableWithout("FuseCost", {4})},
+        {"PassLevel", TableWithout("PassLevel", {50})},
+    };
+    for (const auto& [table, text] : tables) Files::Replace(overlay / ("tables/" + table + ".json"), text);
+    m_Game.emplace(AppOptions{.engine = {{Assets::ShareFolder() / "assets", overlay.Path()}}});
+    PlayWith("{}");
+
+    EXPECT_EQ(Profile()->GetCharacterProfile(CharacterType::LARZ)->lv, 7);
+    EXPECT_EQ(Profile()->GetCourierData().at(0).lv, 2);
     EXPECT_FALSE(Stored().Has("SuperFetch.damaged.1"));
 }
 
