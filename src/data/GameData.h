@@ -132,6 +132,8 @@ public:
     int GetLevelRequireEXP(int level) const;
     /// The highest level that a hero can reach. The experience table has one more row, for the bar shown there.
     int GetTopHeroLevel() const;
+    /// Throws a `MissingRowError` unless the hero has a row that gives him health at every level up to the top one.
+    void RequireHeroHealth(CharacterType hero) const;
     const SkillConfig* GetSkillConfig(int id) const;
     const std::vector<SkillOnBoard>& GetCharacterSkill() const { return m_TalenSkillBoard; }
     const SkillOnBoard* GetCharacterSkill(int id) const;
@@ -421,6 +423,8 @@ private:
     std::vector<GameTip> m_GameTips;
 
     std::map<int, CharacterDataConfig> m_CharacterDataConfigs;
+    /// The index of each hero's row in "Character", for the lines that name it.
+    std::map<int, int> m_CharacterRows;
     std::map<int, SpecialAbilityConfigs> m_SpecialAbilityConfigs;
     std::map<CharacterType, UnlockCharacterCondition> m_UnlockCharacterConditions;
     std::map<CharacterType, CharacterBaseEquipment> m_CharacterBaseEquipmentConfig;

@@ -234,9 +234,11 @@ private:
     void BeginMatch(std::shared_ptr<MatchData> matchData);
     void ResetDrops();
     void ShowRoomCounter();
-    /// False when there is no room, and the match is given up.
+    /// False when the match cannot be played, for want of a room or of health, and is given up.
     bool PlaceHero();
-    void AbandonMatch();
+    /// Ends a match that cannot be played, for the reason given, and goes back to where the player can go on.
+    void AbandonMatch(std::string_view reason);
+    std::string NoRoom() const;
     /// Builds the first room a part in each frame behind the loading screen, with the match's pools, then opens the
     /// match: it takes the room and places the hero. With no room to build, it opens at once.
     Routine OpenMatch(Template firstRoom, std::function<void()> open);
@@ -271,7 +273,7 @@ private:
     void LeaveRoom();
     void AdvanceEndlessCounters();
     void PlaceGates();
-    /// False when there is no room, and the match is given up.
+    /// False when the match cannot be played, for want of a room or of health, and is given up.
     bool EnterRoom();
     Routine OnChangingRoom();
     Routine OnChangingEndlessRoom();

@@ -169,13 +169,18 @@ void IngameManager::BeginMatch(std::shared_ptr<MatchData> matchData) {
 
 bool IngameManager::PlaceHero() {
     if (!m_CurrentRoom) {
-        AbandonMatch();
+        AbandonMatch(NoRoom());
         return false;
     }
     const auto profile = ProfileManager::MyProfile();
     // Building a hero resets the record's level.
     const int ingameLevel = m_MatchData->inl;
     m_Player->InitCharacter(profile->sldc, m_CurrentRoom->GetSpawnPos() + HERO_START_LIFT);
+    // The load holds the hero's own health above zero, but what he wears and has learned may take it all away.
+    if (const BigNumber health = CurrentCharacter()->GetMaxHP(); health <= 0) {
+        AbandonMatch(fmt::format("hero {} would have {} health", profile->sldc, health.ToString()));
+        return false;
+    }
     m_Player->SetCharacterIngameLevel(ingameLevel);
     m_Player->SetCharacterHPPer(m_MatchData->hp);
     m_Player->SetCharacterShieldPer(m_MatchData->shd);
@@ -209,9 +214,13 @@ void IngameManager::ShowRoomCounter() {
     }
 }
 
-void IngameManager::AbandonMatch() {
+std::string IngameManager::NoRoom() const {
+    return fmt::format("{} level {} has no room {}", EnumName(m_MatchData->gm), m_MatchData->lv, m_MatchData->st + 1);
+}
+
+void IngameManager::AbandonMatch(std::string_view reason) {
     const MatchData given = *m_MatchData;
-    Log::Error("The match cannot be played: {} level {} has no room {}", EnumName(given.gm), given.lv, given.st + 1);
+    Log::Error("The match cannot be played: {}", reason);
     IsEndGame = m_HasResult = true;
     m_MatchData->SetDone(true);
     const auto profile = ProfileManager::MyProfile();
@@ -447,7 +456,7 @@ Routine IngameManager::OnChangingBossRoom() {
 
 bool IngameManager::EnterRoom() {
     if (!m_CurrentRoom) {
-        AbandonMatch();
+        AbandonMatch(NoRoom());
         return false;
     }
     m_Player->SetCharacterPos(m_CurrentRoom->GetSpawnPos());

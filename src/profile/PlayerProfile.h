@@ -337,6 +337,8 @@ public:
     int UpgradeSkillDataByID(int id);
     void ResetSkillData() { sds.clear(); }
     float GetStatValueFromSkillData(StatType statType) const;
+    /// Whether the id is one of the skill tree's, which code gives out branch by branch.
+    static bool IsSkillOfTree(int id);
 
     // Couriers. Each refresh makes new configuration records.
     void UnlockCourier(int id);
@@ -737,7 +739,13 @@ private:
     void StoreStars();
     void LoadScoredWeek();
     void LoadCouriers();
+    /// These throw a `MissingRowError` when the tables lack a row that an owned thing's next step asks for.
     void LoadCharacters();
+    void RequireTableRows() const;
+    void RequireSkillRows() const;
+    void RequireCourierRows() const;
+    void RequireEquipmentRows() const;
+    void RequireLevelRows() const;
     void CreateTimers();
     void LoadTimers();
     void RefundSkillPoints();

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "data/GameData.h"
 #include "match/MatchTest.h"
 #include "match/levels/LevelConfig.h"
 #include "profile/ProfileManager.h"
+#include "support/LogCapture.h"
 #include "ui/shell/GameManager.h"
 
 namespace qv {
 namespace {
 
+using namespace testing;
 using Director = MatchTest;
 
 TEST_F(Director, GivesUpASavedMatchWhoseRoomIsGone) {
@@ -20,6 +23,25 @@ TEST_F(Director, GivesUpASavedMatchWhoseRoomIsGone) {
     EXPECT_TRUE(profile->GetMatchData()->IsDone());
     EXPECT_TRUE(GameManager::Instance()->IsChanging);
     EXPECT_FALSE(m_Match->CurrentCharacter());
+}
+
+TEST_F(Director, GivesUpAMatchWhoseHeroWouldHaveNoHealth) {
+    // The load refuses such a row, but the developer panel's hero editor changes the table in play, and what the hero
+    // wears is added to it.
+    const auto data = GameData::Instance();
+    CharacterDataConfig larz = data->GetCharacterDataConfig(CharacterType::LARZ);
+    larz.baseHealthPoint = -100'000;
+    larz.increaseHP = 0;
+    data->SetCharacterDataConfig(larz.id, larz);
+    const auto profile = ProfileManager::MyProfile();
+    profile->lv = 3;
+    profile->InitNewMatch(2, 1, LevelDifficulty::NORMAL, GameMode::CAMPAIGN);
+    const LogCapture errors(LogLevel::ERROR);
+    m_Match->StartGame(profile->GetMatchData());
+    m_Game.WaitUntil([&] { return profile->GetMatchData()->IsDone(); }, "the match given up");
+
+    EXPECT_THAT(errors.lines, Contains(HasSubstr("The match cannot be played: hero 1 would have -")));
+    EXPECT_TRUE(GameManager::Instance()->IsChanging);
 }
 
 TEST_F(Director, StartsANewPlayerOverWhenTheSavedLevelIsGone) {

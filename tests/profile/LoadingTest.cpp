@@ -31,8 +31,20 @@ std::string EditedTable(const std::string& table, const std::function<void(std::
     return rows.Dump();
 }
 
-void EraseHero(std::vector<Json>& heroes, int id) {
-    std::erase_if(heroes, [id](const Json& hero) { return hero["ID"].AsInt() == id; });
+/// A shipped table without the rows whose `ID` is one of those given.
+std::string TableWithout(const std::string& table, std::initializer_list<int> ids) {
+    return EditedTable(table, [&](std::vector<Json>& rows) {
+        std::erase_if(rows, [&](const Json& row) { return std::ranges::find(ids, row["ID"].AsInt()) != ids.end(); });
+    });
+}
+
+/// The shipped hero table with one hero's row changed.
+std::string HeroTableWith(int id, const std::function<void(Json&)>& edit) {
+    return EditedTable("Character", [&](std::vector<Json>& heroes) {
+        for (Json& hero : heroes) {
+            if (hero["ID"].AsInt() == id) edit(hero);
+        }
+    });
 }
 
 TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
@@ -53,9 +65,6 @@ TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
     struct Case {
         std::string table, text, reason;
     };
-    const auto heroOne = [](const std::function<void(Json&)>& edit) {
-        return EditedTable("Character", [&](std::vector<Json>& heroes) { edit(heroes.at(0)); });
-    };
     const Case cases[] = {
         {"WeaponPrice", R"({"ID": 1})", R"(table "WeaponPrice": expected an array of rows)"},
         {"Wing", R"([{"ID": 1)", R"(table "Wing")"},
@@ -67,16 +76,38 @@ TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
         {"WeaponPrice", EditedTable("WeaponPrice", [](auto& prices) { prices.erase(prices.begin() + 9); }),
          "there is no price for equipment level 10"},
         {"Character", "[]", "there is no hero 1"},
-        {"Character", EditedTable("Character", [](auto& heroes) { EraseHero(heroes, 1); }), "there is no hero 1"},
-        {"Character", heroOne([](Json& hero) { hero.Set("HP", Json::Parse("[500]")); }), "there is no hero 1"},
-        {"Character", heroOne([](Json& hero) { hero.Set("MoveSpeed", 1e300); }), "there is no hero 1"},
-        {"Character", heroOne([](Json& hero) { hero.Set("HP", -1000); }), "there is no health for hero 1 at level 13"},
+        {"Character", TableWithout("Character", {1}), "there is no hero 1"},
+        {"Character", HeroTableWith(1, [](Json& hero) { hero.Set("HP", Json::Parse("[500]")); }), "there is no hero 1"},
+        {"Character", HeroTableWith(1, [](Json& hero) { hero.Set("MoveSpeed", 1e300); }), "there is no hero 1"},
+        {"Character", HeroTableWith(1, [](Json& hero) { hero.Set("HP", -1000); }),
+         "Character, row 0, HP: -1000 leaves hero 1 no health at level 1"},
         {"Character",
          EditedTable("Character",
                      [](auto& heroes) {
                          for (Json& hero : heroes) hero.Erase("HP"), hero.Erase("IncHP");
                      }),
-         "there is no health for hero 1 at level 13"},
+         "Character, row 0, HP: 0 leaves hero 1 no health at level 1"},
+        // Health at his level, but not at every level he can reach.
+        {"Character", HeroTableWith(1, [](Json& hero) { hero.Set("IncHP", -6); }),
+         "Character, row 0, IncHP: -6 leaves hero 1 no health at level 100"},
+        {"Character", HeroTableWith(1, [](Json& hero) { hero.Set("IncHP", 30'000'000); }),
+         "Character, row 0, IncHP: 30000000 takes the health of hero 1 past 2147483647 at level 100"},
+        // A hero whom the player can still unlock.
+        {"Character", TableWithout("Character", {2}), "there is no hero 2"},
+        {"Character", HeroTableWith(2, [](Json& hero) { hero.Set("HP", 0), hero.Set("IncHP", 0); }),
+         "Character, row 1, HP: 0 leaves hero 2 no health at level 1"},
+        // What the fixture's courier at level 2, skills, gear at level 1, pieces at rank 1 and its 8 passed levels
+        // show next.
+        {"PetPrice", TableWithout("PetPrice", {3}), "there is no courier price for level 3"},
+        {"TalentTreeUpgradeCost", TableWithout("TalentTreeUpgradeCost", {3}), "there is no price for skill level 3"},
+        {"SkillBoard", TableWithout("SkillBoard", {12}), "there is no skill-tree cell for skill 12"},
+        {"SkillBoard", TableWithout("SkillBoard", {13}), "there is no skill-tree cell for skill 13"},
+        {"TalentSkillDetails", TableWithout("TalentSkillDetails", {11}),
+         "there is no skill for the skill-tree cell of skill 11"},
+        {"GearCost", TableWithout("GearCost", {2}), "there is no gear cost for level 2"},
+        {"Fuse", TableWithout("Fuse", {1}), "there is no fuse value for rarity 1 rank 1"},
+        {"FuseCost", TableWithout("FuseCost", {1}), "there is no fuse cost for rarity 1 rank 2"},
+        {"PassLevel", TableWithout("PassLevel", {9}), "there is no reward for level 9"},
     };
     for (const auto& [table, text, reason] : cases) {
         SCOPED_TRACE(table + ": " + reason);
@@ -96,6 +127,28 @@ TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
     m_Game->Start();
     m_Game->WaitForScene("StartMenu");
     EXPECT_EQ(Profile()->GetCharacterProfile(CharacterType::LARZ)->lv, 13);
+    EXPECT_FALSE(Stored().Has("SuperFetch.damaged.1"));
+}
+
+TEST_F(Loading, TablesThatLackOnlyRowsThatNothingOwnedAsksForStillStart) {
+    const TemporaryFolder overlay;
+    std::filesystem::create_directories(overlay / "tables");
+    // Ada cannot be unlocked yet; the fixture's courier is at level 2, its skills have at most 2 points, its one gear
+    // is at level 1, its pieces are at rank 1, and it has passed 8 levels.
+    const std::pair<std::string, std::string> tables[] = {
+        {"Character", HeroTableWith(4, [](Json& hero) { hero.Set("HP", 0), hero.Set("IncHP", 0); })},
+        {"PetPrice", TableWithout("PetPrice", {10})},
+        {"TalentTreeUpgradeCost", TableWithout("TalentTreeUpgradeCost", {20})},
+        {"GearCost", TableWithout("GearCost", {20})},
+        {"FuseCost", TableWithout("FuseCost", {4})},
+        {"PassLevel", TableWithout("PassLevel", {50})},
+    };
+    for (const auto& [table, text] : tables) Files::Replace(overlay / ("tables/" + table + ".json"), text);
+    m_Game.emplace(AppOptions{.engine = {{Assets::ShareFolder() / "assets", overlay.Path()}}});
+    PlayWith("{}");
+
+    EXPECT_EQ(Profile()->GetCharacterProfile(CharacterType::LARZ)->lv, 7);
+    EXPECT_EQ(Profile()->GetCourierData().at(0).lv, 2);
     EXPECT_FALSE(Stored().Has("SuperFetch.damaged.1"));
 }
 

@@ -1,5 +1,11 @@
 #include "data/GameData.h"
 
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <limits>
+#include <tuple>
+
 #include "data/loading/Lookup.h"
 #include "data/loading/TableRow.h"
 #include "engine/scene/Json.h"
@@ -47,6 +53,7 @@ void GameData::LoadCharacter() {
         hero.InitMovement(row.Float("MoveSpeed", 0), row.Float("MinSpeed", 0), row.Float("MaxSpeed", 0),
                           row.Float("AccelSpeed", 0));
         AddRecord(m_CharacterDataConfigs, hero.id, hero);
+        m_CharacterRows[hero.id] = row.Index();
     });
 }
 
@@ -141,6 +148,25 @@ std::string GameData::GetCharacterName(CharacterType hero) {
 
 int GameData::GetLevelRequireEXP(int level) const {
     return RequireRecord(m_LevelEXPRequirements, level, "experience row for level").experience;
+}
+
+// Health grows by the same step each level, so it is above zero at every level when it is at the first and the top.
+// The sum is taken in 64 bits: a step that would carry a hero past the range of the column would wrap his health.
+void GameData::RequireHeroHealth(CharacterType hero) const {
+    const CharacterDataConfig& config = GetCharacterDataConfig(hero);
+    const int top = GetTopHeroLevel();
+    for (const auto& [level, column, value] :
+         {std::tuple(1, "HP", config.baseHealthPoint), std::tuple(top, "IncHP", config.increaseHP)}) {
+        const int64_t health = int64_t{config.baseHealthPoint} + int64_t{config.increaseHP} * (level - 1);
+        if (health > 0 && health <= std::numeric_limits<int>::max()) continue;
+        const std::string place =
+            fmt::format("Character, row {}, {}: {}", m_CharacterRows.at(config.id), column, value);
+        if (health <= 0) {
+            throw MissingRowError(fmt::format("{} leaves hero {} no health at level {}", place, config.id, level));
+        }
+        throw MissingRowError(fmt::format("{} takes the health of hero {} past {} at level {}", place, config.id,
+                                          std::numeric_limits<int>::max(), level));
+    }
 }
 
 int GameData::GetTopHeroLevel() const {

@@ -85,6 +85,13 @@ bool PlayerProfile::IsGoodToPlayLevel(int /*world*/, int level) const {
     return lv + 1 >= level;
 }
 
+// The level select offers the next level, whose victory pays the gold of its row.
+void PlayerProfile::RequireLevelRows() const {
+    const Ref<GameData> data = GameData::Instance();
+    const int world = data->GetWorldByLevel(lv);
+    if (world >= FIRST_WORLD && world <= GameData::WORLD_ENABLED) data->GetPassedLevelGold(lv + 1);
+}
+
 int PlayerProfile::GetSelectedWorld() {
     wld = std::clamp(wld, FIRST_WORLD, GameData::WORLD_ENABLED);
     return wld;

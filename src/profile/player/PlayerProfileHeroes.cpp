@@ -50,14 +50,14 @@ void PlayerProfile::GiveBaseEquipment(CharacterType hero, EquipmentType type) {
     Wear(type, static_cast<int>(hero), AddEquipmentItem(did, type));
 }
 
-// A hero whom the tables lack, or give no health, would start a match already lost, so the start is refused.
+// A hero whom the tables lack, or give no health at a level he can reach, would start a match already lost, so the
+// start is refused. A hero who can still be unlocked is held to the same, since he may be bought in this session.
 void PlayerProfile::LoadCharacters() {
-    for (const auto& hero : ucpd) {
-        hero->Load();
-        if (hero->GetCharacterDataConfig().GetHP(hero->lv) <= 0) {
-            throw MissingRowError(
-                fmt::format("there is no health for hero {} at level {}", static_cast<int>(hero->cid), hero->lv));
-        }
+    for (const auto& hero : ucpd) hero->Load();
+    const Ref<GameData> data = GameData::Instance();
+    for (const CharacterType hero :
+         {CharacterType::LARZ, CharacterType::HANK, CharacterType::FENRIR, CharacterType::ADA}) {
+        if (IsUnlockCharacter(hero) || data->GetUnlockCharacterCondition(hero).isActive) data->RequireHeroHealth(hero);
     }
 }
 
@@ -132,6 +132,26 @@ void PlayerProfile::AddFirstSkills() {
     for (const int id : FIRST_SKILLS) AddSkillData({id, 0});
 }
 
+bool PlayerProfile::IsSkillOfTree(int id) {
+    return std::ranges::any_of(FIRST_SKILLS, [id](int first) { return id >= first && id < first + SKILLS_PER_BRANCH; });
+}
+
+// The skill screen shows each learned skill's cell, the price of its next point, and the cell that point opens.
+void PlayerProfile::RequireSkillRows() const {
+    const Ref<GameData> data = GameData::Instance();
+    const auto requireCell = [&](int id) {
+        const SkillOnBoard* cell = data->GetCharacterSkill(id);
+        if (!cell) ThrowMissingRow("skill-tree cell for skill", id);
+        if (!cell->SkillConfig()) ThrowMissingRow("skill for the skill-tree cell of skill", id);
+    };
+    for (const auto& skill : sds) {
+        requireCell(skill->id);
+        if (skill->p >= SkillConfig::MAX_LEVEL) continue;
+        if (!data->GetTalentUpgradePriceConfig(skill->p + 1)) ThrowMissingRow("price for skill level", skill->p + 1);
+        if (const std::optional<int> next = NextSkillOfBranch(skill->id)) requireCell(*next);
+    }
+}
+
 void PlayerProfile::AddSkillData(const SkillData& data) {
     if (!FindSkill(*this, data.id)) sds.push_back(std::make_shared<SkillData>(data));
 }
@@ -168,6 +188,19 @@ void PlayerProfile::UpdateCourier() {
     cuc = GameData::Instance()->GetAllCourierConfigData();
     for (const CourierData& owned : cu) {
         if (const auto config = GetCourierByID(owned.id)) config->Update(owned.lv);
+    }
+}
+
+// The courier screen shows the food for an owned courier's next level, which its food list holds from the second
+// level's row on.
+void PlayerProfile::RequireCourierRows() const {
+    const Ref<GameData> data = GameData::Instance();
+    for (const CourierData& owned : cu) {
+        const auto config = GetCourierByID(owned.id);
+        if (!config || owned.lv >= config->m_MaxLevel) continue;
+        for (int level = 2; level <= owned.lv + 1; ++level) data->GetUpgradePetPrice(level);
+        if (config->m_Foods.size() < static_cast<size_t>(owned.lv))
+            ThrowMissingRow("courier price for level", owned.lv + 1);
     }
 }
 

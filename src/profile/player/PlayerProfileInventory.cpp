@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "data/GameData.h"
+#include "data/loading/Lookup.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/EnumNames.h"
 #include "profile/Bookkeeping.h"
@@ -75,6 +76,27 @@ void PlayerProfile::FixItem() {
         if (piece->IsMaxLevel()) continue;
         GameData::Instance()->GetEquipmentPrice(piece->GetEquipmentType(), piece->GetEquipmentID(), piece->lv + 1,
                                                 piece->GetRarity());
+    }
+}
+
+// The fusing screen shows what a piece is worth as material and what its next rank costs, and the gear screen the
+// price of each gear's next level: a table without them would fuse for nothing, or hide the price.
+void PlayerProfile::RequireEquipmentRows() const {
+    const Ref<GameData> data = GameData::Instance();
+    for (const auto& piece : eqi) {
+        if (!HasTableRow(*piece)) continue;
+        const Rarity rarity = piece->GetRarity();
+        if (!data->GetFuseDataConfig(rarity, piece->rk, piece->lv)) {
+            throw MissingRowError(
+                fmt::format("there is no fuse value for rarity {} rank {}", static_cast<int>(rarity), piece->rk));
+        }
+        if (!piece->IsMaxRank() && !data->GetFuseCostData(rarity, piece->rk + 1)) {
+            throw MissingRowError(
+                fmt::format("there is no fuse cost for rarity {} rank {}", static_cast<int>(rarity), piece->rk + 1));
+        }
+        for (const auto& gear : piece->gs) {
+            if (!gear->IsMax() && !data->GetGearCost(gear->l + 1)) ThrowMissingRow("gear cost for level", gear->l + 1);
+        }
     }
 }
 

@@ -94,6 +94,7 @@ void PlayerProfile::CreateNewPlayer() {
     AddFirstSkills();
     mpc = COMPENSATION_NOT_DUE;
     TWH.ResetTower();
+    RequireTableRows();
 }
 
 void PlayerProfile::LoadLocalProfile() {
@@ -137,6 +138,16 @@ void PlayerProfile::LoadLocalProfile() {
     RefundSkillPoints();
     CheckCompensationPaid();
     AddFirstSkills();
+    RequireTableRows();
+}
+
+// What a player reaches in the next tap must be in the tables, so that a table without it is refused at the start
+// rather than met in play.
+void PlayerProfile::RequireTableRows() const {
+    RequireSkillRows();
+    RequireCourierRows();
+    RequireEquipmentRows();
+    RequireLevelRows();
 }
 
 void PlayerProfile::LoadCouriers() {

@@ -106,8 +106,9 @@ void MendHeroes(PlayerProfile& profile, Mender& mender) {
     if (!profile.GetCharacterProfile(profile.sldc))
         mender.Replace("sldc", profile.sldc, static_cast<int>(CharacterType::LARZ));
 
+    // A skill of the tree that the board lacks is the tables' fault, and the load refuses them for it.
     mender.Drop("sds", "of no known skill", profile.sds,
-                [](const auto& skill) { return !GameData::Instance()->GetCharacterSkill(skill->id); });
+                [](const auto& skill) { return !PlayerProfile::IsSkillOfTree(skill->id); });
     for (const auto& skill : profile.sds) mender.Clamp("sds.p", skill->p, 0, SkillConfig::MAX_LEVEL);
     for (CourierData& courier : profile.cu) mender.Clamp("cu.lv", courier.lv, 1, GameData::COURIER_LEVEL_MAX);
 }
