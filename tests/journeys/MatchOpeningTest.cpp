@@ -26,6 +26,7 @@
 #include "ui/shell/SceneNames.h"
 #include "ui/shell/menu/PanelMainMenu.h"
 #include "ui/shell/title/PopupLoading.h"
+#include "ui/shell/widgets/UITab.h"
 
 namespace qv {
 namespace {
@@ -171,6 +172,11 @@ Ref<PanelMainMenu> Menu() {
     return GUIManager::Instance()->GetUICanvasByID<PanelMainMenu>(UIID::PANEL_MAINMENU);
 }
 
+bool IsPageOpen(std::string_view page) {
+    const Ref<Node> found = Menu()->Self().FindDescendant(page);
+    return found && found->GetComponent<UITab>()->tabState == TabState::Active;
+}
+
 /// Whether a match of the campaign is under way, its room built and the hero in it.
 bool IsPlaying() {
     const Ref<IngameManager> match = IngameManager::Instance();
@@ -198,6 +204,56 @@ TEST(FaultyOpening, AMatchWhoseFirstRoomFailsIsGivenUpToTheMenuAndTheNextMatchOp
 
     AskForBattle({.mode = GameMode::CAMPAIGN, .number = 1});
     game.WaitUntil(IsPlaying, "the next match");
+}
+
+// Before, the menu's arrival made all its pages at once, and a page that failed was missing from a menu that worked.
+TEST(FaultyOpening, AMenuPageThatFailsIsLeftEmptyAndTheRestOfTheMenuWorks) {
+    ExpectedFaults faults;
+    Harness game(OnAssetsWith("faulty-page"));
+    SeedFixtureProfile(game, "midgame");
+    game.Start();
+    WaitUntilSettled(game);
+    GameManager::Instance()->ChangeToMainMenu();
+    game.WaitForScene(SceneName::MENU);
+    WaitUntilSettled(game);
+
+    ASSERT_TRUE(Menu()->IsBuilt());
+    EXPECT_THAT(faults.lines, testing::Contains(testing::HasSubstr("a page of the main menu")));
+    EXPECT_TRUE(game.IsShown("PanelDashboard.m_ButtonDailyGift"));
+    GUIManager::Instance()->HideAllUIPopup();
+    game.Tap("ShopTab");
+    game.WaitUntil([] { return IsPageOpen("PanelShop"); }, "the shop's page");
+    game.Tap("QuestTab");
+    game.WaitUntil([] { return IsPageOpen("PanelQuest"); }, "the empty quest page");
+    game.Tap("InventoryTab");
+    game.WaitUntil([] { return IsPageOpen("PanelInventory"); }, "the inventory's page");
+
+    AskForBattle({.mode = GameMode::CAMPAIGN, .number = 1});
+    game.WaitUntil(IsPlaying, "a match");
+}
+
+TEST(MenuOpening, AMenuPutAwayBeforeItIsWholeFinishesWhenShownAgain) {
+    Harness game;
+    SeedFixtureProfile(game, "midgame");
+    game.Start();
+    WaitUntilSettled(game);
+    const Ref<GameManager> shell = GameManager::Instance();
+    shell->ChangeToMainMenu();
+    game.WaitUntil([] { return Engine::Get<Scenes>().ActiveName() == SceneName::MENU && Menu(); }, "the menu");
+    const Ref<PanelMainMenu> menu = Menu();
+    game.WaitUntil([&] { return PagesMade(menu->Self()) > 0; }, "a page");
+    ASSERT_FALSE(menu->IsBuilt());
+
+    menu->Hide();
+    WaitUntilSettled(game);
+    game.Wait(1);
+    EXPECT_FALSE(menu->IsBuilt());
+    GUIManager::Instance()->ShowUIPanel(menu);
+    game.WaitUntil([&] { return menu->IsBuilt(); }, "the rest of the menu");
+    EXPECT_EQ(PagesMade(menu->Self()), std::ssize(MENU_PAGES));
+    GUIManager::Instance()->HideAllUIPopup();
+    game.Tap("ShopTab");
+    game.WaitUntil([] { return IsPageOpen("PanelShop"); }, "the shop's page");
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, MatchOpening, testing::ValuesIn(OPENINGS),
