@@ -9,6 +9,7 @@
 #include "core/pools/PrefabManager.h"
 #include "core/registries/SoundManager.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Callback.h"
 #include "match/IngameManager.h"
 #include "match/levels/LevelConfig.h"
 #include "match/player/Player.h"
@@ -33,6 +34,17 @@ constexpr Vec3 HERO_START_LIFT{0, 0.05f, 0};
 constexpr Vec3 OUT_OF_SIGHT{300, 300, 300};
 /// How many of the match's pooled objects are made in a frame of its opening: about eight frames for them all.
 constexpr int POOLED_PER_FRAME = 80;
+
+/// Runs one part of a build spread over frames; what it throws is logged as a fault. False when it threw.
+template <class Work>
+bool Attempt(const char* during, const Object* where, Work&& work) {
+    bool isDone = false;
+    Guarded(during, where, [&] {
+        work();
+        isDone = true;
+    });
+    return isDone;
+}
 
 /// Puts a configuration into the scene in place of the holder's earlier one. The holder is empty if it is missing.
 template <class Config>
@@ -139,18 +151,28 @@ Routine IngameManager::OpenMatch(Template firstRoom, std::function<void()> open)
         // The room a part in each frame from the frame after the scene arrived, then the match's pools while its
         // walkable surface bakes. The frames that it takes are the same however long the baking takes: the room is
         // taken at the end, which waits for the surface if need be.
-        while (!m_RoomAhead->IsLeftToItsThread()) {
+        bool isSound = true;
+        while (isSound && !m_RoomAhead->IsLeftToItsThread()) {
             co_await NextFrame();
-            m_RoomAhead->BuildSome();
+            isSound = Attempt("building the first room", this, [this] { m_RoomAhead->BuildSome(); });
         }
-        for (size_t pool = 0; pool < PrefabManager::IngamePoolCount();) {
+        for (size_t pool = 0; isSound && pool < PrefabManager::IngamePoolCount();) {
             co_await NextFrame();
-            for (int made = 0; made < POOLED_PER_FRAME && pool < PrefabManager::IngamePoolCount();) {
-                made += prefabs->InitIngamePool(pool++);
-            }
+            isSound = Attempt("making the match's pools", this, [&] {
+                for (int made = 0; made < POOLED_PER_FRAME && pool < PrefabManager::IngamePoolCount();) {
+                    made += prefabs->InitIngamePool(pool++);
+                }
+            });
         }
         IsOpening = false;
         shell->LiftLoading();
+        if (!isSound) {
+            // Nothing half built is played: the match is given up as one without a room is, and what was made of it
+            // goes with the scene.
+            m_RoomAhead.reset();
+            AbandonMatch(fmt::format("{} level {} could not be opened", EnumName(m_MatchData->gm), m_MatchData->lv));
+            co_return;
+        }
     }
     open();
     // After the opening, which may have set a track of its own, and unless it gave the match up and left.

@@ -1,6 +1,7 @@
 // What a scene builds on arriving is spread over frames behind the loading screen: a match's first room is built a part
 // in each frame, off and unseen, and is whole, with the hero in it, on the frame that the screen lifts; the main menu's
-// pages are made one a frame, and the menu is whole when it lifts.
+// pages are made one a frame, and the menu is whole when it lifts. A fault in that work ends it as a fault did when all
+// was built at once: the screen lifts, and the game goes on.
 #include <gmock/gmock.h>
 
 #include <set>
@@ -15,6 +16,9 @@
 #include "engine/world/Shape.h"
 #include "match/IngameManager.h"
 #include "match/rooms/Room.h"
+#include "profile/ProfileManager.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
 #include "support/NamedBattles.h"
 #include "support/SeededProfiles.h"
 #include "ui/shell/GUIManager.h"
@@ -22,6 +26,7 @@
 #include "ui/shell/SceneNames.h"
 #include "ui/shell/menu/PanelMainMenu.h"
 #include "ui/shell/title/PopupLoading.h"
+#include "ui/shell/widgets/UITab.h"
 
 namespace qv {
 namespace {
@@ -155,6 +160,100 @@ TEST(MenuOpening, ThePagesAreMadeOverFramesAndTheMenuIsWholeWhenTheLoadingScreen
     EXPECT_TRUE(menu->Self().IsActive());
     EXPECT_TRUE(game.IsShown("PanelDashboard.m_ButtonDailyGift")) << "the dashboard is not the page open";
     EXPECT_TRUE(GUIManager::Instance()->GetPopupLoading()->IsClosing);
+}
+
+AppOptions OnAssetsWith(const char* fixture) {
+    AppOptions options;
+    options.engine.assetRoots = {Assets::ShareFolder() / "assets", FixturesFolder() / fixture};
+    return options;
+}
+
+Ref<PanelMainMenu> Menu() {
+    return GUIManager::Instance()->GetUICanvasByID<PanelMainMenu>(UIID::PANEL_MAINMENU);
+}
+
+bool IsPageOpen(std::string_view page) {
+    const Ref<Node> found = Menu()->Self().FindDescendant(page);
+    return found && found->GetComponent<UITab>()->tabState == TabState::Active;
+}
+
+/// Whether a match of the campaign is under way, its room built and the hero in it.
+bool IsPlaying() {
+    const Ref<IngameManager> match = IngameManager::Instance();
+    return Engine::Get<Scenes>().ActiveName() == SceneName::CAMPAIGN && !GameManager::Instance()->IsChanging && match &&
+           match->m_CurrentRoom && match->CurrentCharacter();
+}
+
+TEST(FaultyOpening, AMatchWhoseFirstRoomFailsIsGivenUpToTheMenuAndTheNextMatchOpens) {
+    ExpectedFaults faults;
+    Harness game(OnAssetsWith("faulty-room"));
+    SeedFixtureProfile(game, "midgame");
+    game.Start();
+    WaitUntilSettled(game);
+    const Ref<GameManager> shell = GameManager::Instance();
+    ProfileManager::MyProfile()->InitNewMatch(1, 98, LevelDifficulty::NORMAL, GameMode::CAMPAIGN);
+    shell->ChangeToBattle(GameMode::CAMPAIGN);
+    game.WaitForScene(SceneName::CAMPAIGN);
+
+    game.WaitForScene(SceneName::MENU);
+    WaitUntilSettled(game);
+    EXPECT_FALSE(IngameManager::Instance());
+    EXPECT_THAT(faults.lines, testing::Contains(testing::HasSubstr("first room")));
+    game.WaitUntil([] { return Menu()->IsBuilt(); }, "the menu");
+    game.WaitUntil([] { return !GUIManager::Instance()->GetPopupLoading()->Self().IsActive(); }, "the screen to lift");
+
+    AskForBattle({.mode = GameMode::CAMPAIGN, .number = 1});
+    game.WaitUntil(IsPlaying, "the next match");
+}
+
+// Before, the menu's arrival made all its pages at once, and a page that failed was missing from a menu that worked.
+TEST(FaultyOpening, AMenuPageThatFailsIsLeftEmptyAndTheRestOfTheMenuWorks) {
+    ExpectedFaults faults;
+    Harness game(OnAssetsWith("faulty-page"));
+    SeedFixtureProfile(game, "midgame");
+    game.Start();
+    WaitUntilSettled(game);
+    GameManager::Instance()->ChangeToMainMenu();
+    game.WaitForScene(SceneName::MENU);
+    WaitUntilSettled(game);
+
+    ASSERT_TRUE(Menu()->IsBuilt());
+    EXPECT_THAT(faults.lines, testing::Contains(testing::HasSubstr("a page of the main menu")));
+    EXPECT_TRUE(game.IsShown("PanelDashboard.m_ButtonDailyGift"));
+    GUIManager::Instance()->HideAllUIPopup();
+    game.Tap("ShopTab");
+    game.WaitUntil([] { return IsPageOpen("PanelShop"); }, "the shop's page");
+    game.Tap("QuestTab");
+    game.WaitUntil([] { return IsPageOpen("PanelQuest"); }, "the empty quest page");
+    game.Tap("InventoryTab");
+    game.WaitUntil([] { return IsPageOpen("PanelInventory"); }, "the inventory's page");
+
+    AskForBattle({.mode = GameMode::CAMPAIGN, .number = 1});
+    game.WaitUntil(IsPlaying, "a match");
+}
+
+TEST(MenuOpening, AMenuPutAwayBeforeItIsWholeFinishesWhenShownAgain) {
+    Harness game;
+    SeedFixtureProfile(game, "midgame");
+    game.Start();
+    WaitUntilSettled(game);
+    const Ref<GameManager> shell = GameManager::Instance();
+    shell->ChangeToMainMenu();
+    game.WaitUntil([] { return Engine::Get<Scenes>().ActiveName() == SceneName::MENU && Menu(); }, "the menu");
+    const Ref<PanelMainMenu> menu = Menu();
+    game.WaitUntil([&] { return PagesMade(menu->Self()) > 0; }, "a page");
+    ASSERT_FALSE(menu->IsBuilt());
+
+    menu->Hide();
+    WaitUntilSettled(game);
+    game.Wait(1);
+    EXPECT_FALSE(menu->IsBuilt());
+    GUIManager::Instance()->ShowUIPanel(menu);
+    game.WaitUntil([&] { return menu->IsBuilt(); }, "the rest of the menu");
+    EXPECT_EQ(PagesMade(menu->Self()), std::ssize(MENU_PAGES));
+    GUIManager::Instance()->HideAllUIPopup();
+    game.Tap("ShopTab");
+    game.WaitUntil([] { return IsPageOpen("PanelShop"); }, "the shop's page");
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, MatchOpening, testing::ValuesIn(OPENINGS),

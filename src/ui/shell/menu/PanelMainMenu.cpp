@@ -4,6 +4,7 @@
 
 #include "core/pools/SimplePool.h"
 #include "core/widgets/ScrollSnap.h"
+#include "engine/scene/Callback.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/shell/GUIManager.h"
@@ -15,6 +16,17 @@ namespace qv {
 namespace {
 
 constexpr int FLYING_REWARDS = 10;
+
+/// Runs one part of a build spread over frames; what it throws is logged as a fault. False when it threw.
+template <class Work>
+bool Attempt(const char* during, const Object* where, Work&& work) {
+    bool isDone = false;
+    Guarded(during, where, [&] {
+        work();
+        isDone = true;
+    });
+    return isDone;
+}
 
 }  // namespace
 
@@ -43,7 +55,14 @@ void PanelMainMenu::Expose(Operations& operations) {
 
 void PanelMainMenu::OnFirstFrame() {
     if (m_ButtonLevelSelect) GUIManager::AddClickEvent(m_ButtonLevelSelect, this, &PanelMainMenu::ShowLevelSelect);
-    StartRoutine(InitPanel());
+    m_HasBegun = true;
+    m_Building = StartRoutine(InitPanel());
+}
+
+// Put away before it was whole, the menu stopped making its pages; shown again, it goes on from where it stopped.
+void PanelMainMenu::OnEnable() {
+    UICanvas::OnEnable();
+    if (m_HasBegun && !m_IsBuilt && !m_Building.IsRunning()) m_Building = StartRoutine(InitPanel());
 }
 
 Routine PanelMainMenu::InitPanel() {
@@ -51,24 +70,33 @@ Routine PanelMainMenu::InitPanel() {
     // In the pager's order; the dashboard's page is the scene's own.
     const std::array<const Template*, 5> order = {&m_QuestPanel, &m_CraftingPanel, nullptr, &m_InventoryPanel,
                                                   &m_ShopPanel};
-    std::vector<Ref<Node>> pages;
-    for (const Template* page : order) {
+    while (m_Pages.size() < order.size()) {
+        const Template* page = order[m_Pages.size()];
         if (!page) {
-            pages.push_back(m_DashboadPanel);
+            m_Pages.push_back(m_DashboadPanel);
             continue;
         }
         co_await NextFrame();
-        pages.push_back(page->Instantiate(row));
+        Ref<Node> made;
+        if (!Attempt("making a page of the main menu", this, [&] { made = page->Instantiate(row); })) {
+            // A page that cannot be made is left out, and its tab shows an empty page: the others work as ever.
+            made = Node::Create(page->Name(), row);
+            made->AddComponent<RectTransform>();
+        }
+        m_Pages.push_back(made);
     }
     co_await NextFrame();
-    for (const Ref<Node>& page : pages) {
-        page->SetAsLastSibling();
-        list.push_back(page->GetOrAddComponent<LayoutFixCellSize>());
-        m_UIMainTabs.push_back(page->GetOrAddComponent<UITab>());
-    }
-    btc->scroll->InitItem(list);
-    btc->Setup();
-    if (m_FlyingRewardPrefab) SimplePool::Preload(m_FlyingRewardPrefab, FLYING_REWARDS, "Effect_Reward");
+    Guarded("setting up the main menu's tabs", this, [this] {
+        for (const Ref<Node>& page : m_Pages) {
+            page->SetAsLastSibling();
+            list.push_back(page->GetOrAddComponent<LayoutFixCellSize>());
+            m_UIMainTabs.push_back(page->GetOrAddComponent<UITab>());
+        }
+        btc->scroll->InitItem(list);
+        btc->Setup();
+        if (m_FlyingRewardPrefab) SimplePool::Preload(m_FlyingRewardPrefab, FLYING_REWARDS, "Effect_Reward");
+    });
+    // Whole or not, it is as whole as it will be.
     m_IsBuilt = true;
 }
 
