@@ -28,9 +28,11 @@ constexpr size_t FETCH_AHEAD = 4;
 
 Node& SceneGraph::MakeDormant(std::string name, Node* parent) {
     Node& node = *new Node(std::move(name));
+    node.m_ComponentsStamp = NextStamp();
     node.LinkParent(parent);
     node.m_IsDormant = !parent;
     node.Siblings().push_back(&node);
+    node.MarkSiblingsChanged();
     return node;
 }
 
@@ -38,9 +40,11 @@ void SceneGraph::Wake(const std::vector<Node*>& nodes, Node* parent) {
     std::vector<Component*> changed;
     for (Node* node : nodes) {
         std::erase(node->Siblings(), node);
+        node->MarkSiblingsChanged();
         node->m_IsDormant = false;
         node->LinkParent(parent);
         node->Siblings().push_back(node);
+        node->MarkSiblingsChanged();
         node->MarkWorldStale();
         node->SpreadActive(!parent || parent->m_IsActive, changed);
     }
@@ -124,6 +128,7 @@ void SceneGraph::Destroy(Node& node) {
     // One of those hooks may have destroyed an ancestor, and this node with it.
     if (!node.IsAlive()) return;
     std::erase(node.Siblings(), &node);
+    node.MarkSiblingsChanged();
     Bury(node);
 }
 
@@ -151,6 +156,8 @@ void SceneGraph::Destroy(Component& component) {
     const auto owner = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     m_Destroyed.push_back(std::move(*owner));
     siblings.erase(owner);
+    component.m_Node->m_ComponentsStamp = NextStamp();
+    component.m_Node->MarkSiblingsChanged();
 }
 
 void SceneGraph::DestroyScene(bool withPersistent) {

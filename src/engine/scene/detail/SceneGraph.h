@@ -21,6 +21,9 @@ public:
     /// Puts dormant roots into the scene. All count as active before the first hook runs.
     void Wake(const std::vector<Node*>& nodes, Node* parent);
 
+    /// A number that no node has had.
+    uint64_t NextStamp() { return ++m_Stamps; }
+
     void Enlist(Component& component);
     void Delist(Component& component);
     void RunStarts();
@@ -53,6 +56,7 @@ private:
     std::vector<Ref<Component>> m_Starting;
     std::vector<Doomed> m_Doomed;
     std::vector<std::unique_ptr<Object>> m_Destroyed;
+    uint64_t m_Stamps = 0;
 };
 
 }  // namespace qv
