@@ -182,8 +182,16 @@ void SceneGraph::DestroyDue() {
     std::erase_if(m_Doomed, [](const Doomed& doomed) { return !doomed.node; });
 }
 
+// The share is taken out before it is freed: a destructor may destroy more, which joins the end of the queue.
 void SceneGraph::FreeDestroyed() {
-    while (!m_Destroyed.empty()) std::exchange(m_Destroyed, {});
+    const auto end = m_Destroyed.begin() + static_cast<std::ptrdiff_t>(std::min(m_Destroyed.size(), FREED_A_FRAME));
+    std::vector<std::unique_ptr<Object>> share(std::make_move_iterator(m_Destroyed.begin()),
+                                               std::make_move_iterator(end));
+    m_Destroyed.erase(m_Destroyed.begin(), end);
+}
+
+void SceneGraph::FreeAllDestroyed() {
+    while (!m_Destroyed.empty()) FreeDestroyed();
 }
 
 }  // namespace qv
