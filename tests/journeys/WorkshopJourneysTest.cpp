@@ -11,6 +11,8 @@
 #include "engine/platform/Store.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Json.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "support/SeededProfiles.h"
@@ -191,12 +193,25 @@ TEST_F(Workshop, ALongListFillsAShareAFrameInItsOrderAndAnEarlyTapChoosesAsALate
     ASSERT_EQ(Page()->SelectedCount(), 1);
     EXPECT_TRUE(tapped->IsReadyCraft);
 
+    // Each frame places what it filled, not what was filled before.
+    const Ref<Layout> grid = list->Self().FindDescendant("Content")->GetComponent<Layout>();
     for (long filled = std::ssize(list->Cells()); filled < spare;) {
+        const long placed = grid->Placements();
         m_Game.Step();
         const long now = std::ssize(list->Cells());
         ASSERT_GT(now, filled) << "the filling stopped at " << filled << " of " << spare;
         EXPECT_LE(now - filled, SHARE);
+        EXPECT_LE(grid->Placements() - placed, SHARE) << "at " << filled;
         filled = now;
+    }
+    m_Game.Step();
+    std::vector<Vec3> places;
+    for (const Ref<UIItemCraftAndSlot>& cell : list->Cells()) places.push_back(cell->Self().LocalPosition());
+    grid->ForgetPlaces();
+    grid->GetComponent<RectTransform>()->RebuildLayout();
+    const std::vector<Ref<UIItemCraftAndSlot>> relaid = list->Cells();
+    for (long i = 0; i < spare; ++i) {
+        EXPECT_EQ(relaid[i]->Self().LocalPosition(), places[i]) << "cell " << i << " stands apart from the whole";
     }
 
     // Whole, in the list's order, the recipe's kind alone shown, and the early choice still held.

@@ -5,6 +5,9 @@
 #include "drive/Battles.h"
 #include "drive/Harness.h"
 #include "drive/Openers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "match/IngameManager.h"
 #include "measure/Measures.h"
 #include "profile/PlayerProfile.h"
@@ -64,6 +67,30 @@ Ref<UIPanelItemCraftList> CraftList() {
         for (const Ref<UIPanelItemCraftList>& list : root->GetComponentsInChildren<UIPanelItemCraftList>()) return list;
     }
     throw std::runtime_error("the main menu has no crafting tab");
+}
+
+/// Where a node stands in the window. Looking it up among all that is shown would read every cell of a hoard.
+Vec2 WindowPointOf(const Node& node) {
+    return Canvas::ToWindow(node.GetComponent<RectTransform>()->WorldRect().Center());
+}
+
+/// Shows the crafting tab and drags its list up and down by a finger, at its top, middle and bottom.
+void ScrollThroughCraftList(Harness& game) {
+    const Ref<Node> tab = Node::FindByName("CraftTab");
+    if (!tab) throw std::runtime_error("the main menu has no crafting tab");
+    game.TapAt(WindowPointOf(*tab));
+    game.Wait(0.5);
+    const Ref<ScrollView> view = CraftList()->Self().GetComponentInChildren<ScrollView>();
+    if (!view) throw std::runtime_error("the crafting tab's list does not scroll");
+    const Rect rect = view->GetRect()->WorldRect();
+    const Vec2 high = Canvas::ToWindow(rect.At({0.5f, 0.8f})), low = Canvas::ToWindow(rect.At({0.5f, 0.2f}));
+    for (const float place : {1.0f, 0.5f, 0.0f}) {
+        view->SetVerticalPosition(place);
+        game.Step();
+        game.Drag(low, high);
+        game.Drag(high, low);
+        game.Wait(0.5);
+    }
 }
 
 std::string BigInventory() {
@@ -243,6 +270,8 @@ int MeasureSteps(const MeasureOptions& options) {
     steps.Begin("filling the crafting tab's list " + Hoard());
     game.WaitUntil([list = CraftList()] { return list->IsFilled(); }, "the crafting tab's list to fill",
                    2.0 * HOARD / UIPanelItemCraftList::CELLS_PER_FRAME / Harness::FRAME_RATE);
+    steps.Begin("scrolling the crafting tab's list " + Hoard());
+    ScrollThroughCraftList(game);
     steps.Print();
     return EXIT_SUCCESS;
 }

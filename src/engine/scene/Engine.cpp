@@ -28,7 +28,7 @@ Engine::~Engine() {
     Get<SceneGraph>().DestroyScene(true);
     Get<RoutineScheduler>().FreeEnded();
     Get<TweenRunner>().tweens.clear();
-    Get<SceneGraph>().FreeDestroyed();
+    Get<SceneGraph>().FreeAllDestroyed();
     while (!m_States.empty()) {
         const State state = m_States.back();
         m_States.pop_back();

@@ -106,6 +106,7 @@ void Node::SetLayerRecursively(int layer) {
 void Node::SetActive(bool active) {
     if (m_IsActiveSelf == active) return;
     m_IsActiveSelf = active;
+    MarkSiblingsChanged();
     RefreshActive();
 }
 
@@ -145,9 +146,11 @@ void Node::SetParent(Ref<Node> parent, bool keepWorldTransform) {
     if (parent && parent->IsWithin(*this)) throw std::logic_error(Path() + " cannot lie under itself");
     const Transform world = World();
     std::erase(Siblings(), this);
+    MarkSiblingsChanged();
     LinkParent(parent.Get());
     m_IsDormant = false;
     Siblings().push_back(this);
+    MarkSiblingsChanged();
     MarkWorldStale();
     if (keepWorldTransform) {
         SetPosition(world.position);
@@ -199,6 +202,7 @@ void Node::SetSiblingIndex(int index) {
     std::vector<Node*>& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    MarkSiblingsChanged();
 }
 
 void Node::SetAsLastSibling() {
@@ -209,6 +213,8 @@ void Node::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
     Component& added = *m_Components.emplace_back(std::move(component));
     added.m_Node = this;
     added.m_Hooks = hooks;
+    m_ComponentsStamp = Graph().NextStamp();
+    MarkSiblingsChanged();
     added.SyncHooks();
 }
 

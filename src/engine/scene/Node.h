@@ -99,6 +99,14 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
+    /// Differs whenever a child has come, gone, moved among its siblings, been switched on or off, or gained or lost
+    /// a component, so that a walk over the children may keep what it found until it changes.
+    uint32_t ChildrenRevision() const { return m_ChildrenRevision; }
+    /// Changes whenever the node gains or loses a component, and no other node has had it, even at the same address:
+    /// the node and the stamp together name what it holds.
+    uint64_t ComponentsStamp() const { return m_ComponentsStamp; }
+    /// For a change to a child that the revision cannot see, such as its rectangle.
+    void MarkChildrenChanged() { ++m_ChildrenRevision; }
 
     // The transform.
     Vec3 LocalPosition() const { return m_Transform->localPosition; }
@@ -229,6 +237,10 @@ private:
     std::vector<Node*>& Siblings() const;
     void RefreshActive();
     void SpreadActive(bool parentActive, std::vector<Component*>& changed);
+    /// After its place among its siblings, or its being switched on or off, has changed.
+    void MarkSiblingsChanged() const {
+        if (m_Parent) m_Parent->MarkChildrenChanged();
+    }
 
     /// Never empty; it is given back when the node ends.
     Transform* m_Transform;
@@ -239,6 +251,8 @@ private:
     /// A root that is in no scene: a template's prototype, or a tree that is still being built.
     bool m_IsDormant = false;
     int m_Layer = 0;
+    uint32_t m_ChildrenRevision = 0;
+    uint64_t m_ComponentsStamp = 0;
 
     Node* m_Parent = nullptr;
     std::vector<Node*> m_Children;

@@ -47,6 +47,7 @@ void CanvasWalk::Visit(Node& node, RectTransform* rect, const Rect& parent, Draw
 
     const bool culls = layout && m_Culls;
     const Mat4 toScreen = culls ? state.toScreen * node.WorldMatrix() : Mat4(1);
+    if (culls && VisitCellsNear(*layout, bounds, toScreen, state)) return;
     for (Node* child : node.ChildList()) {
         if (!child->IsActiveSelf()) continue;
         RectTransform* childRect = child->GetComponent<RectTransform>().Get();
@@ -55,9 +56,36 @@ void CanvasWalk::Visit(Node& node, RectTransform* rect, const Rect& parent, Draw
     }
 }
 
+// A long grid is walked by its rows in sight, and by any cell that holds a lifted control, in the children's order.
+bool CanvasWalk::VisitCellsNear(const Layout& layout, const Rect& bounds, const Mat4& toScreen,
+                                const DrawState& state) {
+    const auto near = layout.CellsNear(bounds, toScreen, state.clip, OVERHANG);
+    if (!near) return false;
+    const Layout::CellList& list = *layout.m_CellList;
+    std::vector<size_t> lifted;
+    for (const Lift* lift : Engine::Get<Interface>().m_Lifts) {
+        for (const Node* step = &lift->Self(); step && step->ParentPointer(); step = step->ParentPointer()) {
+            if (step->ParentPointer() != &layout.Self()) continue;
+            const auto cell = std::ranges::find(list.nodes, step);
+            const size_t index = cell - list.nodes.begin();
+            if (cell != list.nodes.end() && (index < near->first || index >= near->second)) lifted.push_back(index);
+            break;
+        }
+    }
+    std::ranges::sort(lifted);
+    const auto visit = [&](size_t index) {
+        Node& cell = *list.nodes[index];
+        RectTransform* rect = list.cells[index];
+        if (!IsOutOfSight(cell, rect->BoundsIn(bounds), toScreen, state.clip)) Visit(cell, rect, bounds, state);
+    };
+    auto next = lifted.begin();
+    for (; next != lifted.end() && *next < near->first; ++next) visit(*next);
+    for (size_t index = near->first; index < near->second; ++index) visit(index);
+    for (; next != lifted.end(); ++next) visit(*next);
+    return true;
+}
+
 bool CanvasWalk::IsOutOfSight(const Node& cell, const Rect& bounds, const Mat4& parentToScreen, const Rect& clip) {
-    // Badges and glows stick out of a cell a little.
-    constexpr Vec2 OVERHANG{48};
     const Vec2 position = cell.LocalPosition();
     const Rect reach = Rect{bounds.min + position, bounds.max + position}.Grown(OVERHANG);
     if (Project(parentToScreen, reach).Touches(clip)) return false;

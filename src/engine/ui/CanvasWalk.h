@@ -6,6 +6,8 @@
 
 namespace qv {
 
+class Layout;
+
 /// A node of a canvas as it stands on the screen. Good until the next hook or listener runs.
 struct ShownNode {
     Node* node = nullptr;
@@ -27,7 +29,12 @@ public:
 
 private:
     void Start(Node& root, const DrawState& state);
+    /// Badges and glows stick out of a cell a little.
+    static constexpr Vec2 OVERHANG{48};
+
     void Visit(Node& node, RectTransform* rect, const Rect& parent, DrawState state);
+    /// False if the layout cannot tell which of its cells are near the clip.
+    bool VisitCellsNear(const Layout& layout, const Rect& bounds, const Mat4& toScreen, const DrawState& state);
     static bool IsOutOfSight(const Node& cell, const Rect& bounds, const Mat4& parentToScreen, const Rect& clip);
 
     /// Null while arranging.

@@ -21,18 +21,41 @@ void Layout::Describe(Fields& fields) {
     fields("m_CentersLastRow", m_CentersLastRow);
 }
 
-Layout::Cells Layout::ActiveCells() const {
-    Cells cells;
-    cells.reserve(Self().ChildCount());
-    for (Node* child : Self().ChildList()) {
-        RectTransform* rect = child->IsActiveSelf() ? child->GetComponent<RectTransform>().Get() : nullptr;
-        if (rect && !rect->m_IgnoresLayout) cells.push_back(rect);
+// A change of the children usually leaves most of them as they were, so a cell met again in its old place is not
+// looked up again: a node together with its components' stamp names the same rectangle.
+const Layout::Cells& Layout::ActiveCells() const {
+    const Node& self = Self();
+    if (m_CellList && m_CellList->revision == self.ChildrenRevision()) return m_CellList->cells;
+    CellList list{self.ChildrenRevision()};
+    const CellList* old = m_CellList ? &*m_CellList : nullptr;
+    size_t kept = 0;
+    for (Node* child : self.ChildList()) {
+        if (!child->IsActiveSelf()) continue;
+        const size_t index = list.cells.size();
+        RectTransform* rect = nullptr;
+        if (old && index < old->nodes.size() && old->nodes[index] == child &&
+            old->stamps[index] == child->ComponentsStamp()) {
+            rect = old->cells[index];
+            if (kept == index) ++kept;
+        } else {
+            rect = child->GetComponent<RectTransform>().Get();
+            if (rect && rect->m_IgnoresLayout) rect = nullptr;
+        }
+        if (!rect) {
+            list.isEveryChild = false;
+            continue;
+        }
+        list.cells.push_back(rect);
+        list.nodes.push_back(child);
+        list.stamps.push_back(child->ComponentsStamp());
     }
-    return cells;
+    m_KeptPlaces = std::min(m_KeptPlaces, kept);
+    m_CellList = std::move(list);
+    return m_CellList->cells;
 }
 
 float Layout::PreferredWidth() const {
-    const Cells cells = ActiveCells();
+    const Cells& cells = ActiveCells();
     float width = 0;
     if (m_Kind == LayoutKind::GRID) {
         width = GridExtent(GridShape(cells.size(), UNBOUNDED)).x;
@@ -45,7 +68,7 @@ float Layout::PreferredWidth() const {
 }
 
 float Layout::PreferredHeight(float width) const {
-    const Cells cells = ActiveCells();
+    const Cells& cells = ActiveCells();
     const float room = width - 2 * m_Padding.x;
     float height = 0;
     if (m_Kind == LayoutKind::GRID) {
@@ -63,7 +86,9 @@ void Layout::Arrange(const Rect& bounds) const {
     if (m_Kind == LayoutKind::GRID) {
         ArrangeGrid(ActiveCells(), room);
     } else {
-        ArrangeLine(ActiveCells(), room);
+        const Cells& cells = ActiveCells();
+        ArrangeLine(cells, room);
+        m_Placements += static_cast<long>(cells.size());
     }
 }
 
@@ -128,18 +153,61 @@ Vec2 Layout::GridExtent(glm::ivec2 shape) const {
     return glm::max(Vec2(shape) * (m_CellSize + m_Spacing) - m_Spacing, 0.0f);
 }
 
-void Layout::ArrangeGrid(const Cells& cells, const Rect& room) const {
-    const int count = cells.size();
-    const glm::ivec2 shape = GridShape(count, room.Size().x);
+Layout::GridPlaces Layout::PlanGrid(size_t count, const Rect& room) const {
+    const glm::ivec2 shape = GridShape(static_cast<int>(count), room.Size().x);
     const Vec2 extent = GridExtent(shape);
-    const Vec2 step = m_CellSize + m_Spacing;
     const Vec2 first = room.min + (room.Size() - extent) * m_Alignment + Vec2(0, extent.y - m_CellSize.y);
-    for (int i = 0; i < count; ++i) {
-        const int row = i / shape.x;
-        const int gaps = m_CentersLastRow && row == shape.y - 1 ? shape.x * shape.y - count : 0;
-        const Vec2 corner = first + step * Vec2(i % shape.x + gaps / 2.0f, -row);
+    return {first, m_CellSize + m_Spacing, m_CellSize, shape, m_CentersLastRow, count};
+}
+
+void Layout::ArrangeGrid(const Cells& cells, const Rect& room) const {
+    const size_t count = cells.size();
+    const GridPlaces places = PlanGrid(count, room);
+    const glm::ivec2 shape = places.shape;
+
+    size_t from = 0;
+    if (m_Places && m_Places->IsSameGrid(places)) {
+        from = std::min({m_KeptPlaces, m_Places->count, count});
+        // A centred last row moves whenever the count changes.
+        if (m_CentersLastRow && m_Places->count != count) {
+            from = std::min(from, (std::min(m_Places->count, count) / shape.x) * shape.x);
+        }
+    }
+    for (size_t i = from; i < count; ++i) {
+        const int row = static_cast<int>(i) / shape.x;
+        const int gaps = m_CentersLastRow && row == shape.y - 1 ? shape.x * shape.y - static_cast<int>(count) : 0;
+        const Vec2 corner = places.first + places.step * Vec2(static_cast<int>(i) % shape.x + gaps / 2.0f, -row);
         cells[i]->TakeSlot({corner, corner + m_CellSize});
     }
+    m_Placements += static_cast<long>(count - from);
+    m_Places = places;
+    m_KeptPlaces = count;
+}
+
+std::optional<std::pair<size_t, size_t>> Layout::CellsNear(const Rect& bounds, const Mat4& toScreen, const Rect& clip,
+                                                           Vec2 overhang) const {
+    if (m_Kind != LayoutKind::GRID || !m_CellList || m_CellList->revision != Self().ChildrenRevision()) return {};
+    const size_t count = m_CellList->cells.size();
+    if (!m_Places || !m_CellList->isEveryChild || m_KeptPlaces < count || m_Places->count != count ||
+        !m_Places->IsSameGrid(PlanGrid(count, bounds.Grown(-m_Padding))) || m_Places->step.y <= 0) {
+        return {};
+    }
+    // The clip in the grid's own space, rounded out to an upright rectangle: it holds at least what is in sight.
+    const Mat4 toLocal = glm::inverse(toScreen);
+    const Rect near = Project(toLocal, clip);
+    if (!std::isfinite(near.min.y) || !std::isfinite(near.max.y)) return {};
+
+    // Row r's cells span first.y - r * step.y up to that plus a cell, each grown by the overhang. One row more at
+    // either end keeps rounding from losing one.
+    const GridPlaces& places = *m_Places;
+    const double rows = places.shape.y;
+    const double lowest = std::floor((places.first.y - overhang.y - near.max.y) / places.step.y) - 1;
+    const double highest =
+        std::ceil((places.first.y + places.cellSize.y + overhang.y - near.min.y) / places.step.y) + 1;
+    const size_t firstRow = static_cast<size_t>(std::clamp(lowest, 0.0, rows));
+    const size_t lastRow = static_cast<size_t>(std::clamp(highest + 1, 0.0, rows));
+    const size_t columns = places.shape.x;
+    return std::pair{std::min(firstRow * columns, count), std::min(lastRow * columns, count)};
 }
 
 }  // namespace qv

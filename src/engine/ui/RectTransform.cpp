@@ -34,12 +34,14 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     m_AnchorMin = min;
     m_AnchorMax = max;
     m_Slot = {};
+    LeaveLayoutPlace();
     Refresh();
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {
     AdoptNodePosition();
     m_Pivot = pivot;
+    LeaveLayoutPlace();
     Refresh();
 }
 
@@ -52,12 +54,14 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
     m_AnchoredPosition = position;
     m_Placed = AnchorPointIn(ParentBounds()) + position;
     Self().SetLocalPosition({m_Placed, Self().LocalPosition().z});
+    LeaveLayoutPlace();
 }
 
 void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
     if (sizeDelta == m_SizeDelta) return;
     m_SizeDelta = sizeDelta;
     m_Slot = {};
+    LeaveLayoutPlace();
     Refresh();
 }
 
@@ -129,6 +133,13 @@ void RectTransform::Settle(const Rect& parent) {
     }
     m_Placed = AnchorPointIn(parent) + m_AnchoredPosition;
     if (m_Placed != Vec2(position)) Self().SetLocalPosition({m_Placed, position.z});
+}
+
+// The parent's layout puts it back in its place, as it would any other cell that moved.
+void RectTransform::LeaveLayoutPlace() const {
+    const Node* parent = Self().ParentPointer();
+    if (!parent) return;
+    if (const Ref<Layout> layout = parent->GetComponent<Layout>()) layout->ForgetPlaces();
 }
 
 void RectTransform::AdoptNodePosition() {

@@ -69,6 +69,7 @@ private:
     void TakeSlot(const Rect& slot);
     void Settle(const Rect& parent);
     void AdoptNodePosition();
+    void LeaveLayoutPlace() const;
     void Refresh();
     static void SettleChildren(const Node& node, const Rect& bounds);
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/detail/SceneGraph.h"
 #include "engine/scene/detail/TemplateLibrary.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -66,6 +67,19 @@ private:
     Template m_Kind;
 };
 REGISTER_COMPONENT(Spawner);
+
+/// What became of the Mortals: how often one ran, and how many have been freed.
+struct Mortality {
+    int updates = 0;
+    int freed = 0;
+};
+
+class Mortal final : public Component {
+public:
+    ~Mortal() override { ++Engine::Get<Mortality>().freed; }
+    void OnUpdate() override { ++Engine::Get<Mortality>().updates; }
+};
+REGISTER_COMPONENT(Mortal);
 
 using SceneModel = EngineTest;
 
@@ -289,6 +303,39 @@ TEST_F(SceneModel, ASceneChangeKeepsOnlyPersistentNodesAndReportsBeforeAnyStart)
     EXPECT_TRUE(kept);
     EXPECT_THAT(TakeDiary(), ElementsAre("New create", "New enable", "loaded", "active Next", "New start", "New update",
                                          "New late"));
+}
+
+// A menu's scene is large: it is gone at once when the next one comes, and its memory is given back over the frames
+// after, a share a frame.
+TEST_F(SceneModel, AGoneSceneRunsAndIsFoundNoMoreWhileItsMemoryIsFreedAShareAFrame) {
+    constexpr int NODES = 3 * SceneGraph::FREED_A_FRAME + 10;
+    Template::FromJson("Next", Json::Parse(R"({"children": {"New": {}}})"));
+    Make(R"({"children": {"Old": {"count": )" + std::to_string(NODES) + R"(, "Mortal": {}}}})");
+    Step();
+    const Ref<Mortal> last = Node::FindByName("Old" + std::to_string(NODES))->GetComponent<Mortal>();
+    ASSERT_TRUE(last);
+    Mortality& mortality = Engine::Get<Mortality>();
+    ASSERT_EQ(mortality.updates, NODES);
+
+    mortality.updates = 0;
+    Engine::Get<Scenes>().Load("Next");
+    Step();
+    EXPECT_FALSE(last);
+    EXPECT_FALSE(Node::FindByName("Old1"));
+    EXPECT_THAT(Node::FindAll<Mortal>(), IsEmpty());
+    int frames = 1, freed = 0;
+    while (true) {
+        ASSERT_GT(mortality.freed, freed) << "frame " << frames;
+        EXPECT_LE(mortality.freed - freed, static_cast<int>(SceneGraph::FREED_A_FRAME)) << "frame " << frames;
+        freed = mortality.freed;
+        if (freed >= NODES) break;
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 4);
+    EXPECT_EQ(mortality.updates, 0);
+    EXPECT_EQ(mortality.freed, NODES);
+    EXPECT_EQ(Engine::Get<SceneGraph>().UnfreedCount(), 0u);
 }
 
 // A scene asked for on the frame in which a held one is let in is the later wish: the held one must not swallow it.

@@ -2,6 +2,7 @@
 #include "engine/platform/Display.h"
 #include "engine/render/flat/Unicode.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 
 namespace qv {
 namespace {
@@ -59,6 +60,56 @@ TEST_F(Layouts, LinesShareSpareRoomSkipHiddenChildrenAndGrow) {
     Get<RectTransform>("Grid")->RebuildLayout();
     EXPECT_EQ(Edges("Cell4"), Vec4(100, 730, 280, 830));
     EXPECT_EQ(Edges("Column").y, 710);
+}
+
+// A long list grows by a share a frame: each frame places only the share, and the grid ends as a grid laid out whole
+// would stand, also after a cell in the middle is hidden, its room widens, a cell's own size is set, or with its last
+// row centred.
+TEST_F(Layouts, AGridPlacesOnlyWhatJoinedOrMovedAndStandsAsIfLaidOutWhole) {
+    constexpr int SHARE = 16, CELLS = 20 * SHARE, HIDDEN = 7 * SHARE + 3;
+    for (const std::string balanced : {"", " balanced"}) {
+        const std::string grid = R"("rect": "top 600 auto", "grid": "100 100 10 pad 12 12 columns 5)" + balanced + '"';
+        Build(R"("Growing": {)" + grid + R"(}, "Whole": {)" + grid + R"(, "children": {"Cell": {"count": )" +
+              std::to_string(CELLS) + R"(, "rect": "1 1"}}})");
+        const Ref<Layout> growing = Get<Layout>("Growing");
+        std::vector<Ref<Node>> cells;
+        for (int filled = 0; filled < CELLS; filled += SHARE) {
+            for (int i = 0; i < SHARE; ++i) cells.push_back(Make(R"({"rect": "1 1"})", At("Growing")));
+            const long before = growing->Placements();
+            Frames(1);
+            // A centred last row is placed again as it fills.
+            EXPECT_LE(growing->Placements() - before, SHARE + (balanced.empty() ? 0 : 5)) << filled << balanced;
+        }
+        const auto expectSame = [&](const std::string& when) {
+            const std::vector<Ref<Node>> whole = At("Whole")->Children();
+            for (int i = 0; i < CELLS; ++i) {
+                ASSERT_EQ(cells[i]->LocalPosition(), whole[i]->LocalPosition()) << "cell " << i << when << balanced;
+                ASSERT_EQ(cells[i]->GetComponent<RectTransform>()->Size(),
+                          whole[i]->GetComponent<RectTransform>()->Size())
+                    << "cell " << i << when << balanced;
+            }
+        };
+        expectSame(" when filled");
+
+        const long before = growing->Placements();
+        Frames(3);
+        EXPECT_EQ(growing->Placements(), before) << "nothing changed" << balanced;
+
+        cells[HIDDEN]->SetActive(false);
+        At("Whole")->Child(HIDDEN)->SetActive(false);
+        Frames(1);
+        EXPECT_EQ(growing->Placements() - before, CELLS - 1 - HIDDEN) << balanced;
+        expectSame(" with one hidden");
+
+        cells[HIDDEN]->SetActive(true);
+        At("Whole")->Child(HIDDEN)->SetActive(true);
+        for (const char* name : {"Growing", "Whole"}) Get<RectTransform>(name)->SetSizeDelta({800, 0});
+        Frames(1);
+        expectSame(" in a wider room");
+        cells[2]->GetComponent<RectTransform>()->SetSizeDelta({40, 40});
+        Frames(1);
+        expectSame(" after a cell's own size was set");
+    }
 }
 
 TEST_F(Labels, WrapThenShrinkThenReportAnOverflow) {

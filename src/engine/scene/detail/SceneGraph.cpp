@@ -28,9 +28,11 @@ constexpr size_t FETCH_AHEAD = 4;
 
 Node& SceneGraph::MakeDormant(std::string name, Node* parent) {
     Node& node = *new Node(std::move(name));
+    node.m_ComponentsStamp = NextStamp();
     node.LinkParent(parent);
     node.m_IsDormant = !parent;
     node.Siblings().push_back(&node);
+    node.MarkSiblingsChanged();
     return node;
 }
 
@@ -38,9 +40,11 @@ void SceneGraph::Wake(const std::vector<Node*>& nodes, Node* parent) {
     std::vector<Component*> changed;
     for (Node* node : nodes) {
         std::erase(node->Siblings(), node);
+        node->MarkSiblingsChanged();
         node->m_IsDormant = false;
         node->LinkParent(parent);
         node->Siblings().push_back(node);
+        node->MarkSiblingsChanged();
         node->MarkWorldStale();
         node->SpreadActive(!parent || parent->m_IsActive, changed);
     }
@@ -124,6 +128,7 @@ void SceneGraph::Destroy(Node& node) {
     // One of those hooks may have destroyed an ancestor, and this node with it.
     if (!node.IsAlive()) return;
     std::erase(node.Siblings(), &node);
+    node.MarkSiblingsChanged();
     Bury(node);
 }
 
@@ -151,6 +156,8 @@ void SceneGraph::Destroy(Component& component) {
     const auto owner = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     m_Destroyed.push_back(std::move(*owner));
     siblings.erase(owner);
+    component.m_Node->m_ComponentsStamp = NextStamp();
+    component.m_Node->MarkSiblingsChanged();
 }
 
 void SceneGraph::DestroyScene(bool withPersistent) {
@@ -175,8 +182,16 @@ void SceneGraph::DestroyDue() {
     std::erase_if(m_Doomed, [](const Doomed& doomed) { return !doomed.node; });
 }
 
+// The share is taken out before it is freed: a destructor may destroy more, which joins the end of the queue.
 void SceneGraph::FreeDestroyed() {
-    while (!m_Destroyed.empty()) std::exchange(m_Destroyed, {});
+    const auto end = m_Destroyed.begin() + static_cast<std::ptrdiff_t>(std::min(m_Destroyed.size(), FREED_A_FRAME));
+    std::vector<std::unique_ptr<Object>> share(std::make_move_iterator(m_Destroyed.begin()),
+                                               std::make_move_iterator(end));
+    m_Destroyed.erase(m_Destroyed.begin(), end);
+}
+
+void SceneGraph::FreeAllDestroyed() {
+    while (!m_Destroyed.empty()) FreeDestroyed();
 }
 
 }  // namespace qv

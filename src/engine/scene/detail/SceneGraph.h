@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     /// Puts dormant roots into the scene. All count as active before the first hook runs.
     void Wake(const std::vector<Node*>& nodes, Node* parent);
 
+    /// A number that no node has had.
+    uint64_t NextStamp() { return ++m_Stamps; }
+
     void Enlist(Component& component);
     void Delist(Component& component);
     void RunStarts();
@@ -33,7 +37,17 @@ public:
     void Destroy(Component& component);
     void DestroyScene(bool withPersistent);
     void DestroyDue();
+    /// At the end of a frame: the oldest of what was destroyed, up to a share, so that a scene's teardown is paid
+    /// over the frames that follow instead of in one. What is destroyed is gone at once all the same: no hook of it
+    /// runs and no Ref or walk finds it; only its memory waits.
     void FreeDestroyed();
+    /// Everything, as the engine ends.
+    void FreeAllDestroyed();
+    /// Destroyed and not yet freed.
+    size_t UnfreedCount() const { return m_Destroyed.size(); }
+
+    /// What one frame's end frees at most: far more than a battle destroys in a frame, a share of a menu's scene.
+    static constexpr size_t FREED_A_FRAME = 2000;
 
 private:
     struct Doomed {
@@ -52,7 +66,8 @@ private:
     std::array<size_t, Component::FRAME_HOOKS> m_Gaps{};
     std::vector<Ref<Component>> m_Starting;
     std::vector<Doomed> m_Doomed;
-    std::vector<std::unique_ptr<Object>> m_Destroyed;
+    std::deque<std::unique_ptr<Object>> m_Destroyed;
+    uint64_t m_Stamps = 0;
 };
 
 }  // namespace qv

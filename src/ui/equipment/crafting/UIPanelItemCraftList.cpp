@@ -27,10 +27,19 @@ void UIPanelItemCraftList::Expose(Operations& operations) {
 
 void UIPanelItemCraftList::Setup(const PiecesByKind& pieces, Callback<UIItemCraftAndSlot&> onSelect,
                                  Callback<UIItemCraftAndSlot&> onDeselect) {
+    // Taken straight from the four lists, so that each of a veteran's pieces is copied once.
     m_EquipmentItems.clear();
-    for (const auto& piece : pieces.Joined()) {
-        if (!piece->IsUsing()) m_EquipmentItems.push_back(piece);
-    }
+    m_EquipmentItems.reserve(pieces.weapons.size() + pieces.helmets.size() + pieces.armors.size() +
+                             pieces.wings.size());
+    const auto addSpare = [this](const auto& list) {
+        for (const auto& piece : list) {
+            if (!piece->IsUsing()) m_EquipmentItems.push_back(piece);
+        }
+    };
+    addSpare(pieces.weapons);
+    addSpare(pieces.helmets);
+    addSpare(pieces.armors);
+    addSpare(pieces.wings);
     OnSelectCallBack = std::move(onSelect);
     OnDeselectCallBack = std::move(onDeselect);
     OnSorting();
