@@ -16,6 +16,7 @@
 #include "data/equipment/OwnedEquipment.h"
 #include "data/items/ItemPackage.h"
 #include "engine/platform/DateTime.h"
+#include "engine/scene/Json.h"
 #include "profile/couriers/CourierData.h"
 #include "profile/heroes/CharacterProfileData.h"
 #include "profile/inventory/CharacterEquipmentGroup.h"
@@ -66,9 +67,19 @@ public:
     std::string ToJsonString();
     /// Throws when the text is not a profile. The result is not usable before `LoadLocalProfile`.
     static std::shared_ptr<PlayerProfile> FromJsonString(const std::string& text);
+    /// The device's own text, parsed and mended but not yet read into a profile.
+    struct SavedText {
+        Json json;
+        std::vector<Json::MendedPlace> mended;
+        /// The owned pieces, the longest list of a profile, already read where their member could be read whole.
+        std::optional<std::vector<std::shared_ptr<EquipmentItemData>>> eqi;
+    };
+    /// Touches nothing of the engine, so it may run on any thread.
+    static SavedText ParseSavedText(std::string_view text);
     /// Reads what can be read, for the device's own text: a field that cannot be read keeps a new profile's value, is
     /// logged, and counts as repaired. Throws only when the text is no JSON object.
     static std::shared_ptr<PlayerProfile> FromSavedText(const std::string& text);
+    static std::shared_ptr<PlayerProfile> FromSavedText(SavedText saved);
     /// With `checkCooldown`, nothing happens within a few seconds of the last save.
     void SaveDataToLocal(bool checkCooldown = true);
     void PrepareDataToSave();

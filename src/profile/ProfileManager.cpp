@@ -9,11 +9,11 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 #include "profile/ProfileManager.h"
+#include "profile/ProfileReadAhead.h"
 
 namespace qv {
 namespace {
 
-constexpr const char* PROFILE_KEY = "SuperFetch";
 constexpr float SERVER_SAVE_SECONDS = 10;
 
 }  // namespace
@@ -77,7 +77,9 @@ void ProfileManager::LoadDataFromPref() {
 
     bool isLoaded = false;
     try {
-        isLoaded = TakeIntoUse(PlayerProfile::FromSavedText(text));
+        std::optional<PlayerProfile::SavedText> saved = Engine::Get<ProfileReadAhead>().Take(text);
+        isLoaded =
+            TakeIntoUse(saved ? PlayerProfile::FromSavedText(std::move(*saved)) : PlayerProfile::FromSavedText(text));
     } catch (const DataError& error) {
         Log::Error("The profile cannot be read: {}", error.what());
     }

@@ -25,6 +25,9 @@ public:
     /// Gets the account id and the name of a sprite; both are empty when the download failed.
     using AccountPictureCallback = Callback<std::string, std::string>;
 
+    /// The store's entry of the device's profile.
+    static constexpr const char* PROFILE_KEY = "SuperFetch";
+
     /// Ask again rather than keep the answer: a login can replace the profile.
     static std::shared_ptr<PlayerProfile> MyProfile();
 

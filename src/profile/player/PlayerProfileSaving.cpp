@@ -18,6 +18,7 @@ namespace qv {
 namespace {
 
 constexpr float SAVE_COOLDOWN = 5;
+constexpr std::string_view PIECES_KEY = "eqi";
 
 }  // namespace
 
@@ -178,8 +179,30 @@ bool ReadReadableRecords(const Json::Member& member, const Json& fresh, const st
 // One field at a time, so that a field which cannot be read costs only itself, and an item of a list of records only
 // itself. Text that had to be mended would no longer be what the player had, so its field starts anew as well.
 std::shared_ptr<PlayerProfile> PlayerProfile::FromSavedText(const std::string& text) {
-    std::vector<Json::MendedPlace> mended;
-    Json json = Json::ParseMending(text, mended);
+    return FromSavedText(ParseSavedText(text));
+}
+
+PlayerProfile::SavedText PlayerProfile::ParseSavedText(std::string_view text) {
+    SavedText saved;
+    saved.json = Json::ParseMending(text, saved.mended);
+    if (!saved.json.IsObject() || std::ranges::count(saved.mended, PIECES_KEY, &Json::MendedPlace::member) > 0) {
+        return saved;
+    }
+    // Anything short of one whole list is left to the reading of each field below, which says what it lost.
+    const Json& json = saved.json;
+    if (std::ranges::count(json.Members(), PIECES_KEY, &Json::Member::key) != 1) return saved;
+    try {
+        std::vector<std::shared_ptr<EquipmentItemData>> pieces;
+        FromJson(json[PIECES_KEY], pieces, DataForm::SAVED);
+        saved.eqi = std::move(pieces);
+    } catch (const DataError&) {
+    }
+    return saved;
+}
+
+std::shared_ptr<PlayerProfile> PlayerProfile::FromSavedText(SavedText saved) {
+    Json& json = saved.json;
+    const std::vector<Json::MendedPlace>& mended = saved.mended;
     if (!json.IsObject()) throw DataError("expected an object");
     const auto profile = std::make_shared<PlayerProfile>();
     const Json fresh = ToJson(*profile);
@@ -190,6 +213,10 @@ std::shared_ptr<PlayerProfile> PlayerProfile::FromSavedText(const std::string& t
         const std::vector<Json::MendedPlace> places =
             found == mendedByMember.end() ? std::vector<Json::MendedPlace>() : found->second;
         const auto whole = std::ranges::find(places, std::optional<size_t>(), &Json::MendedPlace::item);
+        if (key == PIECES_KEY && saved.eqi) {
+            profile->eqi = std::move(*saved.eqi);
+            continue;
+        }
         try {
             if (!places.empty()) throw DataError((whole != places.end() ? *whole : places.front()).problem).Under(key);
             FromJson(Json::MakeObject({member}), *profile, DataForm::SAVED);
