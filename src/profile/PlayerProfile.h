@@ -80,7 +80,8 @@ public:
     /// logged, and counts as repaired. Throws only when the text is no JSON object.
     static std::shared_ptr<PlayerProfile> FromSavedText(const std::string& text);
     static std::shared_ptr<PlayerProfile> FromSavedText(SavedText saved);
-    /// With `checkCooldown`, nothing happens within a few seconds of the last save.
+    /// With `checkCooldown`, nothing happens within a few seconds of the last save. While the profile loads, the text
+    /// is kept a frame later.
     void SaveDataToLocal(bool checkCooldown = true);
     void PrepareDataToSave();
 
@@ -740,6 +741,9 @@ public:
     std::shared_ptr<MatchData> m_MatchData;  ///< Never null.
 
 private:
+    void SaveWhenWritten();
+    /// The load-time steps.
+    void LoadSavedState();
     static constexpr int m_TotalAchievement = 12;
 
     void RepairSavedValues();
@@ -792,6 +796,8 @@ private:
     float m_SaveCooldownTime = 0;
     float m_RateTime = 0;
     bool m_WasRepaired = false;
+    /// While the load-time steps run: a save then is written on another thread.
+    bool m_IsLoading = false;
     bool m_IsDrawingSale = false;
     bool m_IsStartingSuperSale = false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,8 @@ public:
     bool LoadDataToPlayerProfile(const std::string& text);
     void SaveData(bool isCheckCooldown = true);
     static void SaveDataText(const std::string& text);
+    /// Keeps the text that `write` makes on another thread, a frame or so later, unless another has been kept since.
+    static void SaveDataTextLater(std::function<std::string()> write);
     void UpdateRemoteConfigs();
     void ResetEndlessMode();
 
@@ -120,6 +123,8 @@ private:
     std::string m_FacebookID;
     std::string m_NewUserName;
     float m_TimeScaleWhileCovered = 1;
+    /// How many texts of the profile have been kept.
+    int m_TextsKept = 0;
 };
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "core/text/NumberText.h"
+#include "data/equipment/GearData.h"
 #include "data/heroes/SkillConfig.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
@@ -236,7 +237,40 @@ void PlayerProfile::SaveDataToLocal(bool checkCooldown) {
     if (ProfileManager::MyProfile().get() != this) return;
     m_SaveCooldownTime = SAVE_COOLDOWN;
     PrepareDataToSave();
+    if (m_IsLoading) return SaveWhenWritten();
     ProfileManager::SaveDataText(ToJsonString());
+}
+
+namespace {
+
+/// The pieces as they stand, which no later change reaches. Only a piece's own fields are saved, so a typed piece is
+/// copied as a plain one.
+std::vector<std::shared_ptr<EquipmentItemData>> CopyOfPieces(
+    const std::vector<std::shared_ptr<EquipmentItemData>>& pieces) {
+    std::vector<std::shared_ptr<EquipmentItemData>> copies;
+    copies.reserve(pieces.size());
+    for (const auto& piece : pieces) {
+        auto& copy = copies.emplace_back(piece ? std::make_shared<EquipmentItemData>(*piece) : nullptr);
+        if (!copy) continue;
+        for (auto& gem : copy->gs) {
+            if (gem) gem = std::make_shared<GearData>(*gem);
+        }
+    }
+    return copies;
+}
+
+}  // namespace
+
+// A long inventory is most of the text, and writing it would hold up the frame that loads the profile. The rest is
+// written as it stands, the pieces are copied, and they are written into their place on another thread.
+void PlayerProfile::SaveWhenWritten() {
+    std::vector<std::shared_ptr<EquipmentItemData>> pieces = std::exchange(eqi, {});
+    Json text = ToJson(*this);
+    eqi = std::move(pieces);
+    ProfileManager::SaveDataTextLater([text = std::move(text), pieces = CopyOfPieces(eqi)]() mutable {
+        text.Set(PIECES_KEY, ToJson(pieces));
+        return text.Dump();
+    });
 }
 
 void PlayerProfile::PrepareDataToSave() {
