@@ -13,6 +13,7 @@
 #include "engine/render/models/ModelLibrary.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Interface.h"
+#include "meta/online/CountryTable.h"
 #include "server/GameServer.h"
 #include "services/account/Credentials.h"
 
@@ -72,6 +73,8 @@ void App::ReadAhead() {
     readAhead([] { Engine::Get<TableTexts>(); });
     readAhead([] { Engine::Get<ModelLibrary>(); });
     readAhead([] { Engine::Get<Mixer>(); });
+    // Read on a worker thread, while the first frames are drawn.
+    readAhead([] { Engine::Get<CountryTable>(); });
     // The generator of random ids seeds itself when first asked, which the first frame would otherwise wait for.
     readAhead([] { Credentials::RandomId(); });
 }

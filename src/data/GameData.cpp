@@ -69,8 +69,11 @@ void GameData::OnCreate() {
     try {
         if (m_DataText.empty()) m_DataText = Engine::Get<TableTexts>().Take();
         LoadAll();
-        // The tables that are loaded again later are read from their texts then, as the first time without help.
-        for (TextAsset& asset : m_DataText) asset.parsed = nullptr;
+        // The tables that are loaded again later are read from their texts then, as the first time without help. The
+        // languages' texts are kept as read: the profile's language step and the settings load them again.
+        for (TextAsset& asset : m_DataText) {
+            if (!std::ranges::count(m_LanguageInfoList, asset.name, &LanguageInfo::fileName)) asset.parsed = nullptr;
+        }
     } catch (const std::exception& error) {
         // Without an instance, no profile can be loaded against half of the tables and then saved.
         m_Instance = nullptr;

@@ -16,6 +16,7 @@
 #include "data/equipment/OwnedEquipment.h"
 #include "data/items/ItemPackage.h"
 #include "engine/platform/DateTime.h"
+#include "engine/scene/Json.h"
 #include "profile/couriers/CourierData.h"
 #include "profile/heroes/CharacterProfileData.h"
 #include "profile/inventory/CharacterEquipmentGroup.h"
@@ -66,10 +67,21 @@ public:
     std::string ToJsonString();
     /// Throws when the text is not a profile. The result is not usable before `LoadLocalProfile`.
     static std::shared_ptr<PlayerProfile> FromJsonString(const std::string& text);
+    /// The device's own text, parsed and mended but not yet read into a profile.
+    struct SavedText {
+        Json json;
+        std::vector<Json::MendedPlace> mended;
+        /// The owned pieces, the longest list of a profile, already read where their member could be read whole.
+        std::optional<std::vector<std::shared_ptr<EquipmentItemData>>> eqi;
+    };
+    /// Touches nothing of the engine, so it may run on any thread.
+    static SavedText ParseSavedText(std::string_view text);
     /// Reads what can be read, for the device's own text: a field that cannot be read keeps a new profile's value, is
     /// logged, and counts as repaired. Throws only when the text is no JSON object.
     static std::shared_ptr<PlayerProfile> FromSavedText(const std::string& text);
-    /// With `checkCooldown`, nothing happens within a few seconds of the last save.
+    static std::shared_ptr<PlayerProfile> FromSavedText(SavedText saved);
+    /// With `checkCooldown`, nothing happens within a few seconds of the last save. While the profile loads, the text
+    /// is kept a frame later.
     void SaveDataToLocal(bool checkCooldown = true);
     void PrepareDataToSave();
 
@@ -729,6 +741,9 @@ public:
     std::shared_ptr<MatchData> m_MatchData;  ///< Never null.
 
 private:
+    void SaveWhenWritten();
+    /// The load-time steps.
+    void LoadSavedState();
     static constexpr int m_TotalAchievement = 12;
 
     void RepairSavedValues();
@@ -781,6 +796,8 @@ private:
     float m_SaveCooldownTime = 0;
     float m_RateTime = 0;
     bool m_WasRepaired = false;
+    /// While the load-time steps run: a save then is written on another thread.
+    bool m_IsLoading = false;
     bool m_IsDrawingSale = false;
     bool m_IsStartingSuperSale = false;
 

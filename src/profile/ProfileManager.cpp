@@ -3,17 +3,18 @@
 #include "core/events/EventManager.h"
 #include "data/GameData.h"
 #include "data/loading/Lookup.h"
+#include "engine/platform/Background.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Store.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 #include "profile/ProfileManager.h"
+#include "profile/ProfileReadAhead.h"
 
 namespace qv {
 namespace {
 
-constexpr const char* PROFILE_KEY = "SuperFetch";
 constexpr float SERVER_SAVE_SECONDS = 10;
 
 }  // namespace
@@ -77,7 +78,9 @@ void ProfileManager::LoadDataFromPref() {
 
     bool isLoaded = false;
     try {
-        isLoaded = TakeIntoUse(PlayerProfile::FromSavedText(text));
+        std::optional<PlayerProfile::SavedText> saved = Engine::Get<ProfileReadAhead>().Take(text);
+        isLoaded =
+            TakeIntoUse(saved ? PlayerProfile::FromSavedText(std::move(*saved)) : PlayerProfile::FromSavedText(text));
     } catch (const DataError& error) {
         Log::Error("The profile cannot be read: {}", error.what());
     }
@@ -141,7 +144,27 @@ void ProfileManager::SaveData(bool isCheckCooldown) {
 }
 
 void ProfileManager::SaveDataText(const std::string& text) {
-    if (!text.empty()) Engine::Get<Store>().SetString(PROFILE_KEY, text);
+    if (text.empty()) return;
+    Engine::Get<Store>().SetString(PROFILE_KEY, text);
+    if (HasInstance()) ++Instance()->m_TextsKept;
+}
+
+// Asked for while a scene arrives, at the start of a frame, the work could report in that same frame on a fast machine
+// and in a later one on a slow one. Posted first, it starts once the frame's reports are through, so its own report
+// always comes in a later frame.
+void ProfileManager::SaveDataTextLater(std::function<std::string()> write) {
+    if (!HasInstance()) return SaveDataText(write());
+    const Ref<ProfileManager> manager = Instance();
+    const int kept = manager->m_TextsKept;
+    Engine::Get<Background>().Post({manager, [manager, kept, write = std::move(write)] {
+                                        Engine::Get<Background>().Run(
+                                            write,
+                                            Callback<std::string>{manager, [manager, kept](const std::string& text) {
+                                                                      if (manager->m_TextsKept == kept) {
+                                                                          SaveDataText(text);
+                                                                      }
+                                                                  }});
+                                    }});
 }
 
 void ProfileManager::UpdateRemoteConfigs() {

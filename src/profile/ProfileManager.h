@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ public:
     /// Gets the account id and the name of a sprite; both are empty when the download failed.
     using AccountPictureCallback = Callback<std::string, std::string>;
 
+    /// The store's entry of the device's profile.
+    static constexpr const char* PROFILE_KEY = "SuperFetch";
+
     /// Ask again rather than keep the answer: a login can replace the profile.
     static std::shared_ptr<PlayerProfile> MyProfile();
 
@@ -44,6 +48,8 @@ public:
     bool LoadDataToPlayerProfile(const std::string& text);
     void SaveData(bool isCheckCooldown = true);
     static void SaveDataText(const std::string& text);
+    /// Keeps the text that `write` makes on another thread, a frame or so later, unless another has been kept since.
+    static void SaveDataTextLater(std::function<std::string()> write);
     void UpdateRemoteConfigs();
     void ResetEndlessMode();
 
@@ -117,6 +123,8 @@ private:
     std::string m_FacebookID;
     std::string m_NewUserName;
     float m_TimeScaleWhileCovered = 1;
+    /// How many texts of the profile have been kept.
+    int m_TextsKept = 0;
 };
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "core/events/EventManager.h"
 #include "data/GameDataTest.h"
+#include "data/loading/TableTexts.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Store.h"
 
@@ -217,6 +218,23 @@ TEST_F(TableLoading, TablesReadBeforeTheFirstFrameLoadAsTheirTexts) {
         EXPECT_EQ(data->GetLarz_AccessoryDataConfig().size(), wings);
         EXPECT_THAT(Complaints(), IsEmpty());
     }
+}
+
+// The languages' texts are read as JSON on a worker thread before the game data wants them, and it keeps them so for
+// the language step and the settings, while the other tables are let go once loaded.
+TEST_F(TableLoading, TheLanguagesTextsAreHandedOverReadAndKeptForALaterChange) {
+    std::set<std::string> languages;
+    for (const std::string& path : Assets::List("texts")) languages.insert(std::filesystem::path(path).stem());
+    for (const TextAsset& asset : TableTexts().Take()) {
+        if (languages.contains(asset.name)) EXPECT_TRUE(asset.parsed) << asset.name;
+    }
+
+    GameData& data = Load(true);
+    for (const TextAsset& asset : data.m_DataText) {
+        EXPECT_EQ(static_cast<bool>(asset.parsed), languages.contains(asset.name)) << asset.name;
+    }
+    data.LoadGameText(LANGUAGE_ID::GR);
+    EXPECT_EQ(data.GetGameTextByID(Text::YES), "Ja");
 }
 
 TEST_F(TableLoading, TheTowerTableIsOptionalAndASecondCopyNeverLoads) {

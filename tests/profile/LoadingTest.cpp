@@ -4,11 +4,15 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/events/Events.h"
 #include "data/loading/Lookup.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Scenes.h"
+#include "profile/ProfileReadAhead.h"
 #include "profile/ProfileTest.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "ui/shell/SceneNames.h"
 
 namespace qv {
 namespace {
@@ -240,6 +244,76 @@ TEST_F(Loading, AFieldThatCannotBeReadStartsAnewAndEveryOtherIsKept) {
 
         Restart();
         EXPECT_FALSE(Stored().Has("SuperFetch.damaged.2"));
+    }
+}
+
+/// The fixture "midgame" with so many pieces, the spare ones copied over and over with ids of their own.
+std::string MidgameWithPieces(int count) {
+    Json profile = FixtureProfile("midgame");
+    std::vector<Json>& pieces = profile.Slot("eqi").Items();
+    const Json spare = pieces.back();
+    for (int id = 1000; std::ssize(pieces) < count; ++id) pieces.emplace_back(spare).Set("id", id);
+    return profile.Dump();
+}
+
+/// Far more than the boot screen takes to hand over to the managers.
+constexpr int MOST_BOOT_FRAMES = 60;
+
+TEST_F(Loading, TheSavedProfileIsParsedBehindTheBootScreenBeforeTheManagersAreMade) {
+    const std::string text = MidgameWithPieces(2000);
+    m_Game->SeedStore([&](Store& store) { store.SetString("SuperFetch", text); });
+    m_Game->Start();
+    bool isParsedWhileBooting = false;
+    for (int frames = 0; !ProfileManager::HasInstance(); ++frames) {
+        ASSERT_LT(frames, MOST_BOOT_FRAMES) << "the managers never came";
+        m_Game->Step();
+        if (ProfileManager::HasInstance()) break;
+        ASSERT_NE(Engine::Get<Scenes>().ActiveName(), SceneName::INIT) << "frame " << frames;
+        isParsedWhileBooting |= Engine::Get<ProfileReadAhead>().IsReading();
+    }
+    EXPECT_TRUE(isParsedWhileBooting) << "the saved text was parsed in the frame that made the managers";
+    EXPECT_EQ(Engine::Get<Scenes>().ActiveName(), SceneName::INIT);
+    EXPECT_EQ(Profile()->eqi.size(), 2000u);
+    // What was read ahead is handed over once, not kept for the rest of the run.
+    EXPECT_FALSE(Engine::Get<ProfileReadAhead>().Take(text));
+}
+
+// The managers' scene straight away reads the text in the frame that makes them; from the boot screen, it was parsed
+// before. Whole or damaged, the text comes out the same: the profile saved at the load, what is logged and fired, and
+// the damaged text kept.
+TEST_F(Loading, ASavedProfileReadBehindTheBootScreenComesOutAsOneReadInTheFrame) {
+    struct Case {
+        std::string name, text;
+    };
+    const Case cases[] = {
+        {"many pieces", MidgameWithPieces(500)},
+        {"pieces that are no list", MidgameWith("eqi", "{}")},
+        {"a piece that cannot be read", MidgameWith("eqi", PiecesWith(4, R"({"id": 5, "dvt": 0, "lv": "1"})"))},
+        {"a piece that had to be mended", MidgameWith("eqi", PiecesWith(4, R"({"id": 5, "dvt": 0, "lv": 1e400})"))},
+        {"two lists of pieces", MidgameWith("eqi", fmt::format("{},\"eqi\":{}", PiecesWithout(4), PiecesWith(0, "7")))},
+        {"two pieces with one id", MidgameWith("eqi", PiecesWith(4, R"({"id": 1, "dvt": 0, "did": 55, "lv": 3})"))},
+        {"no object", "[]"},
+        {"no JSON", "{\"lv\": "},
+    };
+    const auto startUp = [&](const std::string& text, bool isFromTheBootScreen) {
+        Reinstall();
+        m_Game->SeedStore([&](Store& store) { store.SetString("SuperFetch", text); });
+        const Heard heard({Event::UPDATE_VIP_BENEFITS, Event::UPDATE_VIP_STATUS, Event::UPDATE_VIP_SHOP_STATUS,
+                           Event::UPDATE_CHARACTER_PROFILE});
+        const LogCapture errors(LogLevel::ERROR);
+        if (isFromTheBootScreen) {
+            m_Game->Start();
+            m_Game->WaitUntil([] { return ProfileManager::HasInstance(); }, "the managers", 1);
+        } else {
+            Start();
+            m_Game->Step();
+        }
+        return std::tuple(Stored().GetString("SuperFetch"), Stored().GetString("SuperFetch.damaged.1"), heard.events,
+                          errors.lines);
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(startUp(text, true), startUp(text, false));
     }
 }
 

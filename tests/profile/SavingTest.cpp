@@ -97,6 +97,36 @@ TEST_F(Saving, OnlyRoutineSavesWaitForTheCooldown) {
     EXPECT_EQ(Profile()->GetGem(), 3);
 }
 
+// Loading saves once, and that text is written on another thread: it is kept a frame later, with the profile as it
+// stood at that step, and never over a text kept after it was asked for.
+TEST_F(Saving, TheSaveMadeWhileLoadingKeepsTheProfileAsItStoodThenAndNoLaterText) {
+    // The rank is capped by a later step of the load, after the save.
+    Json saved = FixtureProfile("midgame");
+    Json& piece = saved.Slot("eqi").Items().at(0);
+    piece.Set("rk", EquipmentItemData::MAX_RANK + 4);
+    const int id = piece["id"].AsInt();
+    const auto rankOf = [id](const Json& profile) {
+        for (const Json& item : profile["eqi"].Items()) {
+            if (item["id"].AsInt() == id) return item["rk"].AsInt();
+        }
+        return -1;
+    };
+    SeedProfile(*m_Game, saved);
+    Play();
+    EXPECT_EQ(rankOf(Saved()), EquipmentItemData::MAX_RANK + 4);
+    EXPECT_EQ(rankOf(Json::Parse(Profile()->ToJsonString())), EquipmentItemData::MAX_RANK);
+
+    Reinstall();
+    SeedProfile(*m_Game, saved);
+    Start();
+    m_Game->Step();
+    Profile()->AddGem(1);
+    ProfileManager::Instance()->SaveData(false);
+    m_Game->Step(2);
+    EXPECT_EQ(Saved()["cc"].AsInt(), saved["cc"].AsInt() + 1);
+    EXPECT_EQ(rankOf(Saved()), EquipmentItemData::MAX_RANK);
+}
+
 TEST_F(Saving, OldSavesAreMigratedOnce) {
     PlayWith(R"({"lv": 7, "stlvl": null, "rf": 0, "sp": 1, "dst": -20, "cu": null, "cce": null, "sds": null,
                  "mpc": null, "pcrw": 4, "cod": null, "LvA": [2], "CoA": null,

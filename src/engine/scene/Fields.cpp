@@ -59,7 +59,9 @@ Fields::Fields(const Json& source, const DataContext& context) : m_Context(conte
     m_Taken.resize(source.Members().size());
 }
 
-Fields::Fields(const DataContext& context) : m_Context(context), m_Written(Json::MakeObject()) {}
+Fields::Fields(const DataContext& context, size_t expectedFields) : m_Context(context), m_Written(Json::MakeObject()) {
+    m_Written.Members().reserve(expectedFields);
+}
 
 Fields::Fields(ReferenceVisitor visitor) : m_ReferenceVisitor(std::move(visitor)) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,7 +47,8 @@ struct Codec;
 class Fields {
 public:
     Fields(const Json& source, const DataContext& context);
-    explicit Fields(const DataContext& context);
+    /// Writes, with room made for so many fields at once.
+    explicit Fields(const DataContext& context, size_t expectedFields = 0);
 
     template <class T>
     void operator()(std::string_view name, T& field) {
@@ -170,9 +172,14 @@ struct Codec<T> {
         fields.RejectUnknown();
     }
     static Json Write(const T& record, const DataContext& context) {
-        Fields fields(context);
+        // A kind of record writes the same fields each time, so a record makes room for as many as the last one wrote
+        // rather than moving them all each time that its object grows. A long list of records costs half as much so.
+        static std::atomic<size_t> lastCount = 0;
+        Fields fields(context, lastCount.load(std::memory_order_relaxed));
         const_cast<T&>(record).Describe(fields);
-        return fields.TakeWritten();
+        Json written = fields.TakeWritten();
+        lastCount.store(written.Members().size(), std::memory_order_relaxed);
+        return written;
     }
 };
 
@@ -213,6 +220,7 @@ struct Codec<std::vector<T>> {
         requires detail::Writable<T>
     {
         Json json = Json::MakeArray();
+        json.Items().reserve(list.size());
         for (const T& item : list) json.Push(Codec<T>::Write(item, context));
         return json;
     }

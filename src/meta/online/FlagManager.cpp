@@ -4,20 +4,17 @@
 
 #include "core/registries/Flags.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Store.h"
-#include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
+#include "meta/online/CountryTable.h"
 
 namespace qv {
 namespace {
 
 constexpr const char* COUNTRY_KEY = "countryCode";
-/// The build takes it from the installed set of flags.
-constexpr const char* COUNTRY_TABLE = "Flag/Data/dataFlag.json";
 constexpr std::size_t LONGEST_CODE = 8;
 
 /// Throws a `DataError` for an answer that is no JSON.
@@ -71,11 +68,7 @@ bool FlagManager::IsNetworkAvailable() {
 
 void FlagManager::LoadResourceData() {
     LoadSpriteArray();
-    const std::string path = Assets::DerivedFolder() / COUNTRY_TABLE;
-    const auto text = Files::Read(path);
-    if (!text) throw DataError("is missing").InFile(path);
-    std::vector<CodeInfo> rows;
-    FromJson(Json::Parse(*text), rows, DataForm::SAVED);
+    const std::vector<CodeInfo> rows = Engine::Get<CountryTable>().Take();
 
     for (const std::string& sprite : sprites) {
         const auto row = std::ranges::find(rows, Flags::CodeOf(sprite), &CodeInfo::code);

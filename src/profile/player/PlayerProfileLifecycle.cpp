@@ -98,6 +98,17 @@ void PlayerProfile::CreateNewPlayer() {
 }
 
 void PlayerProfile::LoadLocalProfile() {
+    m_IsLoading = true;
+    try {
+        LoadSavedState();
+    } catch (...) {
+        m_IsLoading = false;
+        throw;
+    }
+    m_IsLoading = false;
+}
+
+void PlayerProfile::LoadSavedState() {
     ApplyDeviceLanguage();
     GameData::Instance()->LoadDailyGiftPack(cm);
     Log::Info("Load Local Profile");

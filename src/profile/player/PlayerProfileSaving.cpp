@@ -2,6 +2,7 @@
 #include <map>
 
 #include "core/text/NumberText.h"
+#include "data/equipment/GearData.h"
 #include "data/heroes/SkillConfig.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
@@ -18,6 +19,7 @@ namespace qv {
 namespace {
 
 constexpr float SAVE_COOLDOWN = 5;
+constexpr std::string_view PIECES_KEY = "eqi";
 
 }  // namespace
 
@@ -178,8 +180,30 @@ bool ReadReadableRecords(const Json::Member& member, const Json& fresh, const st
 // One field at a time, so that a field which cannot be read costs only itself, and an item of a list of records only
 // itself. Text that had to be mended would no longer be what the player had, so its field starts anew as well.
 std::shared_ptr<PlayerProfile> PlayerProfile::FromSavedText(const std::string& text) {
-    std::vector<Json::MendedPlace> mended;
-    Json json = Json::ParseMending(text, mended);
+    return FromSavedText(ParseSavedText(text));
+}
+
+PlayerProfile::SavedText PlayerProfile::ParseSavedText(std::string_view text) {
+    SavedText saved;
+    saved.json = Json::ParseMending(text, saved.mended);
+    if (!saved.json.IsObject() || std::ranges::count(saved.mended, PIECES_KEY, &Json::MendedPlace::member) > 0) {
+        return saved;
+    }
+    // Anything short of one whole list is left to the reading of each field below, which says what it lost.
+    const Json& json = saved.json;
+    if (std::ranges::count(json.Members(), PIECES_KEY, &Json::Member::key) != 1) return saved;
+    try {
+        std::vector<std::shared_ptr<EquipmentItemData>> pieces;
+        FromJson(json[PIECES_KEY], pieces, DataForm::SAVED);
+        saved.eqi = std::move(pieces);
+    } catch (const DataError&) {
+    }
+    return saved;
+}
+
+std::shared_ptr<PlayerProfile> PlayerProfile::FromSavedText(SavedText saved) {
+    Json& json = saved.json;
+    const std::vector<Json::MendedPlace>& mended = saved.mended;
     if (!json.IsObject()) throw DataError("expected an object");
     const auto profile = std::make_shared<PlayerProfile>();
     const Json fresh = ToJson(*profile);
@@ -190,6 +214,10 @@ std::shared_ptr<PlayerProfile> PlayerProfile::FromSavedText(const std::string& t
         const std::vector<Json::MendedPlace> places =
             found == mendedByMember.end() ? std::vector<Json::MendedPlace>() : found->second;
         const auto whole = std::ranges::find(places, std::optional<size_t>(), &Json::MendedPlace::item);
+        if (key == PIECES_KEY && saved.eqi) {
+            profile->eqi = std::move(*saved.eqi);
+            continue;
+        }
         try {
             if (!places.empty()) throw DataError((whole != places.end() ? *whole : places.front()).problem).Under(key);
             FromJson(Json::MakeObject({member}), *profile, DataForm::SAVED);
@@ -209,7 +237,40 @@ void PlayerProfile::SaveDataToLocal(bool checkCooldown) {
     if (ProfileManager::MyProfile().get() != this) return;
     m_SaveCooldownTime = SAVE_COOLDOWN;
     PrepareDataToSave();
+    if (m_IsLoading) return SaveWhenWritten();
     ProfileManager::SaveDataText(ToJsonString());
+}
+
+namespace {
+
+/// The pieces as they stand, which no later change reaches. Only a piece's own fields are saved, so a typed piece is
+/// copied as a plain one.
+std::vector<std::shared_ptr<EquipmentItemData>> CopyOfPieces(
+    const std::vector<std::shared_ptr<EquipmentItemData>>& pieces) {
+    std::vector<std::shared_ptr<EquipmentItemData>> copies;
+    copies.reserve(pieces.size());
+    for (const auto& piece : pieces) {
+        auto& copy = copies.emplace_back(piece ? std::make_shared<EquipmentItemData>(*piece) : nullptr);
+        if (!copy) continue;
+        for (auto& gem : copy->gs) {
+            if (gem) gem = std::make_shared<GearData>(*gem);
+        }
+    }
+    return copies;
+}
+
+}  // namespace
+
+// A long inventory is most of the text, and writing it would hold up the frame that loads the profile. The rest is
+// written as it stands, the pieces are copied, and they are written into their place on another thread.
+void PlayerProfile::SaveWhenWritten() {
+    std::vector<std::shared_ptr<EquipmentItemData>> pieces = std::exchange(eqi, {});
+    Json text = ToJson(*this);
+    eqi = std::move(pieces);
+    ProfileManager::SaveDataTextLater([text = std::move(text), pieces = CopyOfPieces(eqi)]() mutable {
+        text.Set(PIECES_KEY, ToJson(pieces));
+        return text.Dump();
+    });
 }
 
 void PlayerProfile::PrepareDataToSave() {

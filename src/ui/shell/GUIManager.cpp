@@ -13,6 +13,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
+#include "profile/ProfileReadAhead.h"
 #include "ui/shell/GameManager.h"
 #include "ui/shell/SceneNames.h"
 
@@ -82,7 +83,10 @@ Routine GUIManager::LoadScreen() {
     async = Engine::Get<Scenes>().LoadInBackground(SceneName::INIT);
     async->allowActivation = false;
     const std::shared_ptr<SceneLoad> load = async;
-    co_await Until([load] { return load->progress >= SceneLoad::READY; });
+    // The saved profile is parsed while this screen shows; the scene that makes the managers waits for it.
+    ProfileReadAhead& profile = Engine::Get<ProfileReadAhead>();
+    profile.Start(this);
+    co_await Until([load, &profile] { return load->progress >= SceneLoad::READY && !profile.IsReading(); });
     load->allowActivation = true;
 }
 
