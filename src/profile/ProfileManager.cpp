@@ -149,22 +149,13 @@ void ProfileManager::SaveDataText(const std::string& text) {
     if (HasInstance()) ++Instance()->m_TextsKept;
 }
 
-// Asked for while a scene arrives, at the start of a frame, the work could report in that same frame on a fast machine
-// and in a later one on a slow one. Posted first, it starts once the frame's reports are through, so its own report
-// always comes in a later frame.
 void ProfileManager::SaveDataTextLater(std::function<std::string()> write) {
     if (!HasInstance()) return SaveDataText(write());
     const Ref<ProfileManager> manager = Instance();
     const int kept = manager->m_TextsKept;
-    Engine::Get<Background>().Post({manager, [manager, kept, write = std::move(write)] {
-                                        Engine::Get<Background>().Run(
-                                            write,
-                                            Callback<std::string>{manager, [manager, kept](const std::string& text) {
-                                                                      if (manager->m_TextsKept == kept) {
-                                                                          SaveDataText(text);
-                                                                      }
-                                                                  }});
-                                    }});
+    Engine::Get<Background>().Run(write, Callback<std::string>{manager, [manager, kept](const std::string& text) {
+                                                                   if (manager->m_TextsKept == kept) SaveDataText(text);
+                                                               }});
 }
 
 void ProfileManager::UpdateRemoteConfigs() {

@@ -13,6 +13,7 @@ void Background::WaitForWork() const {
 void Background::BeginFrame() {
     // What a report asks for belongs to the next frame.
     for (std::size_t due = m_Jobs.size(); due > 0; --due) {
+        if (m_Jobs.front().frame == m_Frame) return;
         const std::future<void>& next = m_Jobs.front().work;
         if (next.valid() && next.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
 

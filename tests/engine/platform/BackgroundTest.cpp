@@ -1,0 +1,53 @@
+#include "engine/platform/Background.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+#include "support/EngineTest.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+
+/// Begins its frame before the background does, and on its second frame asks for a report and for work that is done
+/// before the background looks, as a scene that arrives at the start of a frame may.
+class EarlyAsker final : public System {
+public:
+    void BeginFrame() override {
+        if (++m_Frame != 2) return;
+        Engine::Get<Background>().Post({&m_Owner, [this] { heard.push_back("posted in 2, heard in " + Frame()); }});
+        std::atomic<bool> isDone = false;
+        Engine::Get<Background>().Run<int>(
+            [&isDone] {
+                isDone = true;
+                return 0;
+            },
+            {&m_Owner, [this](int) { heard.push_back("run in 2, heard in " + Frame()); }});
+        while (!isDone) {
+        }
+        Engine::Get<Background>().WaitForWork();
+    }
+
+    std::vector<std::string> heard;
+
+private:
+    std::string Frame() const { return std::to_string(m_Frame); }
+
+    Object m_Owner;
+    int m_Frame = 0;
+};
+
+class BackgroundTest : public EngineTest {};
+
+// However fast the work, its report waits for the frame after the one that asked for it.
+TEST_F(BackgroundTest, AReportNeverComesInTheFrameThatAskedForIt) {
+    EarlyAsker& asker = Engine::Install<EarlyAsker>();
+    Engine::Get<Background>();
+    Step(3);
+    EXPECT_THAT(asker.heard, ElementsAre("posted in 2, heard in 3", "run in 2, heard in 3"));
+}
+
+}  // namespace
+}  // namespace qv
