@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "combat/enemies/Enemy.h"
@@ -22,6 +23,20 @@ public:
     int m_CurrentBossStage = 1;
     /// Per cents of the maximum health, from the highest down.
     std::vector<int> m_BossHpStage;
+
+protected:
+    /// A blow of the body waits behind its mark on the floor until the mark has shown for `warning` seconds, of which
+    /// `shownAlready` have passed (a turn towards the aim, say): long enough for a player to see it, some 0.25 s, and
+    /// to walk the hero clear of the mark and of the body that follows, at some 5 metres a second.
+    void BeginWindUp(float warning, float shownAlready = 0) { m_WindUp = std::max(warning - shownAlready, 0.f); }
+    /// While the wait lasts, spends the frame standing and answers true.
+    bool RunWindUp() {
+        if (m_WindUp <= 0) return false;
+        CountDown(m_WindUp);
+        return true;
+    }
+
+    float m_WindUp = 0;
 };
 
 }  // namespace qv

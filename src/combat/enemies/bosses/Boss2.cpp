@@ -1,5 +1,7 @@
 #include "combat/enemies/bosses/Boss2.h"
 
+#include <algorithm>
+
 #include "combat/enemies/EnemyStates.h"
 #include "combat/enemies/attacks/EnemyAttackBehavior.h"
 #include "combat/enemies/bosses/BossWarning.h"
@@ -160,11 +162,14 @@ void Boss2::OnChaseStart() {
     BeginTurn(GetTargetForDash());
     m_TrackingTime = REST_AFTER_DASH;
     m_Attacked = false;
-    BossWarning::ShowLane(Position(), m_TargetingPos, LANE_WIDTH, m_TurningTime);
+    BeginWindUp(DASH_WARNING, m_TurningTime);
+    const float dashSeconds =
+        Distance(Position(), m_TargetingPos) / std::max(m_Movement.moveSpeed * DASH_SPEED_FACTOR, 1.f);
+    BossWarning::ShowLane(Position(), m_TargetingPos, LANE_WIDTH, m_TurningTime + m_WindUp + dashSeconds);
 }
 
 void Boss2::OnChaseExecute() {
-    if (RunTurnPhase()) return;
+    if (RunTurnPhase() || RunWindUp()) return;
     m_IsMoving = true;
     if (!m_Attacked && WeaponAt(DASH_WEAPON).IsReadyToAttack()) FireWeapon(DASH_WEAPON);
     StepStraight(DASH_SPEED_FACTOR);

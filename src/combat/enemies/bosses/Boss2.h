@@ -13,6 +13,10 @@ class Boss2 final : public Boss {
 public:
     enum Behavior { REPOSITION = 1, VOLLEY = 2, DASH = 3, JUMP = 4 };
 
+    /// The dash's lane shows for at least this long before the boss sets off: from its middle the hero must go the
+    /// boss's reach and his own, some 2 metres.
+    static constexpr float DASH_WARNING = 0.8f;
+
     Boss2() { m_MaxBossStage = 3; }
 
     void Expose(Operations& operations) override;

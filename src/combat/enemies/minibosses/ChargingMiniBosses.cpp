@@ -28,6 +28,17 @@ constexpr float FAST_TURN = 500;
 constexpr int BODY_BLOW_FACTOR = 2;
 constexpr float LANE_WIDTH = 1.6f;
 constexpr float LEAP_MARK_RADIUS = 1.5f;
+/// Sickle aims its charge until it sets its lane, and then waits this long behind it: from the middle of the lane the
+/// hero must go the lane's half and his own, some 1.2 metres.
+constexpr float CHARGE_WARNING = 0.6f;
+/// About as long as a charge runs.
+constexpr float CHARGE_SECONDS = 0.6f;
+/// Whiteout's leap comes down where it is marked this long after the mark shows: the hero must go the mark's radius
+/// and his own, some 2 metres.
+constexpr float YETI_LEAP_WARNING = 0.8f;
+/// Ashwing's lane shows for its aim and a little more before it dashes: the hero must go the lane's half and his own
+/// and the width of its wings, some 1.4 metres.
+constexpr float ASHWING_DASH_WARNING = 0.65f;
 
 void ReshapeHitBox(const Ref<Collider>& box, const HitBox& shape) {
     if (!box) return;
@@ -131,9 +142,13 @@ void MiniBoss12::OnChaseExecute() {
         CountDown(m_TurningTime);
         m_TargetingPos = GetTargetPlayer();
         AIRotateToTarget(m_TargetingPos, false, FAST_TURN);
-        if (m_TurningTime <= 0) BossWarning::ShowLane(Position(), m_TargetingPos, LANE_WIDTH, 0.6f);
+        if (m_TurningTime <= 0) {
+            BeginWindUp(CHARGE_WARNING);
+            BossWarning::ShowLane(Position(), m_TargetingPos, LANE_WIDTH, CHARGE_WARNING + CHARGE_SECONDS);
+        }
         return;
     }
+    if (RunWindUp()) return;
     constexpr float CHARGE_FACTOR = 4;
     if (HasArrived(1.5f)) {
         m_Animator->SetBool("IsFastMove", false);
@@ -277,17 +292,23 @@ void MiniBoss10::OnJumpStart() {
 }
 
 void MiniBoss10::OnJumpExecute() {
+    constexpr float SECONDS = 0.5f;
     if (m_TurningTime >= 0) {
         CountDown(m_TurningTime);
-        return TrackPlayer();
+        TrackPlayer();
+        // Where it will come down is settled as the aim ends, and marked for a while before it leaps.
+        if (m_TurningTime < 0) {
+            BeginWindUp(YETI_LEAP_WARNING - SECONDS);
+            BossWarning::ShowCircle(m_TargetingPos, LEAP_MARK_RADIUS, YETI_LEAP_WARNING);
+        }
+        return;
     }
+    if (RunWindUp()) return;
     if (!m_Attacked) {
         constexpr float HEIGHT = 2.5f;
-        constexpr float SECONDS = 0.5f;
         m_Attacked = true;
         m_IsJumpAttack = true;
         Tween::Jump(GetNode(), m_TargetingPos, HEIGHT, 1, SECONDS).SetEase(Ease::IN_CIRC);
-        BossWarning::ShowCircle(m_TargetingPos, LEAP_MARK_RADIUS, SECONDS);
     }
     if (!HasArrived()) return;
     // It hurts only while it flies.
@@ -340,7 +361,8 @@ void MiniBoss17::OnChaseStart() {
     m_TargetingPos = WithY(end, FLIGHT_HEIGHT);
     m_TurningTime = 0.5f;
     m_Attacked = false;
-    BossWarning::ShowLane(start, m_TargetingPos, LANE_WIDTH, m_TurningTime + 0.4f);
+    BeginWindUp(ASHWING_DASH_WARNING, m_TurningTime);
+    BossWarning::ShowLane(start, m_TargetingPos, LANE_WIDTH, m_TurningTime + m_WindUp + 0.4f);
 }
 
 void MiniBoss17::OnChaseExecute() {
@@ -349,6 +371,7 @@ void MiniBoss17::OnChaseExecute() {
         CountDown(m_TurningTime);
         return AIRotateToTarget(m_TargetingPos, false, FAST_TURN);
     }
+    if (RunWindUp()) return;
     if (HasArrived()) {
         WeaponAt(1).StopAttack();
         if (AttackID > 1) return ChangeState<EnemyAttackState>();

@@ -31,6 +31,12 @@ constexpr float RUN_FACTOR = 3;
 constexpr float STRIKE_SPRAY_SECONDS = 2.5f;
 constexpr float LANE_WIDTH = 1.6f;
 constexpr float LEAP_MARK_RADIUS = 1.6f;
+/// The Hive Queen's lane shows for at least this long before it sets off: the hero must go the lane's half and his
+/// own and the width of its wings, some 1.4 metres.
+constexpr float QUEEN_DASH_WARNING = 0.65f;
+/// The Harvest King comes down on its mark this long after the mark shows: the hero must go the mark's radius and his
+/// own, some 2 metres.
+constexpr float KING_LEAP_WARNING = 0.8f;
 
 /// Counts the summoning interval. True when it is time to call, which only a living summoner does; a zero interval,
 /// which a start without the summoner's own set-up leaves, never calls.
@@ -144,7 +150,8 @@ void MiniBoss9::OnChaseStart() {
     ReloadWeapon(0);
     const float runSeconds =
         GetDistanceToTarget(m_TargetingPos) / std::max(m_Movement.GetMoveSpeed() * RUN_FACTOR, 1.f);
-    BossWarning::ShowLane(Position(), m_TargetingPos, LANE_WIDTH, m_TurningTime + runSeconds);
+    BeginWindUp(QUEEN_DASH_WARNING, m_TurningTime);
+    BossWarning::ShowLane(Position(), m_TargetingPos, LANE_WIDTH, m_TurningTime + m_WindUp + runSeconds);
 }
 
 void MiniBoss9::OnChaseExecute() {
@@ -152,8 +159,12 @@ void MiniBoss9::OnChaseExecute() {
     if (m_TurningTime > 0) {
         CountDown(m_TurningTime);
         RotateToward(m_TargetingPos);
-        // The sting is live from the end of the aim.
-        if (m_TurningTime <= 0) m_IsDashAttack = true;
+        // The sting is live from the end of the aim and of the wait behind the lane.
+        if (m_TurningTime <= 0 && m_WindUp <= 0) m_IsDashAttack = true;
+        return;
+    }
+    if (RunWindUp()) {
+        m_IsDashAttack = m_WindUp <= 0;
         return;
     }
     if (HasArrived()) {
@@ -406,10 +417,13 @@ void MiniBoss11::OnJumpExecute() {
         constexpr float HEIGHT = 3;
         constexpr float SECONDS = 0.5f;
         constexpr float DELAY = 0.2f;
+        // It crouches a little longer than its clip's own delay, so that the mark shows for as long as a player
+        // needs to see it and walk out of it.
+        const float crouch = std::max(KING_LEAP_WARNING - SECONDS, DELAY);
         m_Animator->SetTrigger("IsAttack3");
         m_Attacked = true;
-        Tween::Jump(GetNode(), m_TargetingPos, HEIGHT, 1, SECONDS).SetEase(Ease::LINEAR).SetDelay(DELAY);
-        BossWarning::ShowCircle(m_TargetingPos, LEAP_MARK_RADIUS, DELAY + SECONDS);
+        Tween::Jump(GetNode(), m_TargetingPos, HEIGHT, 1, SECONDS).SetEase(Ease::LINEAR).SetDelay(crouch);
+        BossWarning::ShowCircle(m_TargetingPos, LEAP_MARK_RADIUS, crouch + SECONDS);
     }
     if (HasArrived() && CountDown(m_TrackingTime)) ChangeState<EnemyControlState>();
 }
