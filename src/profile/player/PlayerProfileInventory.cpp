@@ -58,14 +58,33 @@ void PlayerProfile::InitInventoryEquipmentItem() {
     }
 
     std::erase_if(eqi, IsDroppedAtLoad);
+    const bool areOfTheirKinds = std::exchange(m_ArePiecesOfTheirKinds, false);
     for (auto& piece : eqi) {
-        const auto typed = MakePiece(piece->dvt);
         // A helmet or armour without a row stays in the save, in case its row comes back, but no screen could show it.
-        if (!typed || !HasTableRow(*piece)) continue;
-        *typed = *piece;
-        typed->LoadConfigData();
-        piece = typed;
+        if (!HasTableRow(*piece)) {
+            if (areOfTheirKinds) piece = std::make_shared<EquipmentItemData>(*piece);
+            continue;
+        }
+        if (!areOfTheirKinds) {
+            const auto typed = MakePiece(piece->dvt);
+            if (!typed) continue;
+            *typed = *piece;
+            piece = typed;
+        } else if (const EquipmentItemData& read = *piece; typeid(read) == typeid(EquipmentItemData)) {
+            continue;
+        }
+        piece->LoadConfigData();
         IndexPiece(piece);
+    }
+}
+
+void PlayerProfile::MakePiecesOfTheirKinds(std::vector<std::shared_ptr<EquipmentItemData>>& pieces) {
+    for (auto& piece : pieces) {
+        if (!piece) continue;
+        const auto typed = MakePiece(piece->dvt);
+        if (!typed) continue;
+        *typed = std::move(*piece);
+        piece = typed;
     }
 }
 

@@ -195,9 +195,13 @@ PlayerProfile::SavedText PlayerProfile::ParseSavedText(std::string_view text) {
     try {
         std::vector<std::shared_ptr<EquipmentItemData>> pieces;
         FromJson(json[PIECES_KEY], pieces, DataForm::SAVED);
+        MakePiecesOfTheirKinds(pieces);
         saved.eqi = std::move(pieces);
     } catch (const DataError&) {
+        return saved;
     }
+    // Read whole, the list's text is no longer wanted, and is let go here rather than in the frame that loads it.
+    saved.json.Set(PIECES_KEY, Json());
     return saved;
 }
 
@@ -216,6 +220,7 @@ std::shared_ptr<PlayerProfile> PlayerProfile::FromSavedText(SavedText saved) {
         const auto whole = std::ranges::find(places, std::optional<size_t>(), &Json::MendedPlace::item);
         if (key == PIECES_KEY && saved.eqi) {
             profile->eqi = std::move(*saved.eqi);
+            profile->m_ArePiecesOfTheirKinds = true;
             continue;
         }
         try {
