@@ -248,14 +248,14 @@ void PlayerProfile::SaveDataToLocal(bool checkCooldown) {
 
 namespace {
 
-/// The pieces as they stand, which no later change reaches. Only a piece's own fields are saved, so a typed piece is
-/// copied as a plain one.
-std::vector<std::shared_ptr<EquipmentItemData>> CopyOfPieces(
+/// The pieces as they stand, which no later change reaches, side by side in one list and written as the pieces
+/// themselves would be. Only a piece's own fields are saved, so a typed piece is copied as a plain one.
+std::vector<std::optional<EquipmentItemData>> CopyOfPieces(
     const std::vector<std::shared_ptr<EquipmentItemData>>& pieces) {
-    std::vector<std::shared_ptr<EquipmentItemData>> copies;
+    std::vector<std::optional<EquipmentItemData>> copies;
     copies.reserve(pieces.size());
     for (const auto& piece : pieces) {
-        auto& copy = copies.emplace_back(piece ? std::make_shared<EquipmentItemData>(*piece) : nullptr);
+        auto& copy = copies.emplace_back(piece ? std::optional<EquipmentItemData>(*piece) : std::nullopt);
         if (!copy) continue;
         for (auto& gem : copy->gs) {
             if (gem) gem = std::make_shared<GearData>(*gem);
