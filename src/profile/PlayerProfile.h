@@ -76,6 +76,9 @@ public:
     };
     /// Touches nothing of the engine, so it may run on any thread.
     static SavedText ParseSavedText(std::string_view text);
+    /// Gives each piece of a kind that is worn its kind's own class, as the typed lists hold it, but not yet its row of
+    /// the tables. Touches nothing of the engine.
+    static void MakePiecesOfTheirKinds(std::vector<std::shared_ptr<EquipmentItemData>>& pieces);
     /// Reads what can be read, for the device's own text: a field that cannot be read keeps a new profile's value, is
     /// logged, and counts as repaired. Throws only when the text is no JSON object.
     static std::shared_ptr<PlayerProfile> FromSavedText(const std::string& text);
@@ -798,6 +801,8 @@ private:
     bool m_WasRepaired = false;
     /// While the load-time steps run: a save then is written on another thread.
     bool m_IsLoading = false;
+    /// The pieces were read ahead into their kinds' classes, so the first typed lists need not copy them.
+    bool m_ArePiecesOfTheirKinds = false;
     bool m_IsDrawingSale = false;
     bool m_IsStartingSuperSale = false;
 

@@ -317,5 +317,51 @@ TEST_F(Loading, ASavedProfileReadBehindTheBootScreenComesOutAsOneReadInTheFrame)
     }
 }
 
+/// The pieces as the screens find them: each kind's list and each hero's by inventory id, and each piece's class and
+/// what its row of the tables gives it.
+std::string TypedLists(const PlayerProfile& profile) {
+    const auto ids = [](const auto& pieces) {
+        std::vector<int> listed;
+        for (const auto& piece : pieces) listed.push_back(piece->id);
+        return fmt::format("{}", listed);
+    };
+    std::string lists =
+        fmt::format("weapons {}, helmets {}, armours {}, wings {}", ids(profile.GetAllWeapons()),
+                    ids(profile.GetAllHelmets()), ids(profile.GetAllArmors()), ids(profile.GetAllWings()));
+    for (const CharacterType hero :
+         {CharacterType::LARZ, CharacterType::HANK, CharacterType::FENRIR, CharacterType::ADA}) {
+        const CharacterEquipmentGroup* group = profile.GetCharacterEquipmentGroup(static_cast<int>(hero));
+        lists += fmt::format("; hero {}: {} {} {}", static_cast<int>(hero), ids(group->weaponDatas),
+                             ids(group->helmetDatas), ids(group->armorDatas));
+    }
+    for (const auto& piece : profile.eqi) {
+        const EquipmentItemData& held = *piece;
+        lists += fmt::format("; piece {} is {} of hero {}, rarity {}", piece->id, typeid(held).name(),
+                             held.GetCharacterID(), static_cast<int>(held.GetRarity()));
+    }
+    return lists;
+}
+
+TEST_F(Loading, PiecesReadBehindTheBootScreenFillTheTypedListsAsTheServersCopyDoes) {
+    Json saved = FixtureProfile("midgame");
+    // A helmet without a row stays a plain piece, a drone is never typed, and a weapon that cannot be owned is dropped.
+    for (const char* odd : {R"({"id": 20, "dvt": 1, "did": 999, "lv": 1, "rk": 1})",
+                            R"({"id": 21, "dvt": 4, "did": 1, "lv": 1, "rk": 1})",
+                            R"({"id": 22, "dvt": 0, "did": 1001, "lv": 1, "rk": 1})"}) {
+        saved.Slot("eqi").Push(Json::Parse(odd));
+    }
+    const std::string text = saved.Dump();
+    Reinstall();
+    m_Game->SeedStore([&](Store& store) { store.SetString("SuperFetch", text); });
+    m_Game->Start();
+    m_Game->WaitUntil([] { return ProfileManager::HasInstance(); }, "the managers", 1);
+    const std::string readAhead = TypedLists(*Profile());
+
+    ASSERT_TRUE(ProfileManager::Instance()->LoadDataToPlayerProfile(text));
+    EXPECT_EQ(readAhead, TypedLists(*Profile()));
+    EXPECT_THAT(readAhead, HasSubstr("piece 20 is"));
+    EXPECT_THAT(readAhead, Not(HasSubstr("piece 22 is")));
+}
+
 }  // namespace
 }  // namespace qv

@@ -114,7 +114,11 @@ TEST_F(Saving, TheSaveMadeWhileLoadingKeepsTheProfileAsItStoodThenAndNoLaterText
     SeedProfile(*m_Game, saved);
     Play();
     EXPECT_EQ(rankOf(Saved()), EquipmentItemData::MAX_RANK + 4);
-    EXPECT_EQ(rankOf(Json::Parse(Profile()->ToJsonString())), EquipmentItemData::MAX_RANK);
+    Json pieces = Json::Parse(Profile()->ToJsonString())["eqi"];
+    EXPECT_EQ(rankOf(Json::MakeObject({{"eqi", pieces}})), EquipmentItemData::MAX_RANK);
+    // Otherwise the pieces are written as the profile itself writes them.
+    pieces.Items().at(0).Set("rk", EquipmentItemData::MAX_RANK + 4);
+    EXPECT_EQ(Saved()["eqi"], pieces);
 
     Reinstall();
     SeedProfile(*m_Game, saved);

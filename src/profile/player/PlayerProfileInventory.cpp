@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <set>
+#include <tuple>
+
 #include "data/GameData.h"
 #include "data/loading/Lookup.h"
 #include "engine/platform/Log.h"
@@ -58,44 +61,73 @@ void PlayerProfile::InitInventoryEquipmentItem() {
     }
 
     std::erase_if(eqi, IsDroppedAtLoad);
+    const bool areOfTheirKinds = std::exchange(m_ArePiecesOfTheirKinds, false);
     for (auto& piece : eqi) {
-        const auto typed = MakePiece(piece->dvt);
         // A helmet or armour without a row stays in the save, in case its row comes back, but no screen could show it.
-        if (!typed || !HasTableRow(*piece)) continue;
-        *typed = *piece;
-        typed->LoadConfigData();
-        piece = typed;
+        if (!HasTableRow(*piece)) {
+            if (areOfTheirKinds) piece = std::make_shared<EquipmentItemData>(*piece);
+            continue;
+        }
+        if (!areOfTheirKinds) {
+            const auto typed = MakePiece(piece->dvt);
+            if (!typed) continue;
+            *typed = *piece;
+            piece = typed;
+        } else if (const EquipmentItemData& read = *piece; typeid(read) == typeid(EquipmentItemData)) {
+            continue;
+        }
+        piece->LoadConfigData();
         IndexPiece(piece);
     }
 }
 
+void PlayerProfile::MakePiecesOfTheirKinds(std::vector<std::shared_ptr<EquipmentItemData>>& pieces) {
+    for (auto& piece : pieces) {
+        if (!piece) continue;
+        const auto typed = MakePiece(piece->dvt);
+        if (!typed) continue;
+        *typed = std::move(*piece);
+        piece = typed;
+    }
+}
+
 // A piece's details show the price of its next level, so a table that lacks it is refused here rather than met in play.
+// Pieces share a few levels, so the price of each kind's next level is looked up once for all that reach it.
 void PlayerProfile::FixItem() {
+    const Ref<GameData> data = GameData::Instance();
+    std::set<std::pair<EquipmentType, int>> priced;
     for (const auto& piece : eqi) {
         piece->FixLevel();
-        if (piece->IsMaxLevel()) continue;
-        GameData::Instance()->GetEquipmentPrice(piece->GetEquipmentType(), piece->GetEquipmentID(), piece->lv + 1,
-                                                piece->GetRarity());
+        if (piece->IsMaxLevel() || !priced.insert({piece->GetEquipmentType(), piece->lv + 1}).second) continue;
+        data->GetEquipmentPrice(piece->GetEquipmentType(), piece->GetEquipmentID(), piece->lv + 1, piece->GetRarity());
     }
 }
 
 // The fusing screen shows what a piece is worth as material and what its next rank costs, and the gear screen the
 // price of each gear's next level: a table without them would fuse for nothing, or hide the price.
+// Each rarity, rank and level, and each gear's level, is looked up once however many pieces share it.
 void PlayerProfile::RequireEquipmentRows() const {
     const Ref<GameData> data = GameData::Instance();
+    std::set<std::tuple<Rarity, int, int>> fused;
+    std::set<int> gearLevels;
     for (const auto& piece : eqi) {
         if (!HasTableRow(*piece)) continue;
         const Rarity rarity = piece->GetRarity();
-        if (!data->GetFuseDataConfig(rarity, piece->rk, piece->lv)) {
-            throw MissingRowError(
-                fmt::format("there is no fuse value for rarity {} rank {}", static_cast<int>(rarity), piece->rk));
-        }
-        if (!piece->IsMaxRank() && !data->GetFuseCostData(rarity, piece->rk + 1)) {
-            throw MissingRowError(
-                fmt::format("there is no fuse cost for rarity {} rank {}", static_cast<int>(rarity), piece->rk + 1));
+        if (fused.insert({rarity, piece->rk, piece->lv}).second) {
+            if (!data->GetFuseDataConfig(rarity, piece->rk, piece->lv)) {
+                throw MissingRowError(
+                    fmt::format("there is no fuse value for rarity {} rank {}", static_cast<int>(rarity), piece->rk));
+            }
+            if (!piece->IsMaxRank() && !data->GetFuseCostData(rarity, piece->rk + 1)) {
+                throw MissingRowError(fmt::format("there is no fuse cost for rarity {} rank {}",
+                                                  static_cast<int>(rarity), piece->rk + 1));
+            }
         }
         for (const auto& gear : piece->gs) {
-            if (!gear->IsMax() && !data->GetGearCost(gear->l + 1)) ThrowMissingRow("gear cost for level", gear->l + 1);
+            const int next = gear->l + 1;
+            if (!gear->IsMax() && gearLevels.insert(next).second && !data->GetGearCost(next)) {
+                ThrowMissingRow("gear cost for level", next);
+            }
         }
     }
 }

@@ -115,10 +115,21 @@ void MendHeroes(PlayerProfile& profile, Mender& mender) {
 
 // A piece is found by its inventory id, so of pieces that share one, only the first could ever be worn, upgraded or
 // sold; the others are dropped like any record that cannot be right.
+bool HaveOneIdTwice(const std::vector<std::shared_ptr<EquipmentItemData>>& pieces) {
+    std::vector<int> ids;
+    ids.reserve(pieces.size());
+    for (const auto& piece : pieces) ids.push_back(piece->id);
+    std::ranges::sort(ids);
+    return std::ranges::adjacent_find(ids) != ids.end();
+}
+
 void MendInventory(PlayerProfile& profile, Mender& mender) {
-    std::unordered_set<int> ids;
-    mender.Drop("eqi", "whose inventory id an earlier piece has", profile.eqi,
-                [&ids](const auto& piece) { return !ids.insert(piece->id).second; });
+    // A sorted copy of the ids is far cheaper than a set of them, and almost every save needs no more.
+    if (HaveOneIdTwice(profile.eqi)) {
+        std::unordered_set<int> ids;
+        mender.Drop("eqi", "whose inventory id an earlier piece has", profile.eqi,
+                    [&ids](const auto& piece) { return !ids.insert(piece->id).second; });
+    }
     for (const auto& piece : profile.eqi) {
         mender.Clamp("eqi.lv", piece->lv, 1);
         mender.Clamp("eqi.rk", piece->rk, 1);

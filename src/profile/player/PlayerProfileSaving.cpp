@@ -195,9 +195,13 @@ PlayerProfile::SavedText PlayerProfile::ParseSavedText(std::string_view text) {
     try {
         std::vector<std::shared_ptr<EquipmentItemData>> pieces;
         FromJson(json[PIECES_KEY], pieces, DataForm::SAVED);
+        MakePiecesOfTheirKinds(pieces);
         saved.eqi = std::move(pieces);
     } catch (const DataError&) {
+        return saved;
     }
+    // Read whole, the list's text is no longer wanted, and is let go here rather than in the frame that loads it.
+    saved.json.Set(PIECES_KEY, Json());
     return saved;
 }
 
@@ -216,6 +220,7 @@ std::shared_ptr<PlayerProfile> PlayerProfile::FromSavedText(SavedText saved) {
         const auto whole = std::ranges::find(places, std::optional<size_t>(), &Json::MendedPlace::item);
         if (key == PIECES_KEY && saved.eqi) {
             profile->eqi = std::move(*saved.eqi);
+            profile->m_ArePiecesOfTheirKinds = true;
             continue;
         }
         try {
@@ -243,14 +248,14 @@ void PlayerProfile::SaveDataToLocal(bool checkCooldown) {
 
 namespace {
 
-/// The pieces as they stand, which no later change reaches. Only a piece's own fields are saved, so a typed piece is
-/// copied as a plain one.
-std::vector<std::shared_ptr<EquipmentItemData>> CopyOfPieces(
+/// The pieces as they stand, which no later change reaches, side by side in one list and written as the pieces
+/// themselves would be. Only a piece's own fields are saved, so a typed piece is copied as a plain one.
+std::vector<std::optional<EquipmentItemData>> CopyOfPieces(
     const std::vector<std::shared_ptr<EquipmentItemData>>& pieces) {
-    std::vector<std::shared_ptr<EquipmentItemData>> copies;
+    std::vector<std::optional<EquipmentItemData>> copies;
     copies.reserve(pieces.size());
     for (const auto& piece : pieces) {
-        auto& copy = copies.emplace_back(piece ? std::make_shared<EquipmentItemData>(*piece) : nullptr);
+        auto& copy = copies.emplace_back(piece ? std::optional<EquipmentItemData>(*piece) : std::nullopt);
         if (!copy) continue;
         for (auto& gem : copy->gs) {
             if (gem) gem = std::make_shared<GearData>(*gem);
