@@ -35,17 +35,6 @@ constexpr Vec3 OUT_OF_SIGHT{300, 300, 300};
 /// How many of the match's pooled objects are made in a frame of its opening: about eight frames for them all.
 constexpr int POOLED_PER_FRAME = 80;
 
-/// Runs one part of a build spread over frames; what it throws is logged as a fault. False when it threw.
-template <class Work>
-bool Attempt(const char* during, const Object* where, Work&& work) {
-    bool isDone = false;
-    Guarded(during, where, [&] {
-        work();
-        isDone = true;
-    });
-    return isDone;
-}
-
 /// Puts a configuration into the scene in place of the holder's earlier one. The holder is empty if it is missing.
 template <class Config>
 void LoadConfig(Ref<Config>& holder, const std::string& name) {
@@ -154,11 +143,11 @@ Routine IngameManager::OpenMatch(Template firstRoom, std::function<void()> open)
         bool isSound = true;
         while (isSound && !m_RoomAhead->IsLeftToItsThread()) {
             co_await NextFrame();
-            isSound = Attempt("building the first room", this, [this] { m_RoomAhead->BuildSome(); });
+            isSound = Guarded("building the first room", this, [this] { m_RoomAhead->BuildSome(); });
         }
         for (size_t pool = 0; isSound && pool < PrefabManager::IngamePoolCount();) {
             co_await NextFrame();
-            isSound = Attempt("making the match's pools", this, [&] {
+            isSound = Guarded("making the match's pools", this, [&] {
                 for (int made = 0; made < POOLED_PER_FRAME && pool < PrefabManager::IngamePoolCount();) {
                     made += prefabs->InitIngamePool(pool++);
                 }

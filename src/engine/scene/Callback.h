@@ -10,13 +10,15 @@ namespace qv {
 /// Logs the exception being handled as a fault, with the path of `where` if it is a node or component.
 void ReportFault(const char* during, const Object* where);
 
-/// Runs `work`; what it throws is logged as a fault and goes no further.
+/// Runs `work`; what it throws is logged as a fault and goes no further. False when it threw.
 template <class Work>
-void Guarded(const char* during, const Object* where, Work&& work) {
+bool Guarded(const char* during, const Object* where, Work&& work) {
     try {
         work();
+        return true;
     } catch (...) {
         ReportFault(during, where);
+        return false;
     }
 }
 

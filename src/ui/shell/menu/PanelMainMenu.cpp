@@ -17,17 +17,6 @@ namespace {
 
 constexpr int FLYING_REWARDS = 10;
 
-/// Runs one part of a build spread over frames; what it throws is logged as a fault. False when it threw.
-template <class Work>
-bool Attempt(const char* during, const Object* where, Work&& work) {
-    bool isDone = false;
-    Guarded(during, where, [&] {
-        work();
-        isDone = true;
-    });
-    return isDone;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(PanelMainMenu);
@@ -78,7 +67,7 @@ Routine PanelMainMenu::InitPanel() {
         }
         co_await NextFrame();
         Ref<Node> made;
-        if (!Attempt("making a page of the main menu", this, [&] { made = page->Instantiate(row); })) {
+        if (!Guarded("making a page of the main menu", this, [&] { made = page->Instantiate(row); })) {
             // A page that cannot be made is left out, and its tab shows an empty page: the others work as ever.
             made = Node::Create(page->Name(), row);
             made->AddComponent<RectTransform>();
