@@ -42,6 +42,13 @@ constexpr NamedBattle OPENINGS[] = {
     {{.mode = GameMode::BOSS, .number = 0}, "BossMode"},
 };
 
+/// Starts a player in the middle of the game and waits until the start-up has settled.
+void StartMidgame(Harness& game) {
+    SeedFixtureProfile(game, "midgame");
+    game.Start();
+    WaitUntilSettled(game);
+}
+
 std::vector<Ref<Room>> RoomsStanding() {
     std::vector<Ref<Room>> rooms;
     for (const Ref<Node>& root : Node::Roots()) {
@@ -54,9 +61,7 @@ class MatchOpening : public testing::TestWithParam<NamedBattle> {};
 
 TEST_P(MatchOpening, TheFirstRoomIsBuiltOverFramesAndWholeWhenTheLoadingScreenLifts) {
     Harness game;
-    SeedFixtureProfile(game, "midgame");
-    game.Start();
-    WaitUntilSettled(game);
+    StartMidgame(game);
     const Battle& battle = GetParam().battle;
     const std::string scene = GameManager::SceneOf(battle.mode);
     const Ref<GameManager> shell = GameManager::Instance();
@@ -105,9 +110,7 @@ TEST_P(MatchOpening, TheFirstRoomIsBuiltOverFramesAndWholeWhenTheLoadingScreenLi
 // the match opens.
 TEST_P(MatchOpening, NoMusicButTheFirstRoomsIsHeardBehindTheLoadingScreen) {
     Harness game;
-    SeedFixtureProfile(game, "midgame");
-    game.Start();
-    WaitUntilSettled(game);
+    StartMidgame(game);
     const std::string scene = GameManager::SceneOf(GetParam().battle.mode);
     const Ref<GameManager> shell = GameManager::Instance();
     AskForBattle(GetParam().battle);
@@ -133,9 +136,7 @@ int PagesMade(const Node& menu) {
 
 TEST(MenuOpening, ThePagesAreMadeOverFramesAndTheMenuIsWholeWhenTheLoadingScreenLifts) {
     Harness game;
-    SeedFixtureProfile(game, "midgame");
-    game.Start();
-    WaitUntilSettled(game);
+    StartMidgame(game);
     const Ref<GameManager> shell = GameManager::Instance();
     shell->ChangeToMainMenu();
 
@@ -187,9 +188,7 @@ bool IsPlaying() {
 TEST(FaultyOpening, AMatchWhoseFirstRoomFailsIsGivenUpToTheMenuAndTheNextMatchOpens) {
     ExpectedFaults faults;
     Harness game(OnAssetsWith("faulty-room"));
-    SeedFixtureProfile(game, "midgame");
-    game.Start();
-    WaitUntilSettled(game);
+    StartMidgame(game);
     const Ref<GameManager> shell = GameManager::Instance();
     ProfileManager::MyProfile()->InitNewMatch(1, 98, LevelDifficulty::NORMAL, GameMode::CAMPAIGN);
     shell->ChangeToBattle(GameMode::CAMPAIGN);
@@ -210,9 +209,7 @@ TEST(FaultyOpening, AMatchWhoseFirstRoomFailsIsGivenUpToTheMenuAndTheNextMatchOp
 TEST(FaultyOpening, AMenuPageThatFailsIsLeftEmptyAndTheRestOfTheMenuWorks) {
     ExpectedFaults faults;
     Harness game(OnAssetsWith("faulty-page"));
-    SeedFixtureProfile(game, "midgame");
-    game.Start();
-    WaitUntilSettled(game);
+    StartMidgame(game);
     GameManager::Instance()->ChangeToMainMenu();
     game.WaitForScene(SceneName::MENU);
     WaitUntilSettled(game);
@@ -234,9 +231,7 @@ TEST(FaultyOpening, AMenuPageThatFailsIsLeftEmptyAndTheRestOfTheMenuWorks) {
 
 TEST(MenuOpening, AMenuPutAwayBeforeItIsWholeFinishesWhenShownAgain) {
     Harness game;
-    SeedFixtureProfile(game, "midgame");
-    game.Start();
-    WaitUntilSettled(game);
+    StartMidgame(game);
     const Ref<GameManager> shell = GameManager::Instance();
     shell->ChangeToMainMenu();
     game.WaitUntil([] { return Engine::Get<Scenes>().ActiveName() == SceneName::MENU && Menu(); }, "the menu");
