@@ -138,14 +138,14 @@ void Boss1::OnChargeStart() {
     Vec3 direction = Normalized(WithY(PlayerPosition(), 0) - WithY(Position(), 0));
     if (direction == Vec3(0)) direction = {0, 0, 1};
     targetPos = Position() + direction * DASH_LENGTH;
-    m_ChargeWindUp = CHARGE_WIND_UP;
+    BeginWindUp(CHARGE_WIND_UP);
     BossWarning::ShowLane(Position(), targetPos, LANE_WIDTH, CHARGE_WIND_UP + DASH_LENGTH / DASH_SPEED);
 }
 
 void Boss1::OnChargeExecute() {
-    if (m_ChargeWindUp > 0) {
+    if (RunWindUp()) {
         AIRotateToTarget(targetPos, false, TURN_SPEED);
-        if (CountDown(m_ChargeWindUp)) SpawnDashEffect();
+        if (m_WindUp <= 0) SpawnDashEffect();
         return;
     }
     if (CountDown(m_CurrentDashingTime)) {
@@ -160,7 +160,7 @@ void Boss1::OnChargeExecute() {
 }
 
 void Boss1::OnChargeExit() {
-    m_ChargeWindUp = 0;
+    m_WindUp = 0;
     EndDashEffect();
 }
 

@@ -78,8 +78,6 @@ private:
     void WalkIntoReach();
     void EndDashEffect();
 
-    /// Seconds that the lane of a charge shows before the boss sets off.
-    float m_ChargeWindUp = 0;
     Ref<Node> m_DashEffect;
 };
 
