@@ -195,12 +195,12 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossInView,
                              return std::string(std::get<0>(info.param).name) + "_" + SizeName(std::get<1>(info.param));
                          });
 
-/// Counts the turns of a value that goes back the other way by more than `slack`.
+/// Counts the turns of a value that goes back the other way by more than `slack`, from its start.
 class Turns {
 public:
     explicit Turns(float slack) : m_Slack(slack) {}
 
-    void Start(float value) { m_Extreme = value, m_Direction = 0, m_From = value; }
+    void Start(float value) { m_Extreme = value, m_Direction = 0, m_From = value, m_Count = 0; }
     void Take(float value) {
         if (m_Direction == 0) {
             if (std::abs(value - m_From) > m_Slack) m_Direction = value > m_From ? 1 : -1, m_Extreme = value;
@@ -225,10 +225,23 @@ private:
 
 class BossCamera : public testing::TestWithParam<glm::ivec2> {};
 
-// Ashwing beats its wide wings and turns about as it fights. Whenever it and the hero both hold their places for a
-// moment, the camera settles on them instead of swinging to and fro with the wings, the turns or its own draw-back.
-// A warning that comes or goes on the floor meanwhile, such as the lane of a blow, is framed on purpose: the moment
-// begins again once the camera has taken it in.
+/// What the player sees of the camera: the spot on the floor in the middle of the picture, across and along, and how
+/// high the camera stands over it. The rig's own place mixes the two, for drawing back takes it back as well as up: a
+/// picture that pans ahead while it draws back carries the rig ahead and then back without ever turning.
+Vec3 PictureOf(const CameraFollower& follower) {
+    const Vec3 rig = follower.Position();
+    // Along the lens at rest: a shake comes and goes on its own.
+    const Vec3 sight = follower.Self().Rotation() * Fight::Lens()->Self().LocalRotation() * Axis::FORWARD;
+    const Vec3 spot = rig + sight * (rig.y / -sight.y);
+    return {spot.x, rig.y, spot.z};
+}
+
+// Ashwing beats its wide wings and turns about as it fights. Whenever it holds its place, so does the hero, and the
+// camera settles on them instead of swinging to and fro with the wings, the turns or its own draw-back. It may change
+// course once in such a moment, as what it is following comes to rest: it comes in once it has stayed drawn back for
+// its second, or eases back once it has been carried to take in a warning at once. A warning that comes or goes on
+// the floor, such as the lane of a blow, and a new clip of the boss's, whose reach the camera frames, are taken in on
+// purpose: the moment begins again with them.
 TEST_P(BossCamera, SettlesWhileTheBossBeatsItsWingsAndTurnsInPlace) {
     Fight fight(GetParam(), {.mode = GameMode::BOSS, .number = 9});
     // The camera moves in fixed steps, which a frame may or may not hold.
@@ -236,8 +249,11 @@ TEST_P(BossCamera, SettlesWhileTheBossBeatsItsWingsAndTurnsInPlace) {
     // Long enough for a good few moments in which the wings and the turns bound the picture.
     constexpr int FRAMES = 3000;
     std::array<Turns, 3> turns{Turns(SLACK), Turns(SLACK), Turns(SLACK)};
-    int frames = 0, stillFrames = 0;
+    // On each axis of the picture, the most turns in one moment.
+    std::array<int, 3> most{};
+    int frames = 0, stillFrames = 0, worstAt = 0;
     Vec3 hero(0), boss(0);
+    std::string clip;
     // The marks on the floor, and how many points the camera must keep in, which take a new mark in a step later.
     std::vector<const WarningMark*> marks;
     size_t kept = 0;
@@ -249,26 +265,31 @@ TEST_P(BossCamera, SettlesWhileTheBossBeatsItsWingsAndTurnsInPlace) {
         if (bosses.empty()) return;
         ++frames;
         const Vec3 heroNow = match->CurrentCharacter()->Position(), bossNow = bosses.front()->Position();
+        // The hero stands while the boss does, so that the moments last as long as its pauses.
+        if (Distance(boss, bossNow) < 1e-4f) fight.m_Game.HoldStick({});
+        const auto& animator = bosses.front()->m_Animator;
+        std::string clipNow(animator ? animator->CurrentState() : "");
         std::vector<const WarningMark*> marksNow;
         for (const auto& mark : Node::FindAll<WarningMark>()) marksNow.push_back(&*mark);
         const size_t keptNow = match->m_CameraFollower->m_KeepInView.size();
-        const bool isStill =
-            Distance(hero, heroNow) + Distance(boss, bossNow) < 1e-4f && marksNow == marks && keptNow == kept;
-        hero = heroNow, boss = bossNow, marks = std::move(marksNow), kept = keptNow;
-        const Vec3 camera = match->m_CameraFollower->Position();
+        const bool isStill = Distance(hero, heroNow) + Distance(boss, bossNow) < 1e-4f && clipNow == clip &&
+                             marksNow == marks && keptNow == kept;
+        hero = heroNow, boss = bossNow, clip = std::move(clipNow), marks = std::move(marksNow), kept = keptNow;
+        const Vec3 picture = PictureOf(*match->m_CameraFollower);
         for (int axis = 0; axis < 3; ++axis) {
             if (!isStill) continue;
-            if (!wasStill) turns[axis].Start(camera[axis]);
-            turns[axis].Take(camera[axis]);
+            if (!wasStill) turns[axis].Start(picture[axis]);
+            turns[axis].Take(picture[axis]);
+            if (turns[axis].Count() > most[axis]) most[axis] = turns[axis].Count(), worstAt = frames;
         }
         stillFrames += isStill;
         wasStill = isStill;
     };
     fight.PlayByBot(frames, FRAMES);
-    ASSERT_GT(stillFrames, 120) << "the boss and the hero hardly stood still";
-    EXPECT_LE(turns[0].Count() + turns[1].Count() + turns[2].Count(), 3)
-        << "across " << turns[0].Count() << ", draw-back " << turns[1].Count() << ", along " << turns[2].Count()
-        << " in " << stillFrames << " frames standing still";
+    ASSERT_GT(stillFrames, 600) << "the boss and the hero hardly stood still";
+    EXPECT_THAT(most, testing::Each(testing::Le(1)))
+        << "turns in one still moment: across " << most[0] << ", draw-back " << most[1] << ", along " << most[2]
+        << ", the worst by frame " << worstAt << " of " << frames << "; " << stillFrames << " frames standing still";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BossCamera, testing::ValuesIn(WINDOW_SIZES),
