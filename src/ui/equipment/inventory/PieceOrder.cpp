@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "data/equipment/EquipmentItemData.h"
 #include "data/equipment/OwnedEquipment.h"
@@ -25,8 +27,9 @@ bool FitsHero(const EquipmentItemData& piece, CharacterType hero) {
 
 namespace {
 
-/// Each field of a key in so many bits, offset to be unsigned: far more than any rarity, kind or level.
-constexpr int FIELD_BITS = 20;
+/// Each field of a key in so many bits, offset to be unsigned: far more than any rarity, kind or level, and the four
+/// packed fields fill one number exactly.
+constexpr int FIELD_BITS = 16;
 constexpr int64_t FIELD_OFFSET = int64_t{1} << (FIELD_BITS - 1);
 
 /// A key's fields but the last packed into one number that orders as they do, one after the other; empty if one
@@ -39,6 +42,53 @@ std::optional<uint64_t> Packed(const std::array<int, 5>& key) {
         packed = packed << FIELD_BITS | static_cast<uint64_t>(field);
     }
     return packed;
+}
+
+/// A piece's place in the list, with its key packed: the fields, then the inventory id.
+struct Keyed {
+    uint64_t fields;
+    uint32_t id;
+    uint32_t index;
+};
+
+constexpr int DIGIT_BITS = 8;
+constexpr uint32_t DIGIT_VALUES = uint32_t{1} << DIGIT_BITS;
+constexpr int ID_DIGITS = 4, FIELD_DIGITS = 8;
+
+using DigitCounts = std::array<uint32_t, DIGIT_VALUES>;
+
+uint32_t DigitOf(uint64_t word, int shift) {
+    return static_cast<uint32_t>(word >> shift) & (DIGIT_VALUES - 1);
+}
+
+/// Sorts the keys a byte at a time, the least significant first (the id's four, then the fields' eight), each pass
+/// keeping the order of the one before. Most bytes are the same in every key of a list (a hero's pieces differ in a
+/// few levels, kinds and rarities), and such a byte takes no pass: a long list is sorted in a few walks over it
+/// instead of some 450,000 comparisons for 30,000 pieces.
+void SortByDigits(std::vector<Keyed>& keyed) {
+    std::array<DigitCounts, ID_DIGITS> idCounts{};
+    std::array<DigitCounts, FIELD_DIGITS> fieldCounts{};
+    for (const Keyed& each : keyed) {
+        for (int digit = 0; digit < ID_DIGITS; ++digit) ++idCounts[digit][DigitOf(each.id, digit * DIGIT_BITS)];
+        for (int digit = 0; digit < FIELD_DIGITS; ++digit) {
+            ++fieldCounts[digit][DigitOf(each.fields, digit * DIGIT_BITS)];
+        }
+    }
+    std::vector<Keyed> moved(keyed.size());
+    const auto pass = [&](DigitCounts& count, auto digitOf) {
+        if (std::ranges::find(count, keyed.size()) != count.end()) return;
+        uint32_t start = 0;
+        for (uint32_t& value : count) start += std::exchange(value, start);
+        for (const Keyed& each : keyed) moved[count[digitOf(each)]++] = each;
+        keyed.swap(moved);
+    };
+    for (int digit = 0; digit < ID_DIGITS; ++digit) {
+        pass(idCounts[digit], [shift = digit * DIGIT_BITS](const Keyed& each) { return DigitOf(each.id, shift); });
+    }
+    for (int digit = 0; digit < FIELD_DIGITS; ++digit) {
+        pass(fieldCounts[digit],
+             [shift = digit * DIGIT_BITS](const Keyed& each) { return DigitOf(each.fields, shift); });
+    }
 }
 
 }  // namespace
@@ -54,14 +104,9 @@ void SortPieces(PieceList& pieces, SortingType order, CharacterType hero) {
         if (order == SortingType::LEVEL) return std::array{group, highestFirst, rarestFirst, kind, piece.id};
         return std::array{group, kind, highestFirst, rarestFirst, piece.id};
     };
-    // A veteran's list is sorted on the way to the main menu, some 450,000 comparisons for 30,000 pieces. So each key
-    // is made once, from the piece and its configuration, and packed into two numbers; and the small records of the
-    // keys are sorted, the pieces moved once to their places after.
-    struct Keyed {
-        uint64_t fields;
-        int id;
-        uint32_t index;
-    };
+    // A veteran's list is sorted on the way to the main menu. So each key is made once, from the piece and its
+    // configuration, and packed into two numbers; the small records of the keys are sorted, and the pieces moved once
+    // to their places after.
     std::vector<Keyed> keyed;
     keyed.reserve(pieces.size());
     bool isPacked = true;
@@ -69,14 +114,15 @@ void SortPieces(PieceList& pieces, SortingType order, CharacterType hero) {
         const std::array<int, 5> key = keyOf(*pieces[i]);
         const std::optional<uint64_t> fields = Packed(key);
         isPacked = fields.has_value();
-        keyed.push_back({fields.value_or(0), key.back(), static_cast<uint32_t>(i)});
+        // Flipping the sign bit orders the signed ids as unsigned numbers.
+        const uint32_t id = static_cast<uint32_t>(key.back()) ^ (uint32_t{1} << 31);
+        keyed.push_back({fields.value_or(0), id, static_cast<uint32_t>(i)});
     }
     if (!isPacked) {
         std::ranges::sort(pieces, {}, [&keyOf](const auto& piece) { return keyOf(*piece); });
         return;
     }
-    std::ranges::sort(
-        keyed, [](const Keyed& a, const Keyed& b) { return a.fields != b.fields ? a.fields < b.fields : a.id < b.id; });
+    SortByDigits(keyed);
     PieceList sorted;
     sorted.reserve(pieces.size());
     for (const Keyed& each : keyed) sorted.push_back(std::move(pieces[each.index]));
