@@ -64,6 +64,7 @@ public:
 private:
     friend class Scenes;
     friend class TemplateLibrary;
+    friend class TemplatePlanner;
     explicit Template(TemplateEntry* entry) : m_Entry(entry) {}
     TemplateEntry& Entry() const;
     std::unique_ptr<Component> ReadRootFields(bool (*isWanted)(const Component&)) const;

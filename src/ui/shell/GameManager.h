@@ -111,6 +111,8 @@ private:
     Routine RunSceneChange();
     /// Shows the main menu, and keeps the loading popup over it until its pages are made.
     Routine OpenMainMenu();
+    /// While the menu is on its way, plans the popups that its dashboard may open on arriving.
+    Routine PlanMenuArrival();
     Routine RunRewardFlyIn(ItemPackage itemPgk, int amount, Vec3 startPos);
     void OnLevelWasLoaded(int index);
     void OnActiveSceneChanged(const std::string& name);

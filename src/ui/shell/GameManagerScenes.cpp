@@ -3,6 +3,7 @@
 #include "core/registries/SoundManager.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/TemplatePlanner.h"
 #include "engine/scene/Time.h"
 #include "match/IngameManager.h"
 #include "match/entities/IngameEntityManager.h"
@@ -116,11 +117,26 @@ void GameManager::ChangeToStartMenu() {
 }
 
 void GameManager::ChangeToMainMenu() {
+    if (IsChanging) return;
     ChangeScene(SceneName::MENU, {this, [this] {
                                       Log::Info("Show Panel MainMenu");
                                       EnterMainMenu();
                                       SimplePool::Release();
                                   }});
+    StartRoutine(PlanMenuArrival());
+}
+
+// The dashboard opens these by their ids, which the held scene's own planning cannot see in its fields; their cells
+// are named in theirs.
+Routine GameManager::PlanMenuArrival() {
+    TemplatePlanner plans({GUIManager::GetPrefab(UIID::POPUP_DAILYGIFT), GUIManager::GetPrefab(UIID::POPUP_STARTERPACK),
+                           GUIManager::GetPrefab(UIID::POPUP_SPECIAL_OFFER),
+                           GUIManager::GetPrefab(UIID::POPUP_SELECT_WORLD)});
+    // Not in the frame that asks for the change, which shows the loading popup; and once the menu is here, what is left
+    // is planned where it is built.
+    do {
+        co_await NextFrame();
+    } while (Engine::Get<Scenes>().ActiveName() != SceneName::MENU && plans.PlanNext());
 }
 
 void GameManager::EnterMainMenu() {

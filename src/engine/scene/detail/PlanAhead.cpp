@@ -21,10 +21,12 @@ void EachText(const Json& json, const Found& found) {
 
 }  // namespace
 
-PlanAhead::PlanAhead(TemplateEntry* scene) {
-    if (!scene) return;
-    m_Waiting.push_back(scene);
-    m_Seen.insert(scene);
+PlanAhead::PlanAhead(TemplateEntry* scene) : PlanAhead(std::vector{scene}, NODES_PER_STEP) {}
+
+PlanAhead::PlanAhead(const std::vector<TemplateEntry*>& entries, int nodesPerStep) : m_NodesPerStep(nodesPerStep) {
+    for (TemplateEntry* entry : entries) {
+        if (entry && m_Seen.insert(entry).second) m_Waiting.push_back(entry);
+    }
 }
 
 bool PlanAhead::PlanNext() {
@@ -35,7 +37,7 @@ bool PlanAhead::PlanNext() {
         if (!m_Entry->plan) m_Steps.emplace(*m_Entry);
     }
     try {
-        if (m_Steps && !m_Steps->Advance(NODES_PER_STEP)) return true;
+        if (m_Steps && !m_Steps->Advance(m_NodesPerStep)) return true;
         // Whoever used the template meanwhile has planned it already.
         if (m_Steps && !m_Entry->plan) m_Entry->plan = std::make_shared<NodePlan>(m_Steps->Take());
         m_Steps.reset();

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "engine/scene/detail/NodePlan.h"
 
@@ -15,10 +16,12 @@ struct TemplateEntry;
 /// built later, and in what order, is the same whether it ran or not.
 class PlanAhead {
 public:
-    explicit PlanAhead(TemplateEntry* scene);
-
     /// How many nodes are planned in a frame: a template of a few hundred, such as a menu page, takes a few frames.
     static constexpr int NODES_PER_STEP = 120;
+
+    explicit PlanAhead(TemplateEntry* scene);
+    /// Those templates in turn, `nodesPerStep` nodes a step.
+    PlanAhead(const std::vector<TemplateEntry*>& entries, int nodesPerStep);
 
     /// Plans some more; false once none is left. A template with bad content is passed over here: the error is for
     /// whoever really uses it.
@@ -27,6 +30,7 @@ public:
 private:
     void QueueNamedIn(const NodePlan& plan);
 
+    int m_NodesPerStep = NODES_PER_STEP;
     TemplateEntry* m_Entry = nullptr;
     /// The plan of m_Entry, while it is worked out.
     std::optional<PlanInSteps> m_Steps;
