@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/models/Scenery.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/detail/TemplateLibrary.h"
 #include "engine/world/Shape.h"
 #include "match/IngameManager.h"
 #include "match/rooms/Room.h"
@@ -21,6 +22,8 @@
 #include "support/LogCapture.h"
 #include "support/NamedBattles.h"
 #include "support/SeededProfiles.h"
+#include "ui/equipment/crafting/UIPanelItemCraftList.h"
+#include "ui/equipment/heroes/MiniCharacterStudio.h"
 #include "ui/shell/GUIManager.h"
 #include "ui/shell/GameManager.h"
 #include "ui/shell/SceneNames.h"
@@ -227,6 +230,54 @@ TEST(FaultyOpening, AMenuPageThatFailsIsLeftEmptyAndTheRestOfTheMenuWorks) {
 
     AskForBattle({.mode = GameMode::CAMPAIGN, .number = 1});
     game.WaitUntil(IsPlaying, "a match");
+}
+
+bool IsPopupOpen(UIID id) {
+    return std::ranges::any_of(GUIManager::Instance()->CurrentOpenedPopup(),
+                               [id](const Ref<UICanvas>& popup) { return popup && popup->ID() == id; });
+}
+
+bool IsPlanned(std::string_view name) {
+    return Engine::Get<TemplateLibrary>().Find(name)->plan != nullptr;
+}
+
+// Before, the frame that the menu arrived in also opened the daily gift, made its cells and the hero on the stand, and
+// planned all three; and the crafting list was sorted and its first cells made in one frame, beside a page of the menu.
+TEST(MenuOpening, TheDashboardsEntryAndTheCraftingListTakeFramesOfTheirOwn) {
+    Harness game;
+    StartMidgame(game);
+    const Ref<GameManager> shell = GameManager::Instance();
+    shell->ChangeToMainMenu();
+
+    int arrival = -1, giftOpened = -1, heroStood = -1, lifted = -1, sortedBehind = -1;
+    bool isPlannedAhead = false;
+    for (int frame = 0; lifted < 0; ++frame) {
+        ASSERT_LT(frame, MOST_FRAMES) << "the loading screen never lifted";
+        game.Step();
+        if (!shell->IsChanging) lifted = frame;
+        if (Engine::Get<Scenes>().ActiveName() != SceneName::MENU) {
+            isPlannedAhead = IsPlanned("PopupDailyGift") && IsPlanned("DailyGiftDay");
+            continue;
+        }
+        if (arrival < 0) arrival = frame;
+        const Ref<MiniCharacterStudio> stand = MiniCharacterStudio::Instance();
+        if (giftOpened < 0 && IsPopupOpen(UIID::POPUP_DAILYGIFT)) giftOpened = frame;
+        if (heroStood < 0 && stand && stand->m_UICurrentCharacter) heroStood = frame;
+        const std::vector<Ref<UIPanelItemCraftList>> lists = Node::FindAll<UIPanelItemCraftList>();
+        if (lifted < 0 && sortedBehind < 0 && !lists.empty() && !lists.front()->Pieces().empty()) sortedBehind = frame;
+    }
+    EXPECT_TRUE(isPlannedAhead) << "the gift and its cells were not planned while the menu was on its way";
+    EXPECT_GT(giftOpened, arrival) << "the gift opened in the frame that the menu arrived in";
+    EXPECT_GT(heroStood, giftOpened) << "the hero stood on the stand before the gift was decided, or in its frame";
+    EXPECT_LE(heroStood, lifted);
+    EXPECT_EQ(sortedBehind, -1) << "the crafting list was sorted behind the loading screen";
+
+    // Once the screen has lifted, the spare pieces are sorted in one frame and their first cells filled in the next.
+    const Ref<UIPanelItemCraftList> list = Node::FindAll<UIPanelItemCraftList>().front();
+    game.WaitUntil([&] { return !list->Pieces().empty(); }, "the crafting list to be sorted");
+    EXPECT_EQ(list->FilledCells(), 0);
+    game.Step();
+    EXPECT_EQ(list->FilledCells(), std::min<int>(std::ssize(list->Pieces()), UIPanelItemCraftList::CELLS_PER_FRAME));
 }
 
 TEST(MenuOpening, AMenuPutAwayBeforeItIsWholeFinishesWhenShownAgain) {

@@ -124,11 +124,18 @@ void PanelCrafting::OnFirstFrame() {
     StartRoutine(ListAfterArrival());
 }
 
-// The page is made with the main menu, whose arrival is a long frame already; a veteran's spare pieces are gathered and
-// sorted in the next one. A page opened in between has listed them itself.
+// The page is made with the main menu, whose frames behind the loading screen make its other pages and set up its
+// dashboard; a veteran's spare pieces are gathered and sorted in a frame of their own once the screen has lifted, and
+// their first cells filled in the frame after. A page opened in between has listed them itself.
 Routine PanelCrafting::ListAfterArrival() {
+    co_await Until([] {
+        const Ref<GameManager> shell = GameManager::Instance();
+        return !shell || !shell->IsChanging;
+    });
     co_await NextFrame();
-    if (!m_IsListed) UpdateCraftingUI();
+    if (m_IsListed || isLockDownAll) co_return;
+    UpdateInventory(UIPanelItemCraftList::FirstShare::NEXT_FRAME);
+    OnSelectRecipe(m_CurrentRecipe);
 }
 
 void PanelCrafting::OnUpdate() {
@@ -158,13 +165,13 @@ void PanelCrafting::UpdateCraftingUI() {
     OnSelectRecipe(m_CurrentRecipe);
 }
 
-void PanelCrafting::UpdateInventory() {
+void PanelCrafting::UpdateInventory(UIPanelItemCraftList::FirstShare first) {
     m_IsListed = true;
     const PlayerProfile& profile = Profile();
     m_UIPanelItemCraftList->Setup(
         {profile.GetAllWeapons(), profile.GetAllHelmets(), profile.GetAllArmors(), profile.GetAllWings()},
         {this, [this](UIItemCraftAndSlot& cell) { OnSelectItem(cell); }},
-        {this, [this](UIItemCraftAndSlot& cell) { OnDesectItem(cell); }});
+        {this, [this](UIItemCraftAndSlot& cell) { OnDesectItem(cell); }}, first);
     UpdateDropRateStatus();
 }
 

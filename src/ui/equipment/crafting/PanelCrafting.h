@@ -10,6 +10,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "ui/equipment/crafting/CraftingRules.h"
+#include "ui/equipment/crafting/UIPanelItemCraftList.h"
 #include "ui/shell/widgets/UITab.h"
 
 namespace qv {
@@ -23,7 +24,6 @@ class Label;
 class UIItem;
 class UIItemCraftAndSlot;
 class UIItemRecipe;
-class UIPanelItemCraftList;
 class UIStat;
 
 /// The main menu's workshop: four spare pieces of one kind, a recipe and a fee make one new piece of that kind.
@@ -43,7 +43,7 @@ public:
 
     void Setup() override;
     void UpdateCraftingUI();
-    void UpdateInventory();
+    void UpdateInventory(UIPanelItemCraftList::FirstShare first = UIPanelItemCraftList::FirstShare::NOW);
     void OnSelectRecipe(const Recipe& recipe);
     void ActivePanelChooseRecipe(const Recipe& recipe);
     void OnSelectItem(UIItemCraftAndSlot& cell);

@@ -26,7 +26,7 @@ void UIPanelItemCraftList::Expose(Operations& operations) {
 }
 
 void UIPanelItemCraftList::Setup(const PiecesByKind& pieces, Callback<UIItemCraftAndSlot&> onSelect,
-                                 Callback<UIItemCraftAndSlot&> onDeselect) {
+                                 Callback<UIItemCraftAndSlot&> onDeselect, FirstShare first) {
     // Taken straight from the four lists, so that each of a veteran's pieces is copied once.
     m_EquipmentItems.clear();
     m_EquipmentItems.reserve(pieces.weapons.size() + pieces.helmets.size() + pieces.armors.size() +
@@ -43,7 +43,7 @@ void UIPanelItemCraftList::Setup(const PiecesByKind& pieces, Callback<UIItemCraf
     OnSelectCallBack = std::move(onSelect);
     OnDeselectCallBack = std::move(onDeselect);
     OnSorting();
-    UpdateUIItemInfo();
+    UpdateUIItemInfo(first);
 }
 
 void UIPanelItemCraftList::OnSorting() {
@@ -57,7 +57,7 @@ void UIPanelItemCraftList::OnEnable() {
 
 // Cells are kept from one filling to the next, so those of the last one are hidden and let go of their pieces first:
 // until it is filled again, a cell shows nothing that a tap could choose.
-void UIPanelItemCraftList::UpdateUIItemInfo() {
+void UIPanelItemCraftList::UpdateUIItemInfo(FirstShare first) {
     StopAllRoutines();
     m_UIItemPools.Init(0, m_UIItemCraftingPrefab, m_PanelItem);
     for (const Ref<UIItemCraftAndSlot>& cell : m_UIItemPools) {
@@ -68,7 +68,7 @@ void UIPanelItemCraftList::UpdateUIItemInfo() {
         cell->SetSelect(false);
     }
     m_FilledCells = 0;
-    FillShare();
+    if (first == FirstShare::NOW) FillShare();
     if (!IsFilled() && Self().IsActive()) StartRoutine(FillRest());
 }
 

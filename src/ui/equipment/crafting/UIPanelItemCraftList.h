@@ -28,12 +28,16 @@ public:
     /// A filling cut off by a hidden page goes on where it stopped.
     void OnEnable() override;
 
+    /// When the first share of cells is filled: at once, or in the next frame, where the sorting of a long list unseen
+    /// has taken its frame already.
+    enum class FirstShare { NOW, NEXT_FRAME };
+
     /// Worn pieces are left out; locked ones are offered too.
     void Setup(const PiecesByKind& pieces, Callback<UIItemCraftAndSlot&> onSelect,
-               Callback<UIItemCraftAndSlot&> onDeselect);
+               Callback<UIItemCraftAndSlot&> onDeselect, FirstShare first = FirstShare::NOW);
     void OnSorting();
     /// Empties the cells and fills the first share of them again; the rest follow, a share each frame.
-    void UpdateUIItemInfo();
+    void UpdateUIItemInfo(FirstShare first = FirstShare::NOW);
     bool IsFilled() const { return m_FilledCells >= std::ssize(m_EquipmentItems); }
     int FilledCells() const { return m_FilledCells; }
     /// Also drops what was chosen.

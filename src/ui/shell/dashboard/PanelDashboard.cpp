@@ -138,13 +138,28 @@ void PanelDashboard::OnCreate() {
     UpdateMailNotification();
     UpdateDailyGiftNotification();
     StartRoutine(OfferInventoryTutorial());
-    if (Profile()->lv > 4) CheckShowDailyGift();
-    Setup();
-    if (const Ref<SynchronizeManager> sync = SynchronizeManager::Instance()) sync->PushRanking();
+    m_HasBegun = true;
+    m_Entering = StartRoutine(FinishEntry());
+}
+
+// The entry's popup and the hero's stand each cost about as much as the rest of the menu's arrival, so they follow it
+// in frames of their own, in their order, behind the loading screen that the menu holds until all its pages are made.
+Routine PanelDashboard::FinishEntry() {
+    while (m_EntrySteps < ENTRY_STEPS) {
+        co_await NextFrame();
+        if (m_EntrySteps == 0) {
+            if (Profile()->lv > 4) CheckShowDailyGift();
+        } else {
+            Setup();
+            if (const Ref<SynchronizeManager> sync = SynchronizeManager::Instance()) sync->PushRanking();
+        }
+        ++m_EntrySteps;
+    }
 }
 
 void PanelDashboard::OnEnable() {
     SetupEndlessStatus();
+    if (m_HasBegun && !HasEntered() && !m_Entering.IsRunning()) m_Entering = StartRoutine(FinishEntry());
 }
 
 void PanelDashboard::OnUpdate() {

@@ -61,9 +61,16 @@ public:
     void OnOpenSuperSale();
     void OnOpenSettings();
     void OnOpenRank();
+    /// The entry's own work is done: its popup decided and the hero on the stand.
+    bool HasEntered() const { return m_EntrySteps >= ENTRY_STEPS; }
 
 private:
+    /// The entry's popup, then the hero's setup and the leaderboard record.
+    static constexpr int ENTRY_STEPS = 2;
+
     Routine OfferInventoryTutorial();
+    /// The rest of the entry, a step a frame; put away before the end, it goes on from its step when shown again.
+    Routine FinishEntry();
     /// The world whose card is shown: the selected one, or the first when that has no card.
     int ShownWorld(int world) const;
 
@@ -85,6 +92,9 @@ private:
     /// Shown only when the game has the online-reward panel.
     Ref<Button> m_ButtonOnlineReward;
     Ref<Node> m_OnlineReward;
+    RoutineHandle m_Entering;
+    bool m_HasBegun = false;
+    int m_EntrySteps = 0;
 };
 
 }  // namespace qv
