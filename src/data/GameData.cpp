@@ -66,9 +66,18 @@ GameData::~GameData() = default;
 
 void GameData::OnCreate() {
     if (!ClaimInstance()) return;
+    m_Making = Make();
+    if (MayTakeFrames()) {
+        m_Making->Next();
+    } else {
+        m_Making->RunToEnd();
+    }
+}
+
+Stages GameData::Make() {
     try {
         if (m_DataText.empty()) m_DataText = Engine::Get<TableTexts>().Take();
-        LoadAll();
+        co_await LoadAll();
         // The tables that are loaded again later are read from their texts then, as the first time without help. The
         // languages' texts are kept as read: the profile's language step and the settings load them again.
         for (TextAsset& asset : m_DataText) {
@@ -81,8 +90,9 @@ void GameData::OnCreate() {
     }
 }
 
-// Texts come before the VIP lines, abilities before equipment, and courier prices before the courier.
-void GameData::LoadAll() {
+// Texts come before the VIP lines, abilities before equipment, and courier prices before the courier. Each pause is
+// where a frame may end: the shares cost about the same.
+Stages GameData::LoadAll() {
     LoadLanguageInfo();
     LoadGameText(GetCurrentLanguage());
     LoadStatDescription();
@@ -92,6 +102,7 @@ void GameData::LoadAll() {
     LoadSpecialAbilityConfig();
     LoadCharacterBaseEquipment();
     LoadWeapon();
+    co_yield Stages::PAUSE;
     LoadHelmet();
     LoadArmor();
     LoadWing();
@@ -105,12 +116,15 @@ void GameData::LoadAll() {
     LoadFuseCost();
     LoadTalentUpgradeCost();
     LoadEXPRequirement();
+    co_yield Stages::PAUSE;
     LoadEnemy();
     LoadEnemyAttackDataConfig();
+    co_yield Stages::PAUSE;
     LoadOnlinePackage();
     LoadPrice();
     LoadPassLevelRewards();
     LoadPassTowerRewards();
+    co_yield Stages::PAUSE;
     SetupCraftingData();
     SetupCraftingDataUI();
     LoadSkillTree();
@@ -136,6 +150,7 @@ void GameData::LoadAll() {
     LoadRecipe();
     LoadCourierConfig();
     LoadEndlessReward();
+    co_yield Stages::PAUSE;
 
     ReportMissingRows("Experience", "level", KeysOf(m_LevelEXPRequirements));
     ReportMissingRows("TalentTreeUpgradeCost", "level", KeysOf(m_TalentUpgradePrice));

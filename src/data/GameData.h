@@ -34,6 +34,7 @@
 #include "data/texts/Descriptions.h"
 #include "data/texts/LanguageInfo.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Stages.h"
 
 namespace qv {
 
@@ -103,8 +104,11 @@ public:
     GameData();
     ~GameData() override;
 
-    /// A table that is missing or is no array of rows stops the game.
+    /// A table that is missing or is no array of rows stops the game. Made in a scene change, the tables are loaded
+    /// a share a frame, and the managers after this one wait for them.
     void OnCreate() override;
+    bool IsBeingMade() const override { return m_Making && !m_Making->IsDone(); }
+    void MakeMore() override { m_Making->Next(); }
     const TextAsset* GetDataAssets(std::string_view name) const;
 
     // Languages and texts
@@ -326,6 +330,8 @@ public:
 
     /// Left empty, it is filled from `assets/tables` and `assets/texts` at creation.
     std::vector<TextAsset> m_DataText;
+    /// The loading of the tables, while it goes on over frames.
+    std::optional<Stages> m_Making;
     std::vector<LanguageInfo> m_LanguageInfoList;
     std::vector<SkillOnBoard> m_TalenSkillBoard;
     std::vector<StarRewardConfig> m_StarRewardData;
@@ -338,7 +344,8 @@ private:
     using FeeByRank = std::map<int, int>;
     using WeightsByRank = std::map<int, RarityWeights>;
 
-    void LoadAll();
+    Stages Make();
+    Stages LoadAll();
     /// Throws, naming the table, when it is missing.
     const TextAsset& RequireAsset(std::string_view name) const;
 

@@ -17,6 +17,7 @@
 #include "data/items/ItemPackage.h"
 #include "engine/platform/DateTime.h"
 #include "engine/scene/Json.h"
+#include "engine/scene/Stages.h"
 #include "profile/couriers/CourierData.h"
 #include "profile/heroes/CharacterProfileData.h"
 #include "profile/inventory/CharacterEquipmentGroup.h"
@@ -91,6 +92,8 @@ public:
     // Lifecycle. Both beginnings need this profile to be the one in use already.
     void CreateNewPlayer();
     void LoadLocalProfile();
+    /// The same, over frames: each of its steps that visits every piece of equipment is a share of its own.
+    Stages LoadLocalProfileInStages();
     /// True when loading had to replace saved values that the game cannot have written.
     bool WasRepaired() const { return m_WasRepaired; }
     void Update();
@@ -746,7 +749,7 @@ public:
 private:
     void SaveWhenWritten();
     /// The load-time steps.
-    void LoadSavedState();
+    Stages LoadSavedState();
     static constexpr int m_TotalAchievement = 12;
 
     void RepairSavedValues();

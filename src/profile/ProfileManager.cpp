@@ -26,14 +26,29 @@ std::shared_ptr<PlayerProfile> ProfileManager::MyProfile() {
 }
 
 void ProfileManager::OnCreate() {
-    if (ClaimInstance()) {
-        InitProfile();
-        m_SavingMachine.Setup(SERVER_SAVE_SECONDS, [this] { SaveDataToServer(); });
-        Log::Info("INIT ProfileManager");
-        EventManager::StartListening(Event::UPDATE_REMOTE_CONFIGS, this, &ProfileManager::UpdateRemoteConfigs);
-        // The remote values' defaults hold from the start, not only once a fetch has reported.
-        m_LocalProfile->UpdateRemoteConfig();
+    if (!ClaimInstance()) return NoteRegion();
+    m_Opening = Open();
+    if (MayTakeFrames()) {
+        m_Opening->Next();
+    } else {
+        m_Opening->RunToEnd();
     }
+}
+
+Stages ProfileManager::Open() {
+    co_await InitProfile();
+    if (const auto held = std::exchange(m_LoadsText, std::nullopt); held && !m_IsStartRefused) {
+        if (held->first == m_TextsKept) SaveDataText(held->second);
+    }
+    m_SavingMachine.Setup(SERVER_SAVE_SECONDS, [this] { SaveDataToServer(); });
+    Log::Info("INIT ProfileManager");
+    EventManager::StartListening(Event::UPDATE_REMOTE_CONFIGS, this, &ProfileManager::UpdateRemoteConfigs);
+    // The remote values' defaults hold from the start, not only once a fetch has reported.
+    m_LocalProfile->UpdateRemoteConfig();
+    NoteRegion();
+}
+
+void ProfileManager::NoteRegion() {
     m_CurrentRegion = Engine::Get<Device>().Region();
     Log::Info("Region {}", m_CurrentRegion);
 }
@@ -53,34 +68,40 @@ void ProfileManager::OnAppQuit() {
 }
 
 // A profile that the tables cannot complete is kept as it is for tables that can, rather than replaced by a new one.
-void ProfileManager::InitProfile() {
+Stages ProfileManager::InitProfile() {
     if (!GameData::HasInstance()) {
         // The game is ending without having written anything; an empty profile serves the managers until then.
         m_LocalProfile = std::make_shared<PlayerProfile>();
-        return Log::Error("No profile is loaded or made without the tables");
+        Log::Error("No profile is loaded or made without the tables");
+        co_return;
     }
     try {
-        CreateOrLoadLocalProfile();
+        co_await CreateOrLoadLocalProfile();
     } catch (const MissingRowError& error) {
+        m_IsStartRefused = true;
         Engine::Get<Device>().Abort(fmt::format("The game cannot start: the tables lack a row: {}", error.what()));
     }
 }
 
-void ProfileManager::CreateOrLoadLocalProfile() {
+Stages ProfileManager::CreateOrLoadLocalProfile() {
     Log::Info("Create Or Load Data");
-    LoadDataFromPref();
+    co_await LoadDataFromPref();
 }
 
-void ProfileManager::LoadDataFromPref() {
+Stages ProfileManager::LoadDataFromPref() {
     Log::Info("Load Data");
     const std::string text = Engine::Get<Store>().GetString(PROFILE_KEY);
-    if (text.empty()) return CreateNewPlayer();
+    if (text.empty()) {
+        CreateNewPlayer();
+        co_return;
+    }
 
     bool isLoaded = false;
     try {
         std::optional<PlayerProfile::SavedText> saved = Engine::Get<ProfileReadAhead>().Take(text);
-        isLoaded =
-            TakeIntoUse(saved ? PlayerProfile::FromSavedText(std::move(*saved)) : PlayerProfile::FromSavedText(text));
+        std::shared_ptr<PlayerProfile> profile =
+            saved ? PlayerProfile::FromSavedText(std::move(*saved)) : PlayerProfile::FromSavedText(text);
+        co_await TakeIntoUseInStages(std::move(profile), isLoaded);
     } catch (const DataError& error) {
         Log::Error("The profile cannot be read: {}", error.what());
     }
@@ -105,10 +126,19 @@ bool ProfileManager::LoadDataToPlayerProfile(const std::string& text) {
 
 // The load steps reach the profile through `MyProfile`, so it is in use before they run, and taken back if they fail.
 bool ProfileManager::TakeIntoUse(std::shared_ptr<PlayerProfile> profile) {
+    bool isLoaded = false;
+    TakeIntoUseInStages(std::move(profile), isLoaded).RunToEnd();
+    return isLoaded;
+}
+
+Stages ProfileManager::TakeIntoUseInStages(std::shared_ptr<PlayerProfile> profile, bool& isLoaded) {
     const auto previous = std::exchange(m_LocalProfile, std::move(profile));
     try {
-        m_LocalProfile->LoadLocalProfile();
-        return true;
+        // Held here, so that it outlives its stages whatever takes its place meanwhile.
+        const std::shared_ptr<PlayerProfile> loading = m_LocalProfile;
+        co_await loading->LoadLocalProfileInStages();
+        isLoaded = true;
+        co_return;
     } catch (const std::exception& error) {
         // At start-up there is no profile to go back to, and a new player must not take the saved one's place.
         if (!previous && dynamic_cast<const MissingRowError*>(&error)) throw;
@@ -119,7 +149,6 @@ bool ProfileManager::TakeIntoUse(std::shared_ptr<PlayerProfile> profile) {
         GameData::Instance()->LoadDailyGiftPack(previous->cm);
         SaveData(false);
     }
-    return false;
 }
 
 void ProfileManager::KeepDamagedText(const std::string& text) {
@@ -154,7 +183,13 @@ void ProfileManager::SaveDataTextLater(std::function<std::string()> write) {
     const Ref<ProfileManager> manager = Instance();
     const int kept = manager->m_TextsKept;
     Engine::Get<Background>().Run(write, Callback<std::string>{manager, [manager, kept](const std::string& text) {
-                                                                   if (manager->m_TextsKept == kept) SaveDataText(text);
+                                                                   if (manager->m_TextsKept != kept) return;
+                                                                   if (manager->m_IsStartRefused) return;
+                                                                   if (manager->IsBeingMade()) {
+                                                                       manager->m_LoadsText.emplace(kept, text);
+                                                                   } else {
+                                                                       SaveDataText(text);
+                                                                   }
                                                                }});
 }
 

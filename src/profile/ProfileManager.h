@@ -8,6 +8,7 @@
 #include "core/managers/SingleInstance.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Stages.h"
 #include "profile/PlayerProfile.h"
 #include "profile/account/SavingMachine.h"
 
@@ -32,17 +33,21 @@ public:
     /// Ask again rather than keep the answer: a login can replace the profile.
     static std::shared_ptr<PlayerProfile> MyProfile();
 
+    /// Made in a scene change, the profile is loaded over a few frames, and the managers after this one wait for it.
     void OnCreate() override;
+    bool IsBeingMade() const override { return m_Opening && !m_Opening->IsDone(); }
+    void MakeMore() override { m_Opening->Next(); }
     void OnFirstFrame() override;
     void OnUpdate() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
 
     // The device's profile.
-    /// Refuses to start, writing nothing, when the tables are broken or lack a row that the profile needs.
-    void InitProfile();
-    void CreateOrLoadLocalProfile();
-    void LoadDataFromPref();
+    /// Refuses to start, writing nothing, when the tables are broken or lack a row that the profile needs. These three
+    /// run when their stages are run: at once with `RunToEnd`.
+    Stages InitProfile();
+    Stages CreateOrLoadLocalProfile();
+    Stages LoadDataFromPref();
     void CreateNewPlayer();
     /// False when the text is no usable profile; the one in use then stays.
     bool LoadDataToPlayerProfile(const std::string& text);
@@ -99,7 +104,12 @@ public:
     std::shared_ptr<PlayerProfile> m_CloudProfile;  ///< The last copy received from the server.
 
 private:
+    /// The creation's work, after the instance is claimed.
+    Stages Open();
+    void NoteRegion();
     bool TakeIntoUse(std::shared_ptr<PlayerProfile> profile);
+    /// Sets `isLoaded`, which must outlive the stages.
+    Stages TakeIntoUseInStages(std::shared_ptr<PlayerProfile> profile, bool& isLoaded);
     void FinishReplacing(PlayerProfile& replaced);
     static void KeepReplacedProfile(PlayerProfile& profile);
     static void KeepDamagedText(const std::string& text);
@@ -117,6 +127,8 @@ private:
     void DownloadPicture(const std::string& address, PictureCallback callback);
 
     SavingMachine m_SavingMachine;
+    /// The creation's work, while it goes on over frames.
+    std::optional<Stages> m_Opening;
     std::shared_ptr<PlayerProfile> m_LocalProfile;
     std::string m_CurrentRegion;
     Action m_LoginCallback;
@@ -125,6 +137,10 @@ private:
     float m_TimeScaleWhileCovered = 1;
     /// How many texts of the profile have been kept.
     int m_TextsKept = 0;
+    /// The text of the load's own save, when it is written before the load is whole: kept once the load has ended,
+    /// and never if the start is refused, so that a refused start leaves the store as it was.
+    std::optional<std::pair<int, std::string>> m_LoadsText;
+    bool m_IsStartRefused = false;
 };
 
 }  // namespace qv

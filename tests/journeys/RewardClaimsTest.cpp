@@ -254,7 +254,7 @@ TEST_F(AchievementClaims, ARowOfAReplacedProfilePaysNothingOfItsOwn) {
     const int level = stale->GetAchievement()->level;
     const ItemPackage reward = stale->GetAchievement()->getReward();
     ProfileManager::Instance()->SaveData(false);
-    ProfileManager::Instance()->LoadDataFromPref();
+    ProfileManager::Instance()->LoadDataFromPref().RunToEnd();
     const int gems = Profile()->GetGem();
     const BigNumber gold = Profile()->GetGold();
 

@@ -259,19 +259,24 @@ std::string MidgameWithPieces(int count) {
 /// Far more than the boot screen takes to hand over to the managers.
 constexpr int MOST_BOOT_FRAMES = 60;
 
+/// The managers' scene is there and every manager of it made: the profile is loaded.
+bool AreManagersMade() {
+    return ProfileManager::HasInstance() && !Engine::Get<Scenes>().IsWaking();
+}
+
 TEST_F(Loading, TheSavedProfileIsParsedBehindTheBootScreenBeforeTheManagersAreMade) {
     const std::string text = MidgameWithPieces(2000);
     m_Game->SeedStore([&](Store& store) { store.SetString("SuperFetch", text); });
     m_Game->Start();
     bool isParsedWhileBooting = false;
-    for (int frames = 0; !ProfileManager::HasInstance(); ++frames) {
+    for (int frames = 0; Engine::Get<Scenes>().ActiveName() != SceneName::INIT; ++frames) {
         ASSERT_LT(frames, MOST_BOOT_FRAMES) << "the managers never came";
-        m_Game->Step();
-        if (ProfileManager::HasInstance()) break;
-        ASSERT_NE(Engine::Get<Scenes>().ActiveName(), SceneName::INIT) << "frame " << frames;
         isParsedWhileBooting |= Engine::Get<ProfileReadAhead>().IsReading();
+        m_Game->Step();
     }
     EXPECT_TRUE(isParsedWhileBooting) << "the saved text was parsed in the frame that made the managers";
+    EXPECT_FALSE(Engine::Get<ProfileReadAhead>().IsReading());
+    m_Game->WaitUntil(AreManagersMade, "the managers", 1);
     EXPECT_EQ(Engine::Get<Scenes>().ActiveName(), SceneName::INIT);
     EXPECT_EQ(Profile()->eqi.size(), 2000u);
     // What was read ahead is handed over once, not kept for the rest of the run.
@@ -303,11 +308,12 @@ TEST_F(Loading, ASavedProfileReadBehindTheBootScreenComesOutAsOneReadInTheFrame)
         const LogCapture errors(LogLevel::ERROR);
         if (isFromTheBootScreen) {
             m_Game->Start();
-            m_Game->WaitUntil([] { return ProfileManager::HasInstance(); }, "the managers", 1);
+            m_Game->WaitUntil(AreManagersMade, "the managers", 1);
         } else {
             Start();
-            m_Game->Step();
         }
+        // The load's own save is kept a frame or so later.
+        m_Game->Step(3);
         return std::tuple(Stored().GetString("SuperFetch"), Stored().GetString("SuperFetch.damaged.1"), heard.events,
                           errors.lines);
     };
@@ -354,7 +360,7 @@ TEST_F(Loading, PiecesReadBehindTheBootScreenFillTheTypedListsAsTheServersCopyDo
     Reinstall();
     m_Game->SeedStore([&](Store& store) { store.SetString("SuperFetch", text); });
     m_Game->Start();
-    m_Game->WaitUntil([] { return ProfileManager::HasInstance(); }, "the managers", 1);
+    m_Game->WaitUntil(AreManagersMade, "the managers", 1);
     const std::string readAhead = TypedLists(*Profile());
 
     ASSERT_TRUE(ProfileManager::Instance()->LoadDataToPlayerProfile(text));

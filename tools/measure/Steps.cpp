@@ -19,7 +19,8 @@
 namespace qv {
 namespace {
 
-constexpr double TARGET_SECONDS = 0.016;
+/// On a machine as fast as the development one; one half as fast has twice as long.
+constexpr double TARGET_SECONDS = 0.008;
 constexpr int PIECES = 2000;
 /// A hoarder's inventory, which the game is started with at the end.
 constexpr int HOARD = 30000;

@@ -15,11 +15,16 @@ namespace qv {
 /// so that a run on a virtual clock does not depend on how fast the machine is.
 class Background final : public System {
 public:
-    /// `work` runs on another thread and must touch nothing of the engine.
+    /// `work` runs on another thread and must touch nothing of the engine. What it holds is let go there too, once it
+    /// has run, so that a large copy handed to it is not freed on the main thread with the report.
     template <class Result>
     void Run(std::function<Result()> work, Callback<Result> report) {
         const auto result = std::make_shared<Result>();
-        m_Jobs.push_back({std::async(std::launch::async, [work, result] { *result = work(); }),
+        m_Jobs.push_back({std::async(std::launch::async,
+                                     [work = std::move(work), result]() mutable {
+                                         const std::function<Result()> running = std::exchange(work, nullptr);
+                                         *result = running();
+                                     }),
                           [report, result] { report(std::move(*result)); }, m_Frame});
     }
 

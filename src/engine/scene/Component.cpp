@@ -45,13 +45,18 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Engine::Get<RoutineScheduler>().Start(*this, std::move(routine));
 }
 
+bool Component::MayTakeFrames() const {
+    return Engine::Get<SceneGraph>().IsWakingScene(*this);
+}
+
 // Catches the hooks up with the flags. Any hook may change the flags again and come back here.
 void Component::SyncHooks() {
     if (!m_IsCreated && !m_IsDying && m_Node->IsActive()) {
         m_IsCreated = true;
         Guarded("the creation", this, [this] { OnCreate(); });
+        if (MayTakeFrames() && IsBeingMade()) m_IsHeldBack = true;
     }
-    const bool isLive = m_IsEnabled && !m_IsDying && m_Node->IsActive();
+    const bool isLive = m_IsEnabled && !m_IsDying && !m_IsHeldBack && m_Node->IsActive();
     if (m_IsLive == isLive) return;
     m_IsLive = isLive;
     if (isLive) {

@@ -49,6 +49,11 @@ public:
     virtual void OnBuild() {}
     /// Once, when its node is first active.
     virtual void OnCreate() {}
+    /// For a component whose creation goes on over frames: while this is true after `OnCreate`, each later frame
+    /// calls `MakeMore` once, its other hooks wait, and the components of its scene after it are not yet created.
+    /// Only a scene change's components may do this; they ask `MayTakeFrames` in `OnCreate`.
+    virtual bool IsBeingMade() const { return false; }
+    virtual void MakeMore() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     /// The start hook: once, before its first update.
@@ -80,6 +85,8 @@ public:
     void DestroyComponent();
     /// The class's name without its namespace.
     std::string ClassName() const;
+    /// In `OnCreate`: whether this component is being created by a scene change, which waits for it over frames.
+    bool MayTakeFrames() const;
 
     /// Runs it up to its first wait. It stops when the node is deactivated or destroyed, and does not start
     /// on an inactive one.
@@ -122,6 +129,8 @@ private:
     bool m_IsCreated = false;
     bool m_IsStarted = false;
     bool m_IsDying = false;
+    /// Created, and its hooks held back until the rest of its creation is done.
+    bool m_IsHeldBack = false;
 };
 
 /// A component class that templates can name.

@@ -55,6 +55,8 @@ int Scenes::ActiveIndex() const {
 // Of the loads that may go, the one asked for last wins: a scene that is let in on the frame in which another is asked
 // for must not swallow the later request.
 void Scenes::Advance() {
+    // A scene still waking holds back the loads asked for meanwhile.
+    if (m_IsWaking) return WakeMore();
     const auto mayGo = [](const std::shared_ptr<SceneLoad>& load) {
         return load->progress >= SceneLoad::READY && load->allowActivation;
     };
@@ -65,26 +67,42 @@ void Scenes::Advance() {
         m_PlanAhead.reset();
         load->progress = 1;
         load->isDone = true;
-        return LoadNow(load->name);
+        return Change(load->name);
     }
     for (const std::shared_ptr<SceneLoad>& load : m_Loads) load->progress = std::max(load->progress, SceneLoad::READY);
     if (m_PlanAhead && !m_PlanAhead->PlanNext()) m_PlanAhead.reset();
 }
 
 void Scenes::LoadNow(const std::string& name) {
+    Change(name);
+    while (m_IsWaking) WakeMore();
+}
+
+void Scenes::Change(const std::string& name) {
     const Template found = Find(name);
     const Template scene = found ? found : Template::Require(name);
     SceneGraph& graph = Engine::Get<SceneGraph>();
 
+    // One that is still waking is finished first, at once, and reported as ever.
+    while (m_IsWaking) WakeMore();
     // Built first, so that a scene with bad content leaves the old one standing.
     Node& holder = TemplateBuilder::Build(scene.Entry());
     graph.DestroyScene(false);
     m_ActiveName = name;
-    graph.Wake(std::vector(holder.ChildList()), nullptr);
+    m_IsWaking = true;
+    const bool isAwake = graph.WakeScene(std::vector(holder.ChildList()));
     holder.DestroyNow();
+    if (isAwake) Arrive();
+}
 
+void Scenes::WakeMore() {
+    if (Engine::Get<SceneGraph>().WakeMore()) Arrive();
+}
+
+void Scenes::Arrive() {
+    m_IsWaking = false;
     loaded(ActiveIndex());
-    activeChanged(name);
+    activeChanged(m_ActiveName);
 }
 
 }  // namespace qv

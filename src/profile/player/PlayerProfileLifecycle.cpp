@@ -98,9 +98,13 @@ void PlayerProfile::CreateNewPlayer() {
 }
 
 void PlayerProfile::LoadLocalProfile() {
+    LoadLocalProfileInStages().RunToEnd();
+}
+
+Stages PlayerProfile::LoadLocalProfileInStages() {
     m_IsLoading = true;
     try {
-        LoadSavedState();
+        co_await LoadSavedState();
     } catch (...) {
         m_IsLoading = false;
         throw;
@@ -108,11 +112,13 @@ void PlayerProfile::LoadLocalProfile() {
     m_IsLoading = false;
 }
 
-void PlayerProfile::LoadSavedState() {
+// A frame may end at each pause: the steps that visit every piece of equipment are shares of their own.
+Stages PlayerProfile::LoadSavedState() {
     ApplyDeviceLanguage();
     GameData::Instance()->LoadDailyGiftPack(cm);
     Log::Info("Load Local Profile");
     RepairSavedValues();
+    co_yield Stages::PAUSE;
     LoadStars();
     UpdateVipRank();
     LoadTotalPlayedTime();
@@ -121,6 +127,7 @@ void PlayerProfile::LoadSavedState() {
     LoadScoredWeek();
 
     InitInventoryEquipmentItem();
+    co_yield Stages::PAUSE;
     RepairWornEquipment();
     LoadOnlineTimeGoals();
     LoadCharacters();
@@ -132,6 +139,7 @@ void PlayerProfile::LoadSavedState() {
     LoadStarterPackSale();
     ActiveJudgeSale();
     CheckSaleDoublePack();
+    co_yield Stages::PAUSE;
 
     m_AchievementManager->Load();
     m_DailyQuestManager->Load();
@@ -149,6 +157,7 @@ void PlayerProfile::LoadSavedState() {
     RefundSkillPoints();
     CheckCompensationPaid();
     AddFirstSkills();
+    co_yield Stages::PAUSE;
     RequireTableRows();
 }
 

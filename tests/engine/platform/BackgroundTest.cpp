@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <thread>
 
 #include "support/EngineTest.h"
 
@@ -47,6 +48,30 @@ TEST_F(BackgroundTest, AReportNeverComesInTheFrameThatAskedForIt) {
     Engine::Get<Background>();
     Step(3);
     EXPECT_THAT(asker.heard, ElementsAre("posted in 2, heard in 3", "run in 2, heard in 3"));
+}
+
+/// Notes the thread that lets it go.
+struct Tracer {
+    explicit Tracer(std::shared_ptr<std::thread::id> freedOn) : freedOn(std::move(freedOn)) {}
+    ~Tracer() { *freedOn = std::this_thread::get_id(); }
+    std::shared_ptr<std::thread::id> freedOn;
+};
+
+// A large copy handed to the work would otherwise be freed on the main thread, in the frame of its report.
+TEST_F(BackgroundTest, WhatTheWorkHoldsIsLetGoOnItsOwnThread) {
+    Object owner;
+    const auto freedOn = std::make_shared<std::thread::id>();
+    bool isHeard = false;
+    {
+        auto held = std::make_shared<Tracer>(freedOn);
+        std::function<int()> work = [held = std::move(held)] { return 1; };
+        Engine::Get<Background>().Run<int>(std::move(work), {&owner, [&isHeard](int) { isHeard = true; }});
+    }
+    Engine::Get<Background>().WaitForWork();
+    Step(2);
+    ASSERT_TRUE(isHeard);
+    EXPECT_NE(*freedOn, std::thread::id());
+    EXPECT_NE(*freedOn, std::this_thread::get_id());
 }
 
 }  // namespace

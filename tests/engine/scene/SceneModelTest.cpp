@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Stages.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/detail/SceneGraph.h"
 #include "engine/scene/detail/TemplateLibrary.h"
@@ -56,6 +57,53 @@ public:
     void OnFixedUpdate() override { Self().Translate({Time::Delta(), 0, 0}); }
 };
 REGISTER_COMPONENT(Stepper);
+
+/// Made over as many frames as its template says when a scene change lets it, else at once; writes each share and
+/// each hook to the diary. The share that its template names throws.
+class Slow final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("shares", shares);
+        fields("fails", fails);
+    }
+    void OnCreate() override {
+        m_Making = Make();
+        if (MayTakeFrames()) {
+            m_Making->Next();
+        } else {
+            m_Making->RunToEnd();
+        }
+    }
+    bool IsBeingMade() const override { return m_Making && !m_Making->IsDone(); }
+    void MakeMore() override { m_Making->Next(); }
+    void OnEnable() override { Note("enable"); }
+    void OnFirstFrame() override { Note("start"); }
+    void OnUpdate() override { Note("update"); }
+    void OnAppQuit() override { Note("quit"); }
+
+private:
+    void Note(const std::string& what) { Engine::Get<Diary>().lines.push_back(Self().Name() + " " + what); }
+    Stages Share(int share) {
+        Note("share " + std::to_string(share));
+        if (share == fails) throw DataError("a broken share");
+        co_return;
+    }
+    Stages Make() {
+        for (int share = 1; share <= shares; ++share) {
+            if (share > 1) co_yield Stages::PAUSE;
+            try {
+                co_await Share(share);
+            } catch (const DataError&) {
+                Note("caught");
+                throw;
+            }
+        }
+    }
+
+    int shares = 1, fails = 0;
+    std::optional<Stages> m_Making;
+};
+REGISTER_COMPONENT(Slow);
 
 /// Makes what its template names when it first runs.
 class Spawner final : public Component {
@@ -396,6 +444,57 @@ TEST_F(SceneModel, AHeldSceneWorksOutWhatItWillBuildAFrameAtATimeAndBuildsTheSam
     ASSERT_GE(remade.size(), made.size());
     EXPECT_EQ(std::vector(remade.end() - std::ssize(made), remade.end()), made);
     EXPECT_EQ(Engine::Get<Scenes>().ActiveName(), "NextAhead");
+}
+
+// A manager whose creation takes frames holds back those after it; no frame hook of the scene runs, and the scene is
+// not reported, until all are made, and then they run in the order of a scene made in one frame.
+TEST_F(SceneModel, AComponentMadeOverFramesHoldsBackTheRestOfItsSceneUntilItIsWhole) {
+    Template::FromJson("Staged", Json::Parse(R"({"children": {
+        "First": {"Witness": {}}, "Slow": {"Slow": {"shares": 3}}, "Last": {"Witness": {}}}})"));
+    const Ref<Node> kept = Node::Create("Kept");
+    kept->MakePersistent();
+    Scenes& scenes = Engine::Get<Scenes>();
+    scenes.activeChanged.Add(kept, [](std::string name) { Engine::Get<Diary>().lines.push_back("active " + name); });
+
+    scenes.Load("Staged");
+    Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("First create", "First enable", "Slow share 1"));
+    EXPECT_TRUE(scenes.IsWaking());
+    // Quitting now tells no half-made manager, nor one that has not yet had a frame.
+    m_Engine.NotifyQuit();
+    Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("Slow share 2"));
+    Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("Slow share 3", "Slow enable"));
+    // A scene asked for meanwhile waits for this one to be whole.
+    scenes.Load("Staged");
+    Step();
+    EXPECT_THAT(TakeDiary(),
+                ElementsAre("Last create", "Last enable", "active Staged", "First start", "Slow start", "Last start",
+                            "First update", "Slow update", "Last update", "First late", "Last late"));
+    EXPECT_FALSE(scenes.IsWaking());
+    Step();
+    EXPECT_THAT(TakeDiary(), testing::Contains("First destroy"));
+}
+
+// Loading at once, for start-up and tests, makes such a component whole before it returns; a share that fails is
+// logged and ends the making, and the rest of the scene still comes.
+TEST_F(SceneModel, AComponentMadeOverFramesIsMadeAtOnceOrEndsWithAFailedShare) {
+    Template::FromJson("Now", Json::Parse(R"({"children": {"Slow": {"Slow": {"shares": 3}}, "Last": {}}})"));
+    Template::FromJson("Broken", Json::Parse(R"({"children": {
+        "Slow": {"Slow": {"shares": 3, "fails": 2}}, "Last": {"Witness": {}}}})"));
+    Scenes& scenes = Engine::Get<Scenes>();
+    scenes.LoadNow("Now");
+    EXPECT_THAT(TakeDiary(), ElementsAre("Slow share 1", "Slow share 2", "Slow share 3", "Slow enable"));
+    EXPECT_FALSE(scenes.IsWaking());
+
+    ExpectedFaults faults;
+    scenes.Load("Broken");
+    Step(3);
+    EXPECT_THAT(faults.lines, ElementsAre(HasSubstr("a broken share")));
+    EXPECT_THAT(TakeDiary(), testing::IsSupersetOf({"Slow share 1", "Slow share 2", "Slow caught", "Slow enable",
+                                                    "Last create", "Slow start"}));
+    EXPECT_FALSE(scenes.IsWaking());
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ Node& SceneGraph::MakeDormant(std::string name, Node* parent) {
     return node;
 }
 
-void SceneGraph::Wake(const std::vector<Node*>& nodes, Node* parent) {
+std::vector<Component*> SceneGraph::PutIn(const std::vector<Node*>& nodes, Node* parent) {
     std::vector<Component*> changed;
     for (Node* node : nodes) {
         std::erase(node->Siblings(), node);
@@ -48,10 +48,63 @@ void SceneGraph::Wake(const std::vector<Node*>& nodes, Node* parent) {
         node->MarkWorldStale();
         node->SpreadActive(!parent || parent->m_IsActive, changed);
     }
-    for (Component* component : changed) component->SyncHooks();
+    return changed;
+}
+
+void SceneGraph::Wake(const std::vector<Node*>& nodes, Node* parent) {
+    for (Component* component : PutIn(nodes, parent)) component->SyncHooks();
+}
+
+bool SceneGraph::WakeScene(const std::vector<Node*>& nodes) {
+    m_IsHoldingHooks = true;
+    const std::vector<Component*> changed = PutIn(nodes, nullptr);
+    m_Waking.assign(changed.begin(), changed.end());
+    m_WakeNext = 0;
+    return WakeMore();
+}
+
+// Until the whole scene is created, its components' frame hooks wait, so that none of them runs in a frame in which
+// the managers after it are not yet there; they then run in the order of a scene made in one frame.
+bool SceneGraph::WakeMore() {
+    while (m_WakeNext < m_Waking.size()) {
+        Component* component = m_Waking[m_WakeNext].Get();
+        if (!component) {
+            ++m_WakeNext;
+            continue;
+        }
+        m_WakingNow = component;
+        if (component->m_IsHeldBack) {
+            // A fault ends its making: it is taken as whole, as a component whose creation hook failed is.
+            const bool isMade = !Guarded("the creation", component, [component] { component->MakeMore(); }) ||
+                                !component->IsBeingMade();
+            m_WakingNow = nullptr;
+            if (!isMade) return false;
+            component->m_IsHeldBack = false;
+            component->SyncHooks();
+            ++m_WakeNext;
+            // Those after it are created in the next frame, which is not the one of its last share.
+            if (m_WakeNext < m_Waking.size()) return false;
+            break;
+        }
+        component->SyncHooks();
+        m_WakingNow = nullptr;
+        if (component->m_IsHeldBack) return false;
+        ++m_WakeNext;
+    }
+    m_Waking.clear();
+    m_WakeNext = 0;
+    m_IsHoldingHooks = false;
+    for (const Ref<Component>& held : std::exchange(m_HeldHooks, {})) {
+        if (Component* component = held.Get(); component && component->m_IsLive) Enlist(*component);
+    }
+    return true;
 }
 
 void SceneGraph::Enlist(Component& component) {
+    if (m_IsHoldingHooks) {
+        if (!std::ranges::count(m_HeldHooks, Ref<Component>(&component))) m_HeldHooks.emplace_back(&component);
+        return;
+    }
     if (!component.m_IsStarted) m_Starting.emplace_back(&component);
     for (int hook = 0; hook < Component::FRAME_HOOKS; ++hook) {
         if (!component.HasHook(HOOKS[hook].flag)) continue;

@@ -21,6 +21,16 @@ public:
     Node& MakeDormant(std::string name, Node* parent);
     /// Puts dormant roots into the scene. All count as active before the first hook runs.
     void Wake(const std::vector<Node*>& nodes, Node* parent);
+    /// Wakes a new scene's roots as `Wake` does, except that a component whose creation goes on over frames
+    /// (`Component::IsBeingMade`) holds back the creation of those after it until it is whole, in a later frame. True
+    /// once every component is created; until then, `WakeMore` goes on with it once a frame.
+    bool WakeScene(const std::vector<Node*>& nodes);
+    /// The next share of the scene's waking: the share of the component being made, or, once that is whole, the
+    /// creation of those after it up to the next that takes frames. True once all are created.
+    bool WakeMore();
+    bool IsWaking() const { return !m_Waking.empty(); }
+    /// Whether `component` is the one that the scene's waking is creating or making now.
+    bool IsWakingScene(const Component& component) const { return m_WakingNow == &component; }
 
     /// A number that no node has had.
     uint64_t NextStamp() { return ++m_Stamps; }
@@ -55,6 +65,8 @@ private:
         double time;
     };
 
+    /// Links the roots in and marks them active: the components to catch up, in tree order.
+    std::vector<Component*> PutIn(const std::vector<Node*>& nodes, Node* parent);
     void EndLives(Node& node);
     void Bury(Node& node);
 
@@ -65,6 +77,13 @@ private:
     /// one of theirs in most frames would otherwise pay in every frame.
     std::array<size_t, Component::FRAME_HOOKS> m_Gaps{};
     std::vector<Ref<Component>> m_Starting;
+    /// The scene's components that are still to be created or made whole, from `m_WakeNext` on.
+    std::vector<Ref<Component>> m_Waking;
+    size_t m_WakeNext = 0;
+    const Component* m_WakingNow = nullptr;
+    /// While a scene wakes, the components that are enabled wait here, in order, for their frame hooks.
+    bool m_IsHoldingHooks = false;
+    std::vector<Ref<Component>> m_HeldHooks;
     std::vector<Doomed> m_Doomed;
     std::deque<std::unique_ptr<Object>> m_Destroyed;
     uint64_t m_Stamps = 0;
