@@ -90,8 +90,8 @@ Stages GameData::Make() {
     }
 }
 
-// Texts come before the VIP lines, abilities before equipment, and courier prices before the courier. Each pause is
-// where a frame may end: the shares cost about the same.
+// Texts come before the VIP lines, abilities before equipment, and courier prices before the courier. A frame may end
+// at the pause, between two shares that cost about the same: each frame that the tables take lengthens the launch.
 Stages GameData::LoadAll() {
     LoadLanguageInfo();
     LoadGameText(GetCurrentLanguage());
@@ -102,7 +102,6 @@ Stages GameData::LoadAll() {
     LoadSpecialAbilityConfig();
     LoadCharacterBaseEquipment();
     LoadWeapon();
-    co_yield Stages::PAUSE;
     LoadHelmet();
     LoadArmor();
     LoadWing();
@@ -116,7 +115,6 @@ Stages GameData::LoadAll() {
     LoadFuseCost();
     LoadTalentUpgradeCost();
     LoadEXPRequirement();
-    co_yield Stages::PAUSE;
     LoadEnemy();
     LoadEnemyAttackDataConfig();
     co_yield Stages::PAUSE;
@@ -124,7 +122,6 @@ Stages GameData::LoadAll() {
     LoadPrice();
     LoadPassLevelRewards();
     LoadPassTowerRewards();
-    co_yield Stages::PAUSE;
     SetupCraftingData();
     SetupCraftingDataUI();
     LoadSkillTree();
@@ -150,7 +147,6 @@ Stages GameData::LoadAll() {
     LoadRecipe();
     LoadCourierConfig();
     LoadEndlessReward();
-    co_yield Stages::PAUSE;
 
     ReportMissingRows("Experience", "level", KeysOf(m_LevelEXPRequirements));
     ReportMissingRows("TalentTreeUpgradeCost", "level", KeysOf(m_TalentUpgradePrice));
