@@ -460,10 +460,14 @@ TEST_F(SceneModel, AComponentMadeOverFramesHoldsBackTheRestOfItsSceneUntilItIsWh
     Step();
     EXPECT_THAT(TakeDiary(), ElementsAre("First create", "First enable", "Slow share 1"));
     EXPECT_TRUE(scenes.IsWaking());
-    // Quitting now tells no half-made manager, nor one that has not yet had a frame.
+    // Quitting now tells no half-made manager, nor one that has not yet had a frame; what is outside the scene runs.
     m_Engine.NotifyQuit();
+    const Ref<Node> outsider = Make(R"({"Witness": {}})");
     Step();
-    EXPECT_THAT(TakeDiary(), ElementsAre("Slow share 2"));
+    EXPECT_THAT(TakeDiary(), ElementsAre("Fixture create", "Fixture enable", "Slow share 2", "Fixture start",
+                                         "Fixture update", "Fixture late"));
+    outsider->DestroyNow();
+    TakeDiary();
     Step();
     EXPECT_THAT(TakeDiary(), ElementsAre("Slow share 3", "Slow enable"));
     // A scene asked for meanwhile waits for this one to be whole.

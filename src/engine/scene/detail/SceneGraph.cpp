@@ -56,7 +56,7 @@ void SceneGraph::Wake(const std::vector<Node*>& nodes, Node* parent) {
 }
 
 bool SceneGraph::WakeScene(const std::vector<Node*>& nodes) {
-    m_IsHoldingHooks = true;
+    m_WakingRoots.assign(nodes.begin(), nodes.end());
     const std::vector<Component*> changed = PutIn(nodes, nullptr);
     m_Waking.assign(changed.begin(), changed.end());
     m_WakeNext = 0;
@@ -93,15 +93,21 @@ bool SceneGraph::WakeMore() {
     }
     m_Waking.clear();
     m_WakeNext = 0;
-    m_IsHoldingHooks = false;
+    m_WakingRoots.clear();
     for (const Ref<Component>& held : std::exchange(m_HeldHooks, {})) {
         if (Component* component = held.Get(); component && component->m_IsLive) Enlist(*component);
     }
     return true;
 }
 
+bool SceneGraph::IsOfWakingScene(const Node& node) const {
+    const Node* root = &node;
+    while (root->m_Parent) root = root->m_Parent;
+    return std::ranges::any_of(m_WakingRoots, [root](const Ref<Node>& waking) { return waking.Get() == root; });
+}
+
 void SceneGraph::Enlist(Component& component) {
-    if (m_IsHoldingHooks) {
+    if (!m_WakingRoots.empty() && IsOfWakingScene(*component.m_Node)) {
         if (!std::ranges::count(m_HeldHooks, Ref<Component>(&component))) m_HeldHooks.emplace_back(&component);
         return;
     }

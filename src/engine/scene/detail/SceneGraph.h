@@ -67,6 +67,7 @@ private:
 
     /// Links the roots in and marks them active: the components to catch up, in tree order.
     std::vector<Component*> PutIn(const std::vector<Node*>& nodes, Node* parent);
+    bool IsOfWakingScene(const Node& node) const;
     void EndLives(Node& node);
     void Bury(Node& node);
 
@@ -81,8 +82,8 @@ private:
     std::vector<Ref<Component>> m_Waking;
     size_t m_WakeNext = 0;
     const Component* m_WakingNow = nullptr;
-    /// While a scene wakes, the components that are enabled wait here, in order, for their frame hooks.
-    bool m_IsHoldingHooks = false;
+    /// While a scene wakes, the components of it that are enabled wait here, in order, for their frame hooks.
+    std::vector<Ref<Node>> m_WakingRoots;
     std::vector<Ref<Component>> m_HeldHooks;
     std::vector<Doomed> m_Doomed;
     std::deque<std::unique_ptr<Object>> m_Destroyed;
