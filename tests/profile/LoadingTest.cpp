@@ -59,6 +59,8 @@ TEST_F(Loading, ABrokenOrShortTableLeavesTheStoreByteForByte) {
     m_Game->Start();
     m_Game->WaitForScene("StartMenu");
     m_Game->Quit();
+    // The language step, still to be taken, writes the store in the load's first frame, frames before the refusal.
+    m_Game->SeedStore([](Store& store) { store.SetInt("language", 0); });
     const std::string store = m_Game->Folder() + "/store.sqlite";
     const std::string before = Files::Read(store).value();
     const std::string notices = m_Game->Folder() + "/notifications.json";

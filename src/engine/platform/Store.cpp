@@ -102,7 +102,7 @@ void Store::Open(const std::string& path) {
 
 void Store::EndFrame() {
     if (!m_Writer) return;
-    m_Writer->EndFrame();
+    if (!m_IsHeld) m_Writer->EndFrame();
     for (const std::string& failure : m_Writer->TakeFailures()) Log::Error("{}", failure);
     const StoreFault fault = m_Writer->Fault();
     if (m_Fault != StoreFault::NONE && fault == StoreFault::NONE) Log::Info("Saving works again");

@@ -49,6 +49,9 @@ public:
     /// For a run that must leave the file as it found it: drops every change that the disk has not yet taken, and
     /// writes nothing more. Memory still changes, so that the run can end normally.
     void Abandon();
+    /// While held, the frames' changes wait in memory, and reach the disk as one frame's once it is let go: work that
+    /// is spread over frames then writes as if it were done in one. `Close` writes them still; `Abandon` drops them.
+    void Hold(bool isHeld) { m_IsHeld = isHeld; }
 
 private:
     void Set(std::string_view key, StoreValue value);
@@ -56,6 +59,7 @@ private:
     StoreEntries m_Entries;
     std::unique_ptr<StoreWriter> m_Writer;
     StoreFault m_Fault = StoreFault::NONE;
+    bool m_IsHeld = false;
 };
 
 }  // namespace qv

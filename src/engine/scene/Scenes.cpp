@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Store.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
@@ -92,7 +93,9 @@ void Scenes::Change(const std::string& name) {
     m_IsWaking = true;
     const bool isAwake = graph.WakeScene(std::vector(holder.ChildList()));
     holder.DestroyNow();
-    if (isAwake) Arrive();
+    if (isAwake) return Arrive();
+    // What the making writes reaches the disk once the scene is whole, and not at all if the game is refused meanwhile.
+    if (Store* store = Engine::Find<Store>()) store->Hold(true);
 }
 
 void Scenes::WakeMore() {
@@ -101,6 +104,7 @@ void Scenes::WakeMore() {
 
 void Scenes::Arrive() {
     m_IsWaking = false;
+    if (Store* store = Engine::Find<Store>()) store->Hold(false);
     loaded(ActiveIndex());
     activeChanged(m_ActiveName);
 }
