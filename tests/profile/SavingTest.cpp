@@ -1,3 +1,7 @@
+#include <mutex>
+#include <thread>
+
+#include "engine/platform/Background.h"
 #include "profile/ProfileTest.h"
 #include "profile/adverts/AdsPackage.h"
 #include "profile/adverts/AdsQuest.h"
@@ -129,6 +133,44 @@ TEST_F(Saving, TheSaveMadeWhileLoadingKeepsTheProfileAsItStoodThenAndNoLaterText
     m_Game->Step(2);
     EXPECT_EQ(Saved()["cc"].AsInt(), saved["cc"].AsInt() + 1);
     EXPECT_EQ(rankOf(Saved()), EquipmentItemData::MAX_RANK);
+}
+
+/// Counts its copies, and notes the thread that lets go of each one that was not moved from.
+class Tracked {
+public:
+    struct Trace {
+        std::mutex mutex;
+        int copies = 0;
+        std::vector<std::thread::id> freedOn;
+    };
+    explicit Tracked(std::shared_ptr<Trace> trace) : m_Trace(std::move(trace)) {}
+    Tracked(const Tracked& other) : m_Trace(other.m_Trace) {
+        const std::lock_guard lock(m_Trace->mutex);
+        ++m_Trace->copies;
+    }
+    Tracked(Tracked&& other) noexcept : m_Trace(std::exchange(other.m_Trace, nullptr)) {}
+    Tracked& operator=(const Tracked&) = delete;
+    ~Tracked() {
+        if (!m_Trace) return;
+        const std::lock_guard lock(m_Trace->mutex);
+        m_Trace->freedOn.push_back(std::this_thread::get_id());
+    }
+
+private:
+    std::shared_ptr<Trace> m_Trace;
+};
+
+// What the save's text is written from is a copy of every piece: it is made once, on the main thread, and let go on
+// the worker, not copied again nor freed in a frame.
+TEST_F(Saving, TheCopyThatTheLoadsSaveWritesFromIsLetGoOnTheWorker) {
+    Start();
+    const auto trace = std::make_shared<Tracked::Trace>();
+    ProfileManager::SaveDataTextLater([tracked = Tracked(trace)] { return std::string(); });
+    Engine::Get<Background>().WaitForWork();
+    m_Game->Step(2);
+    const std::lock_guard lock(trace->mutex);
+    EXPECT_EQ(trace->copies, 0);
+    EXPECT_THAT(trace->freedOn, ElementsAre(Ne(std::this_thread::get_id())));
 }
 
 TEST_F(Saving, OldSavesAreMigratedOnce) {
