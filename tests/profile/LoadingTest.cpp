@@ -285,6 +285,31 @@ TEST_F(Loading, TheSavedProfileIsParsedBehindTheBootScreenBeforeTheManagersAreMa
     EXPECT_FALSE(Engine::Get<ProfileReadAhead>().Take(text));
 }
 
+// A game closed while its managers are made leaves the saved profile as it was, and the next start loads it whole.
+TEST_F(Loading, AGameClosedWhileItsManagersAreMadeStartsAsBeforeNextTime) {
+    const std::string text = MidgameWithPieces(2000);
+    m_Game->SeedStore([&](Store& store) { store.SetString("SuperFetch", text); });
+    for (int frames = 1;; ++frames) {
+        SCOPED_TRACE(frames);
+        std::string saved;
+        m_Game->SeedStore([&](Store& store) { saved = store.GetString("SuperFetch"); });
+        m_Game->Start();
+        m_Game->WaitUntil([] { return Engine::Get<Scenes>().IsWaking(); }, "the managers", 1);
+        // Closed in the frames of the tables', and then of the profile's, making.
+        m_Game->Step(frames);
+        const bool isProfileMade = ProfileManager::HasInstance() && !ProfileManager::Instance()->IsBeingMade();
+        m_Game->Quit();
+        if (!isProfileMade) {
+            m_Game->SeedStore([&](Store& store) { EXPECT_TRUE(store.GetString("SuperFetch") == saved); });
+        }
+        m_Game->Start();
+        m_Game->WaitUntil(AreManagersMade, "the managers", 1);
+        EXPECT_EQ(Profile()->eqi.size(), 2000u);
+        m_Game->Quit();
+        if (isProfileMade) break;
+    }
+}
+
 // The managers' scene straight away reads the text in the frame that makes them; from the boot screen, it was parsed
 // before. Whole or damaged, the text comes out the same: the profile saved at the load, what is logged and fired, and
 // the damaged text kept.
