@@ -460,7 +460,7 @@ TEST_F(SceneModel, AComponentMadeOverFramesHoldsBackTheRestOfItsSceneUntilItIsWh
     Step();
     EXPECT_THAT(TakeDiary(), ElementsAre("First create", "First enable", "Slow share 1"));
     EXPECT_TRUE(scenes.IsWaking());
-    // Quitting now tells no half-made manager, nor one that has not yet had a frame; what is outside the scene runs.
+    // Quitting now tells no half-made manager, nor one not yet created; what is outside the scene runs.
     m_Engine.NotifyQuit();
     const Ref<Node> outsider = Make(R"({"Witness": {}})");
     Step();
