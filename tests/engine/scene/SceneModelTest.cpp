@@ -481,6 +481,22 @@ TEST_F(SceneModel, AComponentMadeOverFramesHoldsBackTheRestOfItsSceneUntilItIsWh
     EXPECT_THAT(TakeDiary(), testing::Contains("First destroy"));
 }
 
+// One destroyed while it is made, its work cut short between two shares, lets the rest of the scene come in the next
+// frame.
+TEST_F(SceneModel, AComponentDestroyedWhileItIsMadeLetsTheRestOfItsSceneCome) {
+    Template::FromJson("Doomed", Json::Parse(R"({"children": {
+        "Slow": {"Slow": {"shares": 3}}, "Last": {"Witness": {}}}})"));
+    Scenes& scenes = Engine::Get<Scenes>();
+    scenes.Load("Doomed");
+    Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("Slow share 1"));
+    Node::FindByName("Slow")->DestroyNow();
+    Step(2);
+    EXPECT_THAT(TakeDiary(), ElementsAre("Last create", "Last enable", "Last start", "Last update", "Last late",
+                                         "Last update", "Last late"));
+    EXPECT_FALSE(scenes.IsWaking());
+}
+
 // Loading at once, for start-up and tests, makes such a component whole before it returns; a share that fails is
 // logged and ends the making, and the rest of the scene still comes.
 TEST_F(SceneModel, AComponentMadeOverFramesIsMadeAtOnceOrEndsWithAFailedShare) {
