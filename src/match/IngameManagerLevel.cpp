@@ -32,8 +32,9 @@ constexpr int ENDLESS_BOSS_WAVE = 6;
 constexpr float ROOM_CHANGE_SECONDS = 0.5f;
 constexpr Vec3 HERO_START_LIFT{0, 0.05f, 0};
 constexpr Vec3 OUT_OF_SIGHT{300, 300, 300};
-/// How many of the match's pooled objects are made in a frame of its opening: about eight frames for them all.
-constexpr int POOLED_PER_FRAME = 80;
+/// How many of the match's pooled objects are made in a frame of its opening, a pool at a time: about fifteen frames
+/// for them all.
+constexpr int POOLED_PER_FRAME = 40;
 
 /// Puts a configuration into the scene in place of the holder's earlier one. The holder is empty if it is missing.
 template <class Config>
@@ -136,10 +137,10 @@ Routine IngameManager::OpenMatch(Template firstRoom, std::function<void()> open)
         // The music that the scene's arrival started waits for the match, as its clocks do: under the loading screen
         // the plain track would play, and be cut off as a first room of a boss's opened.
         SoundManager::Instance()->PauseBGM();
-        m_RoomAhead = std::make_shared<RoomBuilder>(firstRoom);
+        m_RoomAhead = std::make_shared<RoomBuilder>(firstRoom, RoomBuilder::VERTICES_BEHIND_LOADING);
         // The room a part in each frame from the frame after the scene arrived, then the match's pools while its
-        // walkable surface bakes. The frames that it takes are the same however long the baking takes: the room is
-        // taken at the end, which waits for the surface if need be.
+        // walkable surface bakes, and the hero in a frame of his own. The frames that it takes are the same however
+        // long the baking takes: the room is taken at the end, which waits for the surface if need be.
         bool isSound = true;
         while (isSound && !m_RoomAhead->IsLeftToItsThread()) {
             co_await NextFrame();
@@ -153,6 +154,7 @@ Routine IngameManager::OpenMatch(Template firstRoom, std::function<void()> open)
                 }
             });
         }
+        if (isSound) co_await NextFrame();
         IsOpening = false;
         shell->LiftLoading();
         if (!isSound) {

@@ -11,12 +11,14 @@
 namespace qv {
 namespace {
 
-/// How much scenery is merged in a part: a boss's arena takes a dozen parts.
+/// How much scenery is merged in a part, unless its vertices reach the builder's bound first: big pieces, and models
+/// met for the first time, whose meshes are made as they are merged, cost more than their number says.
 constexpr size_t SCENERY_PIECES_PER_PART = 400;
 
 }  // namespace
 
-RoomBuilder::RoomBuilder(Template prefab) : m_Prefab(std::move(prefab)) {}
+RoomBuilder::RoomBuilder(Template prefab, size_t verticesPerPart)
+    : m_Prefab(std::move(prefab)), m_VerticesPerPart(verticesPerPart) {}
 
 RoomBuilder::~RoomBuilder() {
     if (m_Surface.valid()) m_Surface.wait();
@@ -35,7 +37,8 @@ bool RoomBuilder::BuildSome() {
             m_Part = Part::SCENERY;
             break;
         case Part::SCENERY:
-            if (m_Merging < m_Sceneries.size() && m_Sceneries[m_Merging]->MergeSome(SCENERY_PIECES_PER_PART)) {
+            if (m_Merging < m_Sceneries.size() &&
+                m_Sceneries[m_Merging]->MergeSome(SCENERY_PIECES_PER_PART, m_VerticesPerPart)) {
                 ++m_Merging;
             }
             if (m_Merging >= m_Sceneries.size()) m_Part = Part::SURFACE;

@@ -17,7 +17,12 @@ class Scenery;
 /// same however it is split.
 class RoomBuilder {
 public:
-    explicit RoomBuilder(Template prefab);
+    /// How many vertices of scenery a part merges at most (and 400 pieces): at a gate, where the room must be whole
+    /// within the wait there; and behind the loading screen, which has no such bound, so its frames are kept short.
+    static constexpr size_t VERTICES_AT_A_GATE = 16000;
+    static constexpr size_t VERTICES_BEHIND_LOADING = 5000;
+
+    explicit RoomBuilder(Template prefab, size_t verticesPerPart = VERTICES_AT_A_GATE);
     ~RoomBuilder();
     RoomBuilder(const RoomBuilder&) = delete;
     RoomBuilder& operator=(const RoomBuilder&) = delete;
@@ -40,6 +45,7 @@ private:
     Part m_Part = Part::NODES;
     std::vector<Ref<Scenery>> m_Sceneries;
     size_t m_Merging = 0;
+    size_t m_VerticesPerPart;
     std::future<std::unique_ptr<NavMesh>> m_Surface;
 };
 

@@ -159,7 +159,8 @@ TEST_F(Models, SceneryMergedInSlicesComesOutAsMergedAtOnce) {
     };
     const Ref<Scenery> whole = Node::Create("Whole")->AddComponent<Scenery>();
     const Ref<Scenery> sliced = Node::Create("Sliced")->AddComponent<Scenery>();
-    for (const Ref<Scenery>& scenery : {whole, sliced}) {
+    const Ref<Scenery> bounded = Node::Create("Bounded")->AddComponent<Scenery>();
+    for (const Ref<Scenery>& scenery : {whole, sliced, bounded}) {
         dress(*scenery, 0, 40);
         scenery->AddParts({"box 1 @0,.5,0 red"});
     }
@@ -167,6 +168,7 @@ TEST_F(Models, SceneryMergedInSlicesComesOutAsMergedAtOnce) {
     EXPECT_FALSE(sliced->MergeSome(7));
     dress(*sliced, 40, 45);
     dress(*whole, 40, 45);
+    dress(*bounded, 40, 45);
     int slices = 1;
     while (!sliced->MergeSome(7)) ++slices;
     EXPECT_EQ(slices, 7) << "45 pieces and a composed model, 7 at a time";
@@ -177,6 +179,11 @@ TEST_F(Models, SceneryMergedInSlicesComesOutAsMergedAtOnce) {
     const std::vector<MeshPair>& actual = sliced->Chunks();
     ASSERT_GT(expected.size(), 4u) << "the pieces stand on several squares";
     EXPECT_TRUE(SameChunks(actual, expected));
+    // A bound of vertices below any piece's still merges one piece a call.
+    int bits = 1;
+    while (!bounded->MergeSome(7, 1)) ++bits;
+    EXPECT_EQ(bits, 46);
+    EXPECT_TRUE(SameChunks(bounded->Chunks(), expected));
     EXPECT_TRUE(std::ranges::any_of(expected, [](const MeshPair& pair) { return !pair.blended.IsEmpty(); }))
         << "the shades are translucent";
 }

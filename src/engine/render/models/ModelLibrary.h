@@ -26,6 +26,10 @@ public:
 
     /// `palette` is laid over the model's own colours, and may be empty.
     const ModelMeshes& Meshes(const std::string& name, const std::string& palette, int rank, MeshDetail detail);
+    /// Whether `Meshes` would find them made, rather than make them.
+    bool HasMeshes(const std::string& name, const std::string& palette, int rank, MeshDetail detail) const {
+        return m_Meshes.contains(std::tuple(name, palette, rank, detail));
+    }
 
     /// A nameless model from lines that code has put together.
     ModelData Compose(const std::vector<std::string>& parts, const std::string& palette);

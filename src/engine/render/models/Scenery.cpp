@@ -73,27 +73,33 @@ void Scenery::Merge() {
     MergeSome();
 }
 
-bool Scenery::MergeSome(std::size_t pieces) {
+bool Scenery::MergeSome(std::size_t pieces, std::size_t vertices) {
     if (m_IsMerged) return true;
     auto& library = Engine::Get<ModelLibrary>();
-    const auto add = [&](const ModelMeshes& meshes, const Mat4& matrix, Color tint) {
+    std::size_t merged = 0;
+    const auto add = [&](const ModelMeshes& meshes, const Mat4& matrix, Color tint, bool isNew) {
         const Vec3 cell = meshes.bounds.Transformed(matrix).Center() / CHUNK_SIZE;
         MeshPair& chunk = m_Merging[{FloorToInt(cell.z), FloorToInt(cell.x)}];
         for (const MeshPair& joint : meshes.joints) {
             chunk.solid.AppendFacingUp(joint.solid, matrix, {tint.r, tint.g, tint.b, 1}, DOWNWARDS);
             chunk.blended.Append(joint.blended, matrix, {tint.r, tint.g, tint.b, tint.a});
+            merged += (joint.solid.vertices.size() + joint.blended.vertices.size()) * (isNew ? 2 : 1);
         }
     };
     const std::size_t total = m_Pieces.size() + m_Composed.size();
-    for (const std::size_t end = total - m_Merged > pieces ? m_Merged + pieces : total; m_Merged < end; ++m_Merged) {
+    const std::size_t first = m_Merged;
+    for (const std::size_t end = total - m_Merged > pieces ? m_Merged + pieces : total;
+         m_Merged < end && (m_Merged == first || merged < vertices); ++m_Merged) {
         if (m_Merged >= m_Pieces.size()) {
-            add(library.Build(m_Composed[m_Merged - m_Pieces.size()], "", 1, MeshDetail::FAR), Mat4(1), {});
+            add(library.Build(m_Composed[m_Merged - m_Pieces.size()], "", 1, MeshDetail::FAR), Mat4(1), {}, true);
             continue;
         }
         const SceneryPiece& piece = m_Pieces[m_Merged];
+        const std::string& palette = piece.palette.empty() ? m_Palette : piece.palette;
+        const bool isNew = !library.HasMeshes(piece.model, palette, 1, MeshDetail::FAR);
         const Mat4 placed = glm::rotate(glm::translate(Mat4(1), piece.position), piece.yaw * DEG_TO_RAD, Axis::UP);
-        add(library.Meshes(piece.model, piece.palette.empty() ? m_Palette : piece.palette, 1, MeshDetail::FAR),
-            glm::scale(placed, piece.scale * library.Require(piece.model).scale), piece.tint);
+        add(library.Meshes(piece.model, palette, 1, MeshDetail::FAR),
+            glm::scale(placed, piece.scale * library.Require(piece.model).scale), piece.tint, isNew);
     }
     if (m_Merged < total) return false;
     m_Chunks.clear();

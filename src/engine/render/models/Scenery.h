@@ -41,9 +41,11 @@ public:
     MeshBounds Bounds();
 
     /// Merges up to `pieces` more of what was placed, so that a big scenery can be merged a part in each of several
-    /// frames before it is first drawn. However it is split, the meshes come out the same. Answers whether all is
-    /// merged.
-    bool MergeSome(std::size_t pieces = std::numeric_limits<std::size_t>::max());
+    /// frames before it is first drawn. It stops sooner, after at least one piece, once those merged hold `vertices`:
+    /// the work goes with the vertices, and a model whose meshes are made here, on its first use, counts twice. However
+    /// it is split, the meshes come out the same. Answers whether all is merged.
+    bool MergeSome(std::size_t pieces = std::numeric_limits<std::size_t>::max(),
+                   std::size_t vertices = std::numeric_limits<std::size_t>::max());
     bool IsMerged() const { return m_IsMerged; }
     /// The merged meshes, one pair for each square of the ground that is culled as one. It merges what is left.
     const std::vector<MeshPair>& Chunks();
