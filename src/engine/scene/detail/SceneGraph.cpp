@@ -191,12 +191,22 @@ void SceneGraph::Destroy(Node& node) {
     Bury(node);
 }
 
+// A hook may add or take away components and children, and end lives of its own, which stack their stretches above
+// this one's and take them off again: so the lists are walked by place, and this node's stretch is taken off at the
+// end.
 void SceneGraph::EndLives(Node& node) {
     node.m_IsDying = true;
-    for (Component* component : node.ComponentList(false, true)) component->EndLife();
-    for (Node* child : std::vector(node.m_Children)) {
-        if (child->m_Parent == &node) EndLives(*child);
+    const size_t firstComponent = m_EndingComponents.size(), firstChild = m_EndingChildren.size();
+    for (const auto& component : node.m_Components) m_EndingComponents.push_back(component.get());
+    const size_t lastComponent = m_EndingComponents.size();
+    for (size_t i = firstComponent; i < lastComponent; ++i) m_EndingComponents[i]->EndLife();
+    m_EndingChildren.insert(m_EndingChildren.end(), node.m_Children.begin(), node.m_Children.end());
+    const size_t lastChild = m_EndingChildren.size();
+    for (size_t i = firstChild; i < lastChild; ++i) {
+        if (Node* child = m_EndingChildren[i]; child->m_Parent == &node) EndLives(*child);
     }
+    m_EndingComponents.resize(firstComponent);
+    m_EndingChildren.resize(firstChild);
 }
 
 void SceneGraph::Bury(Node& node) {

@@ -57,7 +57,7 @@ public:
     size_t UnfreedCount() const { return m_Destroyed.size(); }
 
     /// What one frame's end frees at most: far more than a battle destroys in a frame, a share of a menu's scene.
-    static constexpr size_t FREED_A_FRAME = 2000;
+    static constexpr size_t FREED_A_FRAME = 500;
 
 private:
     struct Doomed {
@@ -87,6 +87,10 @@ private:
     std::vector<Ref<Component>> m_HeldHooks;
     std::vector<Doomed> m_Doomed;
     std::deque<std::unique_ptr<Object>> m_Destroyed;
+    /// While lives end, what each node of the tree had when its turn came, a stretch of these for each node in the
+    /// chain from the root: a copy of its own for every node of a whole scene cost as much as the hooks.
+    std::vector<Component*> m_EndingComponents;
+    std::vector<Node*> m_EndingChildren;
     uint64_t m_Stamps = 0;
 };
 
