@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "profile/ProfileTest.h"
 #include "ui/shell/GameManager.h"
 
@@ -194,6 +197,29 @@ TEST_F(Belongings, PiecesWithoutARowAreDroppedOrKeptAndTheirWearerGetsTheBasePie
     EXPECT_THAT((std::array{hero->GetEquippedWeaponID(), hero->GetEquippedHelmetID(), hero->wg}),
                 ElementsAre(51, 51, -1));
     EXPECT_EQ(hero->GetEquippedArmorData()->GetLevelProgressString(), "120/120");
+}
+
+// Ids that rise all the way are told apart from the rest without sorting them, so the order of the ids matters here.
+TEST_F(Belongings, OfPiecesThatShareAnInventoryIdOnlyTheFirstIsKeptWhateverTheOrder) {
+    struct Case {
+        std::vector<int> ids, kept;
+    };
+    // The worn weapon, helmet and armour are 1, 2 and 3; the other pieces are helmets.
+    for (const auto& [ids, kept] : {Case{{3, 1, 2, 5, 4}, {3, 1, 2, 5, 4}}, Case{{1, 2, 3, 4, 4}, {1, 2, 3, 4}},
+                                    Case{{1, 2, 3, 5, 4, 5}, {1, 2, 3, 5, 4}}, Case{{4, 1, 2, 3, 4}, {4, 1, 2, 3}}}) {
+        SCOPED_TRACE(fmt::format("{}", ids));
+        std::vector<std::string> pieces;
+        for (const int id : ids) {
+            const int kind = id <= 3 ? id - 1 : 1;
+            pieces.push_back(fmt::format(R"({{"id": {}, "dvt": {}, "did": 51, "lv": 1, "rk": 1}})", id, kind));
+        }
+        Reinstall();
+        PlayWith(fmt::format(R"({{"eqi": [{}]}})", fmt::join(pieces, ", ")));
+        std::vector<int> held;
+        for (const auto& piece : Profile()->eqi) held.push_back(piece->id);
+        EXPECT_EQ(held, kept);
+        EXPECT_EQ(Profile()->WasRepaired(), kept.size() < ids.size());
+    }
 }
 
 TEST_F(Belongings, ACourierKeepsItsLevelAndStopsAtTen) {

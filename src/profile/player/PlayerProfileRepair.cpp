@@ -43,9 +43,10 @@ public:
         value = std::move(sound);
     }
 
+    // Most values need no mending, and a long list's are clamped a few times each: the test stays apart from the
+    // mending, so that it costs a comparison.
     void Clamp(std::string_view field, int& value, int lowest, int highest = UNBOUNDED) {
-        if (value < lowest) Replace(field, value, lowest);
-        if (value > highest) Replace(field, value, highest);
+        if (value < lowest || value > highest) ClampOutside(field, value, lowest, highest);
     }
 
     /// `reason` completes "an item is dropped".
@@ -69,6 +70,11 @@ public:
     }
 
 private:
+    [[gnu::noinline]] void ClampOutside(std::string_view field, int& value, int lowest, int highest) {
+        if (value < lowest) Replace(field, value, lowest);
+        if (value > highest) Replace(field, value, highest);
+    }
+
     struct Mended {
         int count = 0;
         std::string first;
@@ -116,6 +122,9 @@ void MendHeroes(PlayerProfile& profile, Mender& mender) {
 // A piece is found by its inventory id, so of pieces that share one, only the first could ever be worn, upgraded or
 // sold; the others are dropped like any record that cannot be right.
 bool HaveOneIdTwice(const std::vector<std::shared_ptr<EquipmentItemData>>& pieces) {
+    // Ids are issued in order and pieces are kept in the order acquired, so ids that rise all the way need no more.
+    const auto isNotAfter = [](const auto& earlier, const auto& later) { return later->id <= earlier->id; };
+    if (std::ranges::adjacent_find(pieces, isNotAfter) == pieces.end()) return false;
     std::vector<int> ids;
     ids.reserve(pieces.size());
     for (const auto& piece : pieces) ids.push_back(piece->id);
@@ -124,7 +133,7 @@ bool HaveOneIdTwice(const std::vector<std::shared_ptr<EquipmentItemData>>& piece
 }
 
 void MendInventory(PlayerProfile& profile, Mender& mender) {
-    // A sorted copy of the ids is far cheaper than a set of them, and almost every save needs no more.
+    // Telling that no id comes twice is far cheaper than a set of them, and almost every save needs no more.
     if (HaveOneIdTwice(profile.eqi)) {
         std::unordered_set<int> ids;
         mender.Drop("eqi", "whose inventory id an earlier piece has", profile.eqi,
