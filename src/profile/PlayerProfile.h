@@ -773,7 +773,8 @@ private:
     void AddFirstSkills();
     void GiveBaseEquipment(CharacterType hero, EquipmentType type);
     void Wear(EquipmentType type, int cid, int inventoryID);
-    void IndexPiece(const std::shared_ptr<EquipmentItemData>& piece);
+    /// Puts a piece with a row into its kind's list and its hero's group, first making it of its kind when it is not.
+    void IndexPiece(std::shared_ptr<EquipmentItemData>& piece, const EquipmentConfigData& row);
     int AddPiece(EquipmentType type, int did, int level, int rank);
     void RankUpPiece(const std::shared_ptr<EquipmentItemData>& piece, int& highestRank, MissionTargetID notice);
     void Mark(int& counter, MissionTargetID notice);
@@ -804,8 +805,6 @@ private:
     bool m_WasRepaired = false;
     /// While the load-time steps run: a save then is written on another thread.
     bool m_IsLoading = false;
-    /// The pieces were read ahead into their kinds' classes, so the first typed lists need not copy them.
-    bool m_ArePiecesOfTheirKinds = false;
     bool m_IsDrawingSale = false;
     bool m_IsStartingSuperSale = false;
 

@@ -377,10 +377,13 @@ std::string TypedLists(const PlayerProfile& profile) {
 
 TEST_F(Loading, PiecesReadBehindTheBootScreenFillTheTypedListsAsTheServersCopyDoes) {
     Json saved = FixtureProfile("midgame");
-    // A helmet without a row stays a plain piece, a drone is never typed, and a weapon that cannot be owned is dropped.
+    // A helmet without a row stays a plain piece, a drone is never typed, and a weapon that cannot be owned is dropped,
+    // as are a weapon and a wing without a row.
     for (const char* odd : {R"({"id": 20, "dvt": 1, "did": 999, "lv": 1, "rk": 1})",
                             R"({"id": 21, "dvt": 4, "did": 1, "lv": 1, "rk": 1})",
-                            R"({"id": 22, "dvt": 0, "did": 1001, "lv": 1, "rk": 1})"}) {
+                            R"({"id": 22, "dvt": 0, "did": 1001, "lv": 1, "rk": 1})",
+                            R"({"id": 23, "dvt": 0, "did": 999, "lv": 1, "rk": 1})",
+                            R"({"id": 24, "dvt": 3, "did": 999, "lv": 1, "rk": 1})"}) {
         saved.Slot("eqi").Push(Json::Parse(odd));
     }
     const std::string text = saved.Dump();
@@ -393,7 +396,9 @@ TEST_F(Loading, PiecesReadBehindTheBootScreenFillTheTypedListsAsTheServersCopyDo
     ASSERT_TRUE(ProfileManager::Instance()->LoadDataToPlayerProfile(text));
     EXPECT_EQ(readAhead, TypedLists(*Profile()));
     EXPECT_THAT(readAhead, HasSubstr("piece 20 is"));
-    EXPECT_THAT(readAhead, Not(HasSubstr("piece 22 is")));
+    for (const char* dropped : {"piece 22 is", "piece 23 is", "piece 24 is"}) {
+        EXPECT_THAT(readAhead, Not(HasSubstr(dropped)));
+    }
 }
 
 }  // namespace

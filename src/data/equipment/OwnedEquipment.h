@@ -11,6 +11,8 @@ public:
     void init(int configID, int level, int rank) override;
     void initWeapon(int configID, int level, int rank, const WeaponConfigData* config);
     void LoadConfigData() override;
+    /// Takes the row that `LoadConfigData` would look up, found once for all the pieces that share it.
+    void SetConfigData(const WeaponConfigData* config) { m_WeaponConfigData = config; }
     int GetCharacterID() const override;
     CharacterType GetCharacterType() const override;
     Rarity GetRarity() const override;
@@ -29,6 +31,8 @@ class OutfitData : public EquipmentItemData {
 public:
     void init(int configID, int level, int rank) override;
     void LoadConfigData() override;
+    /// Takes the row that `LoadConfigData` would look up, found once for all the pieces that share it.
+    void SetConfigData(const OutfitConfigData* config) { m_ConfigData = config; }
     int GetCharacterID() const override;
     CharacterType GetCharacterType() const override;
     Rarity GetRarity() const override;

@@ -1,7 +1,8 @@
 #include <fmt/format.h>
 
+#include <array>
 #include <set>
-#include <tuple>
+#include <typeinfo>
 
 #include "data/GameData.h"
 #include "data/loading/Lookup.h"
@@ -27,14 +28,82 @@ std::shared_ptr<EquipmentItemData> MakePiece(EquipmentType type) {
     }
 }
 
-bool HasTableRow(const EquipmentItemData& piece) {
-    return GameData::Instance()->GetEquipmentConfigData(piece.did, piece.dvt) != nullptr;
+/// Each kind's row of the tables by configuration id, looked up once for all the pieces that share it. Owned pieces
+/// name a few dozen rows with small ids, so a list by id holds them; any other id is looked up each time.
+class PieceRows {
+public:
+    /// Null when the tables have no such piece.
+    const EquipmentConfigData* Find(EquipmentType type, int did) {
+        const auto kind = static_cast<size_t>(type);
+        if (kind >= m_ByKind.size() || did < 0 || did >= LISTED_IDS) return m_Data->GetEquipmentConfigData(did, type);
+        std::vector<Found>& byID = m_ByKind[kind];
+        if (std::ssize(byID) <= did) byID.resize(static_cast<size_t>(did) + 1);
+        Found& found = byID[static_cast<size_t>(did)];
+        if (!found.isLookedUp) found = {true, m_Data->GetEquipmentConfigData(did, type)};
+        return found.row;
+    }
+
+private:
+    static constexpr int LISTED_IDS = 4096;
+    static constexpr size_t WORN_KINDS = 4;
+
+    struct Found {
+        bool isLookedUp = false;
+        const EquipmentConfigData* row = nullptr;
+    };
+
+    Ref<GameData> m_Data = GameData::Instance();
+    std::array<std::vector<Found>, WORN_KINDS> m_ByKind;
+};
+
+/// Tells whether a key of a few small numbers is met for the first time. The keys within the bounds given are marked
+/// in a list; any other goes to a set.
+template <size_t PARTS>
+class FirstSeen {
+public:
+    using Key = std::array<int, PARTS>;
+
+    /// Each part of a key within its bound counts from 0 to below it.
+    explicit FirstSeen(const Key& bounds) : m_Bounds(bounds) {
+        size_t marks = 1;
+        for (const int bound : bounds) marks *= static_cast<size_t>(bound);
+        m_Marks.resize(marks);
+    }
+
+    bool operator()(const Key& key) {
+        size_t mark = 0;
+        for (size_t part = 0; part < PARTS; ++part) {
+            if (key[part] < 0 || key[part] >= m_Bounds[part]) return m_Others.insert(key).second;
+            mark = mark * static_cast<size_t>(m_Bounds[part]) + static_cast<size_t>(key[part]);
+        }
+        return !std::exchange(m_Marks[mark], true);
+    }
+
+private:
+    Key m_Bounds;
+    std::vector<char> m_Marks;
+    std::set<Key> m_Others;
+};
+
+bool IsDroppedAtLoad(const EquipmentItemData& piece, const EquipmentConfigData* row) {
+    if (piece.dvt == EquipmentType::WEAPON) return !row || Contains(std::span(UNOWNABLE_WEAPONS), piece.did);
+    return piece.dvt == EquipmentType::WING && !row;
 }
 
-bool IsDroppedAtLoad(const std::shared_ptr<EquipmentItemData>& piece) {
-    if (piece->dvt == EquipmentType::WEAPON)
-        return !HasTableRow(*piece) || Contains(std::span(UNOWNABLE_WEAPONS), piece->did);
-    return piece->dvt == EquipmentType::WING && !HasTableRow(*piece);
+/// The piece as its kind, bound to its row. A piece read as the bare record is copied into one of its kind, which takes
+/// its place.
+template <class Piece, class Config>
+std::shared_ptr<Piece> OfItsKind(std::shared_ptr<EquipmentItemData>& piece, const EquipmentConfigData& row) {
+    std::shared_ptr<Piece> typed;
+    if (const EquipmentItemData& held = *piece; typeid(held) == typeid(Piece)) {
+        typed = std::static_pointer_cast<Piece>(piece);
+    } else {
+        typed = std::make_shared<Piece>();
+        static_cast<EquipmentItemData&>(*typed) = held;
+        piece = typed;
+    }
+    typed->SetConfigData(static_cast<const Config*>(&row));
+    return typed;
 }
 
 template <class Piece>
@@ -60,24 +129,60 @@ void PlayerProfile::InitInventoryEquipmentItem() {
         group->ClearAll();
     }
 
-    std::erase_if(eqi, IsDroppedAtLoad);
-    const bool areOfTheirKinds = std::exchange(m_ArePiecesOfTheirKinds, false);
+    // A piece read ahead is already of its kind, and one read here as the bare record becomes one; either way its row
+    // is looked up once and handed to it. The pieces that are kept close up in their order as the walk goes.
+    PieceRows rows;
+    std::array<size_t, static_cast<size_t>(EquipmentType::WING) + 1> ofKind{};
+    for (const auto& piece : eqi) {
+        if (const auto kind = static_cast<size_t>(piece->dvt); kind < ofKind.size()) ++ofKind[kind];
+    }
+    m_WeaponData.reserve(ofKind[static_cast<size_t>(EquipmentType::WEAPON)]);
+    m_HelmetData.reserve(ofKind[static_cast<size_t>(EquipmentType::HELMET)]);
+    m_ArmorData.reserve(ofKind[static_cast<size_t>(EquipmentType::ARMOR)]);
+    m_WingData.reserve(ofKind[static_cast<size_t>(EquipmentType::WING)]);
+    auto kept = eqi.begin();
     for (auto& piece : eqi) {
-        // A helmet or armour without a row stays in the save, in case its row comes back, but no screen could show it.
-        if (!HasTableRow(*piece)) {
-            if (areOfTheirKinds) piece = std::make_shared<EquipmentItemData>(*piece);
-            continue;
+        const EquipmentConfigData* row = rows.Find(piece->dvt, piece->did);
+        if (IsDroppedAtLoad(*piece, row)) continue;
+        if (!row) {
+            // A helmet or armour without a row stays in the save, in case its row comes back, but no screen could
+            // show it.
+            if (const EquipmentItemData& held = *piece; typeid(held) != typeid(EquipmentItemData)) {
+                piece = std::make_shared<EquipmentItemData>(held);
+            }
+        } else {
+            IndexPiece(piece, *row);
         }
-        if (!areOfTheirKinds) {
-            const auto typed = MakePiece(piece->dvt);
-            if (!typed) continue;
-            *typed = *piece;
-            piece = typed;
-        } else if (const EquipmentItemData& read = *piece; typeid(read) == typeid(EquipmentItemData)) {
-            continue;
+        if (&*kept != &piece) *kept = std::move(piece);
+        ++kept;
+    }
+    eqi.erase(kept, eqi.end());
+}
+
+void PlayerProfile::IndexPiece(std::shared_ptr<EquipmentItemData>& piece, const EquipmentConfigData& row) {
+    // Wings belong to no hero.
+    const auto group = [&] { return GetCharacterEquipmentGroup(static_cast<int>(row.characterType)); };
+    switch (piece->dvt) {
+        case EquipmentType::WEAPON: {
+            const auto weapon = OfItsKind<WeaponData, WeaponConfigData>(piece, row);
+            m_WeaponData.push_back(weapon);
+            if (auto* hero = group()) hero->weaponDatas.push_back(weapon);
+            break;
         }
-        piece->LoadConfigData();
-        IndexPiece(piece);
+        case EquipmentType::HELMET: {
+            const auto helmet = OfItsKind<HelmetData, OutfitConfigData>(piece, row);
+            m_HelmetData.push_back(helmet);
+            if (auto* hero = group()) hero->helmetDatas.push_back(helmet);
+            break;
+        }
+        case EquipmentType::ARMOR: {
+            const auto armor = OfItsKind<ArmorData, OutfitConfigData>(piece, row);
+            m_ArmorData.push_back(armor);
+            if (auto* hero = group()) hero->armorDatas.push_back(armor);
+            break;
+        }
+        case EquipmentType::WING: m_WingData.push_back(OfItsKind<WingData, OutfitConfigData>(piece, row)); break;
+        default: break;
     }
 }
 
@@ -94,11 +199,12 @@ void PlayerProfile::MakePiecesOfTheirKinds(std::vector<std::shared_ptr<Equipment
 // A piece's details show the price of its next level, so a table that lacks it is refused here rather than met in play.
 // Pieces share a few levels, so the price of each kind's next level is looked up once for all that reach it.
 void PlayerProfile::FixItem() {
+    const int levels = GameData::GetEquipItemMaxLevel(EquipmentItemData::MAX_RANK);
     const Ref<GameData> data = GameData::Instance();
-    std::set<std::pair<EquipmentType, int>> priced;
+    FirstSeen<2> priced({static_cast<int>(EquipmentType::WING) + 1, levels + 2});
     for (const auto& piece : eqi) {
         piece->FixLevel();
-        if (piece->IsMaxLevel() || !priced.insert({piece->GetEquipmentType(), piece->lv + 1}).second) continue;
+        if (piece->IsMaxLevel() || !priced({static_cast<int>(piece->GetEquipmentType()), piece->lv + 1})) continue;
         data->GetEquipmentPrice(piece->GetEquipmentType(), piece->GetEquipmentID(), piece->lv + 1, piece->GetRarity());
     }
 }
@@ -107,13 +213,17 @@ void PlayerProfile::FixItem() {
 // price of each gear's next level: a table without them would fuse for nothing, or hide the price.
 // Each rarity, rank and level, and each gear's level, is looked up once however many pieces share it.
 void PlayerProfile::RequireEquipmentRows() const {
+    const int levels = GameData::GetEquipItemMaxLevel(EquipmentItemData::MAX_RANK);
     const Ref<GameData> data = GameData::Instance();
-    std::set<std::tuple<Rarity, int, int>> fused;
-    std::set<int> gearLevels;
+    PieceRows rows;
+    FirstSeen<3> fused({static_cast<int>(Rarity::LEGEND) + 1, EquipmentItemData::MAX_RANK + 1, levels + 1});
+    FirstSeen<1> gearLevels({GearData::MAX_LEVEL + 1});
     for (const auto& piece : eqi) {
-        if (!HasTableRow(*piece)) continue;
-        const Rarity rarity = piece->GetRarity();
-        if (fused.insert({rarity, piece->rk, piece->lv}).second) {
+        // The rarity that the piece answers is its row's.
+        const EquipmentConfigData* row = rows.Find(piece->dvt, piece->did);
+        if (!row) continue;
+        const Rarity rarity = row->rarity;
+        if (fused({static_cast<int>(rarity), piece->rk, piece->lv})) {
             if (!data->GetFuseDataConfig(rarity, piece->rk, piece->lv)) {
                 throw MissingRowError(
                     fmt::format("there is no fuse value for rarity {} rank {}", static_cast<int>(rarity), piece->rk));
@@ -125,25 +235,10 @@ void PlayerProfile::RequireEquipmentRows() const {
         }
         for (const auto& gear : piece->gs) {
             const int next = gear->l + 1;
-            if (!gear->IsMax() && gearLevels.insert(next).second && !data->GetGearCost(next)) {
+            if (!gear->IsMax() && gearLevels({next}) && !data->GetGearCost(next)) {
                 ThrowMissingRow("gear cost for level", next);
             }
         }
-    }
-}
-
-void PlayerProfile::IndexPiece(const std::shared_ptr<EquipmentItemData>& piece) {
-    if (const auto weapon = std::dynamic_pointer_cast<WeaponData>(piece)) {
-        AddWeaponToList(weapon);
-        AddWeaponToCharacter(weapon);
-    } else if (const auto helmet = std::dynamic_pointer_cast<HelmetData>(piece)) {
-        AddHelmetToList(helmet);
-        AddHelmetToCharacter(helmet);
-    } else if (const auto armor = std::dynamic_pointer_cast<ArmorData>(piece)) {
-        AddArmorToList(armor);
-        AddArmorToCharacter(armor);
-    } else if (const auto wing = std::dynamic_pointer_cast<WingData>(piece)) {
-        AddWingToList(wing);
     }
 }
 
@@ -153,16 +248,17 @@ int PlayerProfile::GenerateNextInventoryID() {
 }
 
 int PlayerProfile::AddPiece(EquipmentType type, int did, int level, int rank) {
-    const auto piece = MakePiece(type);
+    auto piece = MakePiece(type);
     if (!piece) return CharacterProfileData::NOTHING_WORN;
     piece->init(did, level, rank);
-    if (!HasTableRow(*piece)) {
+    const EquipmentConfigData* row = GameData::Instance()->GetEquipmentConfigData(did, type);
+    if (!row) {
         Log::Error("There is no {} with the id {}", EnumName(type), did);
         return CharacterProfileData::NOTHING_WORN;
     }
     piece->SetInventoryID(GenerateNextInventoryID());
     AddEquipmentItemToInventory(piece);
-    IndexPiece(piece);
+    IndexPiece(piece, *row);
     return piece->id;
 }
 

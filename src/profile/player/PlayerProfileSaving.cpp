@@ -220,7 +220,6 @@ std::shared_ptr<PlayerProfile> PlayerProfile::FromSavedText(SavedText saved) {
         const auto whole = std::ranges::find(places, std::optional<size_t>(), &Json::MendedPlace::item);
         if (key == PIECES_KEY && saved.eqi) {
             profile->eqi = std::move(*saved.eqi);
-            profile->m_ArePiecesOfTheirKinds = true;
             continue;
         }
         try {
