@@ -108,6 +108,10 @@ TEST_F(Saving, TheSaveMadeWhileLoadingKeepsTheProfileAsItStoodThenAndNoLaterText
     Json saved = FixtureProfile("midgame");
     Json& piece = saved.Slot("eqi").Items().at(0);
     piece.Set("rk", EquipmentItemData::MAX_RANK + 4);
+    // With the fixture's other pieces, each saved field is away from its default somewhere, and a piece has two gears.
+    piece.Set("rv", 250);
+    piece.Set("lc", 1);
+    piece.Set("gs", Json::Parse(R"([{"i": 1, "l": 3}, {"i": 5, "l": 7}])"));
     const int id = piece["id"].AsInt();
     const auto rankOf = [id](const Json& profile) {
         for (const Json& item : profile["eqi"].Items()) {

@@ -24,6 +24,8 @@ int DoubleByRank(int worth, int rank) {
 
 }  // namespace
 
+// The save made while the profile loads takes these fields apart from the piece (`PiecesAsTheyStand`), so a field added
+// here is added there too.
 void EquipmentItemData::Describe(Fields& fields) {
     fields("dvt", dvt);
     fields("did", did);

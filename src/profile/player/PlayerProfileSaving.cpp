@@ -247,32 +247,86 @@ void PlayerProfile::SaveDataToLocal(bool checkCooldown) {
 
 namespace {
 
-/// The pieces as they stand, which no later change reaches, side by side in one list and written as the pieces
-/// themselves would be. Only a piece's own fields are saved, so a typed piece is copied as a plain one.
-std::vector<std::optional<EquipmentItemData>> CopyOfPieces(
-    const std::vector<std::shared_ptr<EquipmentItemData>>& pieces) {
-    std::vector<std::optional<EquipmentItemData>> copies;
-    copies.reserve(pieces.size());
-    for (const auto& piece : pieces) {
-        auto& copy = copies.emplace_back(piece ? std::optional<EquipmentItemData>(*piece) : std::nullopt);
-        if (!copy) continue;
-        for (auto& gem : copy->gs) {
-            if (gem) gem = std::make_shared<GearData>(*gem);
+/// The pieces as they stand, which no later change reaches: each one's saved fields side by side in one list and their
+/// gears in another, so that taking them allocates nothing for each piece. They are made again from these where they
+/// are written, and written as the pieces themselves would be.
+class PiecesAsTheyStand {
+public:
+    explicit PiecesAsTheyStand(const std::vector<std::shared_ptr<EquipmentItemData>>& pieces) {
+        m_Pieces.reserve(pieces.size());
+        for (const auto& piece : pieces) {
+            Piece& copy = m_Pieces.emplace_back();
+            if (!piece) continue;
+            copy = {true,      piece->dvt, piece->did, piece->lv,      piece->rk,       piece->rv,
+                    piece->us, piece->lc,  piece->id,  m_Gears.size(), piece->gs.size()};
+            for (const auto& gear : piece->gs) m_Gears.push_back(gear ? Gear{true, gear->i, gear->l} : Gear{});
         }
     }
-    return copies;
-}
+
+    /// Only a piece's own fields are saved, so the pieces are made again as plain ones.
+    std::vector<std::optional<EquipmentItemData>> MakePieces() const {
+        std::vector<std::optional<EquipmentItemData>> pieces(m_Pieces.size());
+        for (size_t index = 0; index < m_Pieces.size(); ++index) {
+            const Piece& copy = m_Pieces[index];
+            if (!copy.isHeld) continue;
+            EquipmentItemData& piece = pieces[index].emplace();
+            piece.dvt = copy.dvt;
+            piece.did = copy.did;
+            piece.lv = copy.lv;
+            piece.rk = copy.rk;
+            piece.rv = copy.rv;
+            piece.us = copy.us;
+            piece.lc = copy.lc;
+            piece.id = copy.id;
+            piece.gs.reserve(copy.gears);
+            for (size_t gear = copy.firstGear; gear < copy.firstGear + copy.gears; ++gear) {
+                const Gear& held = m_Gears[gear];
+                auto& made = piece.gs.emplace_back();
+                if (!held.isHeld) continue;
+                made = std::make_shared<GearData>();
+                made->i = held.i;
+                made->l = held.l;
+            }
+        }
+        return pieces;
+    }
+
+private:
+    struct Piece {
+        bool isHeld = false;
+        EquipmentType dvt = EquipmentType::WEAPON;
+        int did = 0, lv = 0, rk = 0, rv = 0, us = 0, lc = 0, id = 0;
+        size_t firstGear = 0, gears = 0;
+    };
+    struct Gear {
+        bool isHeld = false;
+        int i = 0, l = 0;
+    };
+
+    std::vector<Piece> m_Pieces;
+    std::vector<Gear> m_Gears;
+};
+
+/// What the save made while loading writes on another thread.
+struct SaveAsItStood {
+    Json rest;
+    PiecesAsTheyStand pieces;
+};
 
 }  // namespace
 
 // A long inventory is most of the text, and writing it would hold up the frame that loads the profile. The rest is
-// written as it stands, the pieces are copied, and they are written into their place on another thread.
+// written as it stands, the pieces are taken as they stand, and they are written into their place on another thread.
+// The work is copied as it is handed on, so what it writes is held through one shared pointer, and the pieces that it
+// makes from that are made and let go on the writer's thread.
 void PlayerProfile::SaveWhenWritten() {
     std::vector<std::shared_ptr<EquipmentItemData>> pieces = std::exchange(eqi, {});
-    Json text = ToJson(*this);
+    Json rest = ToJson(*this);
     eqi = std::move(pieces);
-    ProfileManager::SaveDataTextLater([text = std::move(text), pieces = CopyOfPieces(eqi)]() mutable {
-        text.Set(PIECES_KEY, ToJson(pieces));
+    const auto save = std::make_shared<const SaveAsItStood>(SaveAsItStood{std::move(rest), PiecesAsTheyStand(eqi)});
+    ProfileManager::SaveDataTextLater([save] {
+        Json text = save->rest;
+        text.Set(PIECES_KEY, ToJson(save->pieces.MakePieces()));
         return text.Dump();
     });
 }
