@@ -182,16 +182,18 @@ void ProfileManager::SaveDataTextLater(std::function<std::string()> write) {
     if (!HasInstance()) return SaveDataText(write());
     const Ref<ProfileManager> manager = Instance();
     const int kept = manager->m_TextsKept;
-    Engine::Get<Background>().Run(std::move(write),
-                                  Callback<std::string>{manager, [manager, kept](const std::string& text) {
-                                                            if (manager->m_TextsKept != kept) return;
-                                                            if (manager->m_IsStartRefused) return;
-                                                            if (manager->IsBeingMade()) {
-                                                                manager->m_LoadsText.emplace(kept, text);
-                                                            } else {
-                                                                SaveDataText(text);
-                                                            }
-                                                        }});
+    Engine::Get<Background>().Run(std::move(write), Callback<std::string>{manager, [manager, kept](std::string text) {
+                                                                              if (manager->m_TextsKept != kept) return;
+                                                                              if (manager->m_IsStartRefused) return;
+                                                                              if (manager->IsBeingMade()) {
+                                                                                  // Moved, not copied: it is the whole
+                                                                                  // profile.
+                                                                                  manager->m_LoadsText.emplace(
+                                                                                      kept, std::move(text));
+                                                                              } else {
+                                                                                  SaveDataText(text);
+                                                                              }
+                                                                          }});
 }
 
 void ProfileManager::UpdateRemoteConfigs() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -40,7 +41,8 @@ public:
         if (!*this) return;
         const Ref<const Object> owner = m_Owner;
         try {
-            Function{m_Function}(args...);
+            // Its own copies of the values are handed on, not copied once more: a report may carry a whole profile.
+            Function{m_Function}(std::forward<Args>(args)...);
         } catch (...) {
             ReportFault("a callback", owner.Get());
         }

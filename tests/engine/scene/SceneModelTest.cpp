@@ -172,6 +172,24 @@ TEST_F(SceneModel, AFailureStaysInItsHookAndNamesTheNode) {
     EXPECT_THAT(faults.lines, ElementsAre(HasSubstr("Witness on Fixture/Bad: used an empty Ref<Node>")));
 }
 
+/// Counts its copies.
+struct Counted {
+    explicit Counted(int& copies) : copies(&copies) {}
+    Counted(const Counted& other) : copies(other.copies) { ++*copies; }
+    Counted(Counted&&) = default;
+    int* copies;
+};
+
+// A report may carry a whole profile's text: a callback hands its value on without copying it.
+TEST_F(SceneModel, ACallbackHandsItsValueOnWithoutACopy) {
+    Object owner;
+    int copies = 0, heard = 0;
+    const Callback<Counted> report{&owner, [&heard](Counted) { ++heard; }};
+    report(Counted(copies));
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(copies, 0);
+}
+
 TEST_F(SceneModel, AHandleStaysEmptyWhenItsSlotIsReused) {
     const Ref<Node> old = Node::Create("Old");
     old->Destroy(0.5f);
