@@ -37,8 +37,9 @@ void ProfileManager::OnCreate() {
 
 Stages ProfileManager::Open() {
     co_await InitProfile();
-    if (const auto held = std::exchange(m_LoadsText, std::nullopt); held && !m_IsStartRefused) {
+    if (auto held = std::exchange(m_LoadsText, std::nullopt); held && !m_IsStartRefused) {
         if (held->first == m_TextsKept) SaveDataText(held->second);
+        LetGoOnAWorker(std::move(held->second));
     }
     m_SavingMachine.Setup(SERVER_SAVE_SECONDS, [this] { SaveDataToServer(); });
     Log::Info("INIT ProfileManager");
@@ -182,18 +183,23 @@ void ProfileManager::SaveDataTextLater(std::function<std::string()> write) {
     if (!HasInstance()) return SaveDataText(write());
     const Ref<ProfileManager> manager = Instance();
     const int kept = manager->m_TextsKept;
-    Engine::Get<Background>().Run(std::move(write), Callback<std::string>{manager, [manager, kept](std::string text) {
-                                                                              if (manager->m_TextsKept != kept) return;
-                                                                              if (manager->m_IsStartRefused) return;
-                                                                              if (manager->IsBeingMade()) {
-                                                                                  // Moved, not copied: it is the whole
-                                                                                  // profile.
-                                                                                  manager->m_LoadsText.emplace(
-                                                                                      kept, std::move(text));
-                                                                              } else {
-                                                                                  SaveDataText(text);
-                                                                              }
-                                                                          }});
+    const auto keep = [manager, kept](std::string text) {
+        if (manager->m_TextsKept != kept || manager->m_IsStartRefused) return;
+        if (manager->IsBeingMade()) {
+            // Moved, not copied: it is the whole profile.
+            manager->m_LoadsText.emplace(kept, std::move(text));
+            return;
+        }
+        SaveDataText(text);
+        LetGoOnAWorker(std::move(text));
+    };
+    Engine::Get<Background>().Run(std::move(write), Callback<std::string>{manager, keep});
+}
+
+// A long text made on a worker gives its memory back where it was taken: freed on the main thread, the whole profile's
+// text cost several milliseconds of a frame, handing its pages back.
+void ProfileManager::LetGoOnAWorker(std::string text) {
+    Engine::Get<Background>().Run<bool>([text = std::move(text)] { return !text.empty(); }, {});
 }
 
 void ProfileManager::UpdateRemoteConfigs() {

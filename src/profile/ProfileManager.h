@@ -113,6 +113,7 @@ private:
     void FinishReplacing(PlayerProfile& replaced);
     static void KeepReplacedProfile(PlayerProfile& profile);
     static void KeepDamagedText(const std::string& text);
+    static void LetGoOnAWorker(std::string text);
 
     void OnAccountInitialised();
     void OnGameShown(bool isGameShown);
