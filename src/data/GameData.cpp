@@ -66,12 +66,7 @@ GameData::~GameData() = default;
 
 void GameData::OnCreate() {
     if (!ClaimInstance()) return;
-    m_Making = Make();
-    if (MayTakeFrames()) {
-        m_Making->Next();
-    } else {
-        m_Making->RunToEnd();
-    }
+    m_Making.Begin(MayTakeFrames(), Make());
 }
 
 Stages GameData::Make() {

@@ -107,8 +107,8 @@ public:
     /// A table that is missing or is no array of rows stops the game. Made in a scene change, the tables are loaded
     /// a share a frame, and the managers after this one wait for them.
     void OnCreate() override;
-    bool IsBeingMade() const override { return m_Making && !m_Making->IsDone(); }
-    void MakeMore() override { m_Making->Next(); }
+    bool IsBeingMade() const override { return m_Making.IsGoingOn(); }
+    void MakeMore() override { m_Making.Next(); }
     const TextAsset* GetDataAssets(std::string_view name) const;
 
     // Languages and texts
@@ -331,7 +331,7 @@ public:
     /// Left empty, it is filled from `assets/tables` and `assets/texts` at creation.
     std::vector<TextAsset> m_DataText;
     /// The loading of the tables, while it goes on over frames.
-    std::optional<Stages> m_Making;
+    Making m_Making;
     std::vector<LanguageInfo> m_LanguageInfoList;
     std::vector<SkillOnBoard> m_TalenSkillBoard;
     std::vector<StarRewardConfig> m_StarRewardData;

@@ -27,20 +27,11 @@ std::shared_ptr<PlayerProfile> ProfileManager::MyProfile() {
 
 void ProfileManager::OnCreate() {
     if (!ClaimInstance()) return NoteRegion();
-    m_Opening = Open();
-    if (MayTakeFrames()) {
-        m_Opening->Next();
-    } else {
-        m_Opening->RunToEnd();
-    }
+    m_Opening.Begin(MayTakeFrames(), Open());
 }
 
 Stages ProfileManager::Open() {
     co_await InitProfile();
-    if (auto held = std::exchange(m_LoadsText, std::nullopt); held && !m_IsStartRefused) {
-        if (held->first == m_TextsKept) SaveDataText(held->second);
-        LetGoOnAWorker(std::move(held->second));
-    }
     m_SavingMachine.Setup(SERVER_SAVE_SECONDS, [this] { SaveDataToServer(); });
     Log::Info("INIT ProfileManager");
     EventManager::StartListening(Event::UPDATE_REMOTE_CONFIGS, this, &ProfileManager::UpdateRemoteConfigs);
@@ -79,7 +70,6 @@ Stages ProfileManager::InitProfile() {
     try {
         co_await CreateOrLoadLocalProfile();
     } catch (const MissingRowError& error) {
-        m_IsStartRefused = true;
         Engine::Get<Device>().Abort(fmt::format("The game cannot start: the tables lack a row: {}", error.what()));
     }
 }
@@ -183,13 +173,10 @@ void ProfileManager::SaveDataTextLater(std::function<std::string()> write) {
     if (!HasInstance()) return SaveDataText(write());
     const Ref<ProfileManager> manager = Instance();
     const int kept = manager->m_TextsKept;
+    // While the managers are made, the store keeps what it is given off the disk until they are whole, and drops it
+    // if the start is refused.
     const auto keep = [manager, kept](std::string text) {
-        if (manager->m_TextsKept != kept || manager->m_IsStartRefused) return;
-        if (manager->IsBeingMade()) {
-            // Moved, not copied: it is the whole profile.
-            manager->m_LoadsText.emplace(kept, std::move(text));
-            return;
-        }
+        if (manager->m_TextsKept != kept) return;
         SaveDataText(text);
         LetGoOnAWorker(std::move(text));
     };

@@ -35,8 +35,8 @@ public:
 
     /// Made in a scene change, the profile is loaded over a few frames, and the managers after this one wait for it.
     void OnCreate() override;
-    bool IsBeingMade() const override { return m_Opening && !m_Opening->IsDone(); }
-    void MakeMore() override { m_Opening->Next(); }
+    bool IsBeingMade() const override { return m_Opening.IsGoingOn(); }
+    void MakeMore() override { m_Opening.Next(); }
     void OnFirstFrame() override;
     void OnUpdate() override;
     void OnAppPause(bool paused) override;
@@ -129,7 +129,7 @@ private:
 
     SavingMachine m_SavingMachine;
     /// The creation's work, while it goes on over frames.
-    std::optional<Stages> m_Opening;
+    Making m_Opening;
     std::shared_ptr<PlayerProfile> m_LocalProfile;
     std::string m_CurrentRegion;
     Action m_LoginCallback;
@@ -138,10 +138,6 @@ private:
     float m_TimeScaleWhileCovered = 1;
     /// How many texts of the profile have been kept.
     int m_TextsKept = 0;
-    /// The text of the load's own save, when it is written before the load is whole: kept once the load has ended,
-    /// and never if the start is refused, so that a refused start leaves the store as it was.
-    std::optional<std::pair<int, std::string>> m_LoadsText;
-    bool m_IsStartRefused = false;
 };
 
 }  // namespace qv

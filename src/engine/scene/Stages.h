@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace qv {
@@ -88,6 +89,26 @@ private:
     }
 
     Handle m_Handle;
+};
+
+/// The rest of a component's creation, as stages: run whole at once, or, when a scene change may take frames for it
+/// (`Component::MayTakeFrames`), its first share now and one more at each `Next`. It serves the component's
+/// `IsBeingMade` and `MakeMore`.
+class Making {
+public:
+    void Begin(bool mayTakeFrames, Stages stages) {
+        m_Stages.emplace(std::move(stages));
+        if (mayTakeFrames) {
+            m_Stages->Next();
+        } else {
+            m_Stages->RunToEnd();
+        }
+    }
+    bool IsGoingOn() const { return m_Stages && !m_Stages->IsDone(); }
+    void Next() { m_Stages->Next(); }
+
+private:
+    std::optional<Stages> m_Stages;
 };
 
 }  // namespace qv

@@ -66,16 +66,9 @@ public:
         fields("shares", shares);
         fields("fails", fails);
     }
-    void OnCreate() override {
-        m_Making = Make();
-        if (MayTakeFrames()) {
-            m_Making->Next();
-        } else {
-            m_Making->RunToEnd();
-        }
-    }
-    bool IsBeingMade() const override { return m_Making && !m_Making->IsDone(); }
-    void MakeMore() override { m_Making->Next(); }
+    void OnCreate() override { m_Making.Begin(MayTakeFrames(), Make()); }
+    bool IsBeingMade() const override { return m_Making.IsGoingOn(); }
+    void MakeMore() override { m_Making.Next(); }
     void OnEnable() override { Note("enable"); }
     void OnFirstFrame() override { Note("start"); }
     void OnUpdate() override { Note("update"); }
@@ -101,7 +94,7 @@ private:
     }
 
     int shares = 1, fails = 0;
-    std::optional<Stages> m_Making;
+    Making m_Making;
 };
 REGISTER_COMPONENT(Slow);
 
